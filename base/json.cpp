@@ -1,0 +1,482 @@
+#include "base/json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace strato::json {
+
+// ---------------------------------------------------------------------------
+// Value
+// ---------------------------------------------------------------------------
+
+Value Value::boolean(bool b) {
+  Value v;
+  v.kind_ = Kind::Bool;
+  v.bool_ = b;
+  return v;
+}
+
+Value Value::number(std::string text) {
+  Value v;
+  v.kind_ = Kind::Number;
+  v.text_ = std::move(text);
+  return v;
+}
+
+Value Value::integer(std::int64_t n) { return number(std::to_string(n)); }
+
+Value Value::string(std::string s) {
+  Value v;
+  v.kind_ = Kind::String;
+  v.text_ = std::move(s);
+  return v;
+}
+
+Value Value::array(std::vector<Value> items) {
+  Value v;
+  v.kind_ = Kind::Array;
+  v.items_ = std::move(items);
+  return v;
+}
+
+Value Value::object(std::vector<Member> members) {
+  Value v;
+  v.kind_ = Kind::Object;
+  v.members_ = std::move(members);
+  return v;
+}
+
+const Value* Value::find(std::string_view key) const {
+  for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
+    if (it->first == key) return &it->second;
+  }
+  return nullptr;
+}
+
+Value* Value::find(std::string_view key) {
+  return const_cast<Value*>(static_cast<const Value*>(this)->find(key));
+}
+
+Value& Value::set(std::string key, Value v) {
+  if (kind_ != Kind::Object) {
+    *this = object();
+  }
+  if (Value* existing = find(key)) {
+    *existing = std::move(v);
+    return *existing;
+  }
+  members_.emplace_back(std::move(key), std::move(v));
+  return members_.back().second;
+}
+
+bool Value::erase(std::string_view key) {
+  auto before = members_.size();
+  std::erase_if(members_, [&](const Member& m) { return m.first == key; });
+  return members_.size() != before;
+}
+
+namespace {
+
+bool isIntegerText(const std::string& t) {
+  if (t.empty()) return false;
+  std::size_t i = t[0] == '-' ? 1 : 0;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Value::toInt64() const {
+  if (kind_ != Kind::Number || !isIntegerText(text_)) return std::nullopt;
+  std::int64_t out = 0;
+  auto [p, ec] = std::from_chars(text_.data(), text_.data() + text_.size(), out);
+  if (ec != std::errc() || p != text_.data() + text_.size()) return std::nullopt;
+  return out;
+}
+
+std::optional<std::uint64_t> Value::toUint64() const {
+  if (kind_ != Kind::Number || !isIntegerText(text_) || text_[0] == '-') return std::nullopt;
+  std::uint64_t out = 0;
+  auto [p, ec] = std::from_chars(text_.data(), text_.data() + text_.size(), out);
+  if (ec != std::errc() || p != text_.data() + text_.size()) return std::nullopt;
+  return out;
+}
+
+std::optional<double> Value::toDouble() const {
+  if (kind_ != Kind::Number) return std::nullopt;
+  double out = 0;
+  auto [p, ec] = std::from_chars(text_.data(), text_.data() + text_.size(), out);
+  if (ec != std::errc() || p != text_.data() + text_.size() || !std::isfinite(out)) return std::nullopt;
+  return out;
+}
+
+bool operator==(const Value& a, const Value& b) {
+  return a.kind_ == b.kind_ && a.bool_ == b.bool_ && a.text_ == b.text_ && a.items_ == b.items_ &&
+         a.members_ == b.members_;
+}
+
+// ---------------------------------------------------------------------------
+// Parser
+// ---------------------------------------------------------------------------
+
+namespace {
+
+using Sax = nlohmann::json_sax<nlohmann::json>;
+
+class Builder final : public Sax {
+ public:
+  explicit Builder(int maxDepth) : maxDepth_(maxDepth) {}
+
+  bool null() override { return put(Value()); }
+  bool boolean(bool b) override { return put(Value::boolean(b)); }
+  bool number_integer(number_integer_t v) override { return put(Value::number(std::to_string(v))); }
+  bool number_unsigned(number_unsigned_t v) override { return put(Value::number(std::to_string(v))); }
+  bool number_float(number_float_t, const string_t& s) override { return put(Value::number(s)); }
+  bool string(string_t& s) override { return put(Value::string(std::move(s))); }
+  bool binary(binary_t&) override { return fail("binary values are not JSON"); }
+
+  bool start_object(std::size_t) override { return open(Value::object()); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Value::array()); }
+  bool end_array() override { return close(); }
+  bool key(string_t& k) override {
+    pendingKey_ = std::move(k);
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    if (error_.empty()) {
+      error_ = ex.what();
+      // Strip the library's "[json.exception.parse_error.101] " tag.
+      if (auto pos = error_.find("] "); pos != std::string::npos && error_.starts_with("[json.")) {
+        error_.erase(0, pos + 2);
+      }
+      (void)position;
+    }
+    return false;
+  }
+
+  Value take() { return std::move(root_); }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    return false;
+  }
+
+  Value* place(Value v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Value* parent = stack_.back();
+    if (parent->isArray()) {
+      parent->items().push_back(std::move(v));
+      return &parent->items().back();
+    }
+    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
+    pendingKey_.clear();
+    return &parent->members().back().second;
+  }
+
+  bool put(Value v) {
+    place(std::move(v));
+    return true;
+  }
+
+  bool open(Value v) {
+    if (static_cast<int>(stack_.size()) >= maxDepth_) {
+      return fail("JSON nesting is deeper than " + std::to_string(maxDepth_) + " levels");
+    }
+    stack_.push_back(place(std::move(v)));
+    return true;
+  }
+
+  bool close() {
+    stack_.pop_back();
+    return true;
+  }
+
+  int maxDepth_;
+  Value root_;
+  std::vector<Value*> stack_;
+  std::string pendingKey_;
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<Value> parse(std::string_view text, std::string* error, ParseOptions options) {
+  Builder b(options.maxDepth);
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json, true, false);
+  } catch (const std::exception& e) {
+    ok = false;
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+  if (!ok) {
+    if (error) *error = b.error().empty() ? "invalid JSON" : b.error();
+    return std::nullopt;
+  }
+  return b.take();
+}
+
+bool isValid(std::string_view text, ParseOptions options) { return parse(text, nullptr, options).has_value(); }
+
+// ---------------------------------------------------------------------------
+// Writer
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
+  auto b0 = static_cast<unsigned char>(s[i]);
+  std::size_t n = 0;
+  char32_t min = 0;
+  char32_t cp = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2;
+    min = 0x80;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3;
+    min = 0x800;
+    cp = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4;
+    min = 0x10000;
+    cp = b0 & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
+  out.push_back('"');
+  std::size_t start = 0;
+  std::size_t i = 0;
+  auto flush = [&](std::size_t upto) {
+    if (upto > start) out.append(s.data() + start, upto - start);
+  };
+  while (i < s.size()) {
+    auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      bool plain = b >= 0x20 && b != '"' && b != '\\' && !(escapeHTML && (b == '<' || b == '>' || b == '&'));
+      if (plain) {
+        ++i;
+        continue;
+      }
+      flush(i);
+      switch (b) {
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        default:
+          out += "\\u00";
+          out.push_back(kHex[b >> 4]);
+          out.push_back(kHex[b & 0xF]);
+      }
+      ++i;
+      start = i;
+      continue;
+    }
+    std::size_t n = utf8SequenceLength(s, i);
+    if (n == 0) {
+      flush(i);
+      out += "\\ufffd";
+      ++i;
+      start = i;
+      continue;
+    }
+    // U+2028 and U+2029 are E2 80 A8 / E2 80 A9.
+    if (n == 3 && b == 0xE2 && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
+        (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xA8) {
+      flush(i);
+      out += static_cast<unsigned char>(s[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+      i += 3;
+      start = i;
+      continue;
+    }
+    i += n;
+  }
+  flush(i);
+  out.push_back('"');
+}
+
+std::string quote(std::string_view s, bool escapeHTML) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  appendQuoted(out, s, escapeHTML);
+  return out;
+}
+
+Writer::Writer(std::string& out, std::string indent, bool escapeHTML, std::string prefix)
+    : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {}
+
+void Writer::newline(std::size_t depth) {
+  out_.push_back('\n');
+  out_ += prefix_;
+  for (std::size_t i = 0; i < depth; ++i) out_ += indent_;
+}
+
+void Writer::beforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (counts_.empty()) return;
+  if (counts_.back() > 0) out_.push_back(',');
+  if (!indent_.empty()) newline(counts_.size());
+  ++counts_.back();
+}
+
+void Writer::beginObject() {
+  beforeValue();
+  out_.push_back('{');
+  counts_.push_back(0);
+}
+
+void Writer::close(char bracket) {
+  std::size_t n = counts_.back();
+  counts_.pop_back();
+  if (n > 0 && !indent_.empty()) newline(counts_.size());
+  out_.push_back(bracket);
+}
+
+void Writer::endObject() { close('}'); }
+
+void Writer::beginArray() {
+  beforeValue();
+  out_.push_back('[');
+  counts_.push_back(0);
+}
+
+void Writer::endArray() { close(']'); }
+
+void Writer::key(std::string_view k) {
+  beforeValue();
+  appendQuoted(out_, k, escapeHTML_);
+  out_.push_back(':');
+  if (!indent_.empty()) out_.push_back(' ');
+  afterKey_ = true;
+}
+
+void Writer::string(std::string_view s) {
+  beforeValue();
+  appendQuoted(out_, s, escapeHTML_);
+}
+
+void Writer::integer(std::int64_t v) {
+  beforeValue();
+  char buf[24];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, p);
+}
+
+void Writer::unsignedInteger(std::uint64_t v) {
+  beforeValue();
+  char buf[24];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, p);
+}
+
+void Writer::boolean(bool b) {
+  beforeValue();
+  out_ += b ? "true" : "false";
+}
+
+void Writer::null() {
+  beforeValue();
+  out_ += "null";
+}
+
+void Writer::raw(std::string_view text) {
+  beforeValue();
+  out_ += text;
+}
+
+void Writer::value(const Value& v, bool sortKeys) {
+  switch (v.kind()) {
+    case Value::Kind::Null:
+      null();
+      break;
+    case Value::Kind::Bool:
+      boolean(v.asBool());
+      break;
+    case Value::Kind::Number:
+      raw(v.text());
+      break;
+    case Value::Kind::String:
+      string(v.text());
+      break;
+    case Value::Kind::Array:
+      beginArray();
+      for (const auto& item : v.items()) value(item, sortKeys);
+      endArray();
+      break;
+    case Value::Kind::Object: {
+      beginObject();
+      if (sortKeys) {
+        std::vector<const Value::Member*> members;
+        members.reserve(v.members().size());
+        for (const auto& m : v.members()) members.push_back(&m);
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Value::Member* a, const Value::Member* b) { return a->first < b->first; });
+        for (const auto* m : members) {
+          key(m->first);
+          value(m->second, sortKeys);
+        }
+      } else {
+        for (const auto& m : v.members()) {
+          key(m.first);
+          value(m.second, sortKeys);
+        }
+      }
+      endObject();
+      break;
+    }
+  }
+}
+
+std::string write(const Value& v, std::string indent, bool sortKeys, bool escapeHTML) {
+  std::string out;
+  Writer w(out, std::move(indent), escapeHTML);
+  w.value(v, sortKeys);
+  return out;
+}
+
+}  // namespace strato::json

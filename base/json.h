@@ -1,0 +1,128 @@
+#pragma once
+// A small JSON document type that keeps member order and the exact text of
+// numbers, a parser for it (built on nlohmann's SAX interface), and a writer
+// that produces the same bytes as the Go-style encoder the API and the host
+// use: "<", ">" and "&" escaped as \u003c, \u003e, \u0026, U+2028/U+2029
+// escaped, invalid UTF-8 replaced by U+FFFD, indentation with empty
+// containers kept as {} and [].
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace strato::json {
+
+class Value {
+ public:
+  enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
+  using Member = std::pair<std::string, Value>;
+
+  Value() = default;  // null
+  static Value null() { return Value(); }
+  static Value boolean(bool b);
+  // A number from its JSON text, kept digit for digit (the caller gives valid JSON number text).
+  static Value number(std::string text);
+  static Value integer(std::int64_t v);
+  static Value string(std::string s);
+  static Value array(std::vector<Value> items = {});
+  static Value object(std::vector<Member> members = {});
+
+  Kind kind() const { return kind_; }
+  bool isNull() const { return kind_ == Kind::Null; }
+  bool isBool() const { return kind_ == Kind::Bool; }
+  bool isNumber() const { return kind_ == Kind::Number; }
+  bool isString() const { return kind_ == Kind::String; }
+  bool isArray() const { return kind_ == Kind::Array; }
+  bool isObject() const { return kind_ == Kind::Object; }
+
+  bool asBool() const { return bool_; }
+  // The string's content, or a number's digits as read.
+  const std::string& text() const { return text_; }
+  const std::vector<Value>& items() const { return items_; }
+  std::vector<Value>& items() { return items_; }
+  const std::vector<Member>& members() const { return members_; }
+  std::vector<Member>& members() { return members_; }
+
+  // Object access. find returns the last member with that key (as a decoder
+  // that assigns members in order would leave it), or nullptr.
+  const Value* find(std::string_view key) const;
+  Value* find(std::string_view key);
+  // Replaces the value of an existing key in place, or appends the member.
+  Value& set(std::string key, Value v);
+  bool erase(std::string_view key);
+
+  // Number conversions. toInt64 accepts only integer text (no fraction or
+  // exponent) within the 64-bit range; toDouble any finite number.
+  std::optional<std::int64_t> toInt64() const;
+  std::optional<std::uint64_t> toUint64() const;
+  std::optional<double> toDouble() const;
+
+  friend bool operator==(const Value& a, const Value& b);
+
+ private:
+  Kind kind_ = Kind::Null;
+  bool bool_ = false;
+  std::string text_;
+  std::vector<Value> items_;
+  std::vector<Member> members_;
+};
+
+struct ParseOptions {
+  // Deeper nesting than this fails the parse instead of exhausting the stack.
+  int maxDepth = 512;
+};
+
+// Parses exactly one JSON text (surrounding white space allowed). On failure
+// returns nullopt and, when error is given, a description of what is wrong.
+std::optional<Value> parse(std::string_view text, std::string* error = nullptr, ParseOptions options = {});
+
+// Whether text is exactly one well-formed JSON text.
+bool isValid(std::string_view text, ParseOptions options = {});
+
+// Appends s as a JSON string literal with the escaping described above.
+// With escapeHTML false, "<", ">" and "&" are written as they are.
+void appendQuoted(std::string& out, std::string_view s, bool escapeHTML = true);
+std::string quote(std::string_view s, bool escapeHTML = true);
+
+// Incremental writer. indent is the text of one indentation level ("" for
+// compact output, "    " for four spaces); prefix starts every new line.
+class Writer {
+ public:
+  explicit Writer(std::string& out, std::string indent = "", bool escapeHTML = true, std::string prefix = "");
+
+  void beginObject();
+  void endObject();
+  void beginArray();
+  void endArray();
+  void key(std::string_view k);
+  void string(std::string_view s);
+  void integer(std::int64_t v);
+  void unsignedInteger(std::uint64_t v);
+  void boolean(bool b);
+  void null();
+  // Writes pre-formed JSON text (a number's digits, or a whole compact JSON value).
+  void raw(std::string_view text);
+  // Writes a document. With sortKeys, object members are written in the byte order of their keys.
+  void value(const Value& v, bool sortKeys = false);
+
+ private:
+  void beforeValue();
+  void close(char bracket);
+  void newline(std::size_t depth);
+
+  std::string& out_;
+  std::string indent_;
+  std::string prefix_;
+  bool escapeHTML_;
+  // Per open container: how many elements were written so far.
+  std::vector<std::size_t> counts_;
+  bool afterKey_ = false;
+};
+
+// Whole-document helpers.
+std::string write(const Value& v, std::string indent = "", bool sortKeys = false, bool escapeHTML = true);
+
+}  // namespace strato::json

@@ -1,0 +1,37 @@
+# strato_layer(<target> <dir> <deps...>)
+# A static library made of the .cpp files directly inside <dir>. A directory
+# that has no sources yet gives an interface library, so the graph stays whole
+# while layers are filled in.
+function(strato_layer target dir)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(_srcs)
+    add_library(${target} STATIC ${_srcs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${STRATO_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+  # Generated sources (embedded files) are added by strato_embed.
+endfunction()
+
+# strato_test_dir(<dir> <deps...>)
+# One test executable per test directory, made of every *_test.cpp in it.
+function(strato_test_dir dir)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  string(REPLACE "/" "_" _name "${dir}")
+  set(_target test_${_name})
+  add_executable(${_target} ${_srcs})
+  target_compile_options(${_target} PRIVATE ${STRATO_WARNINGS})
+  target_link_libraries(${_target} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${_target} PRIVATE
+    STRATO_BINARY="$<TARGET_FILE:stratoline>"
+    STRATO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_dependencies(${_target} stratoline)
+  gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,89 @@
+#include "base/json.h"
+
+#include <gtest/gtest.h>
+
+namespace strato::json {
+namespace {
+
+TEST(JsonWriter, EscapesLikeTheGoEncoder) {
+  struct Case {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"plain", R"("plain")"},
+      {"a<b>&c", R"("a\u003cb\u003e\u0026c")"},
+      {"quote\" back\\", R"("quote\" back\\")"},
+      {"\n\r\t", R"("\n\r\t")"},
+      {std::string("\x01\x08\x0c\x1f", 4), R"("\u0001\u0008\u000c\u001f")"},
+      {"\xE2\x80\xA8\xE2\x80\xA9", R"("\u2028\u2029")"},
+      {"caf\xC3\xA9 \xE6\x97\xA5", "\"caf\xC3\xA9 \xE6\x97\xA5\""},
+      {"bad\xFFutf8\xC3", R"("bad\ufffdutf8\ufffd")"},
+      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},  // an encoded surrogate is not UTF-8
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(quote(c.in), c.out) << c.in;
+  }
+  EXPECT_EQ(quote("<&>", false), "\"<&>\"");
+}
+
+TEST(JsonWriter, IndentsLikeMarshalIndent) {
+  auto v = parse(R"({"a":1,"b":[],"c":{},"d":[1,{"e":null}],"f":"x"})");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(write(*v, "    "),
+            "{\n"
+            "    \"a\": 1,\n"
+            "    \"b\": [],\n"
+            "    \"c\": {},\n"
+            "    \"d\": [\n"
+            "        1,\n"
+            "        {\n"
+            "            \"e\": null\n"
+            "        }\n"
+            "    ],\n"
+            "    \"f\": \"x\"\n"
+            "}");
+  EXPECT_EQ(write(*v), R"({"a":1,"b":[],"c":{},"d":[1,{"e":null}],"f":"x"})");
+}
+
+TEST(JsonParser, KeepsOrderAndNumberText) {
+  auto v = parse(R"({"z":1.50,"a":-0.0,"big":123456789012345678901234567890,"i":-42})");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(write(*v), R"({"z":1.50,"a":-0.0,"big":123456789012345678901234567890,"i":-42})");
+  EXPECT_EQ(write(*v, "", true), R"({"a":-0.0,"big":123456789012345678901234567890,"i":-42,"z":1.50})");
+  EXPECT_EQ(v->find("i")->toInt64(), -42);
+  EXPECT_FALSE(v->find("big")->toInt64());
+  EXPECT_FALSE(v->find("z")->toInt64());
+}
+
+TEST(JsonParser, RejectsWhatIsNotOneJsonText) {
+  for (std::string bad : {"", "   ", "{", "{\"a\":}", "[1,]", "{} {}", "nul", "\"\xFF\"", "01", "[1] x"}) {
+    std::string err;
+    EXPECT_FALSE(parse(bad, &err)) << bad;
+    EXPECT_FALSE(err.empty()) << bad;
+  }
+  EXPECT_TRUE(parse(" {\"a\" : [ true , false , null ] } \n"));
+}
+
+TEST(JsonParser, LimitsNesting) {
+  std::string deep(100000, '[');
+  std::string err;
+  EXPECT_FALSE(parse(deep + std::string(100000, ']'), &err));
+  EXPECT_NE(err.find("nesting"), std::string::npos);
+  EXPECT_TRUE(parse(std::string(100, '[') + std::string(100, ']')));
+}
+
+TEST(JsonValue, SetReplacesInPlaceAndFindTakesTheLastDuplicate) {
+  auto v = parse(R"({"a":1,"b":2,"a":3})");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->find("a")->text(), "3");
+  Value o = Value::object();
+  o.set("x", Value::integer(1));
+  o.set("y", Value::string("s"));
+  o.set("x", Value::boolean(true));
+  EXPECT_EQ(write(o), R"({"x":true,"y":"s"})");
+  EXPECT_TRUE(o.erase("x"));
+  EXPECT_EQ(write(o), R"({"y":"s"})");
+}
+
+}  // namespace
+}  // namespace strato::json
