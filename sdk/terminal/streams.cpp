@@ -1,0 +1,108 @@
+#include "sdk/terminal/streams.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace strato::sdk::terminal {
+
+Error OutputStream::write(std::string_view text) {
+  Error e = writeAll(text);
+  if (e) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!firstError_) firstError_ = e;
+  }
+  return e;
+}
+
+Error OutputStream::error() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return firstError_;
+}
+
+Error endOfInput() {
+  static const Error eof = makeError("EOF");
+  return eof;
+}
+
+bool isEndOfInput(const Error& e) { return e && e == endOfInput(); }
+
+Error systemError(std::string_view what, int errnum) {
+  std::string text(what);
+  text += ": ";
+  text += std::strerror(errnum);
+  return makeError(std::move(text));
+}
+
+Error StringOutput::writeAll(std::string_view text) {
+  text_.append(text);
+  return nullptr;
+}
+
+int FileOutput::fd() const { return file_ ? ::fileno(file_) : -1; }
+
+Error FileOutput::writeAll(std::string_view text) {
+  if (!file_) return makeError("write: no output stream");
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+    int err = errno;
+    std::clearerr(file_);
+    return systemError("write", err ? err : EIO);
+  }
+  if (std::fflush(file_) != 0) {
+    int err = errno;
+    std::clearerr(file_);
+    return systemError("write", err ? err : EIO);
+  }
+  return nullptr;
+}
+
+FdOutput::~FdOutput() {
+  if (owned_ && fd_ >= 0) ::close(fd_);
+}
+
+Error FdOutput::close() {
+  if (!owned_ || fd_ < 0) return nullptr;
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return systemError("close", errno);
+  return nullptr;
+}
+
+Error FdOutput::writeAll(std::string_view text) {
+  if (fd_ < 0) return makeError("write: file already closed");
+  while (!text.empty()) {
+    ssize_t n = ::write(fd_, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return systemError("write", errno);
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return nullptr;
+}
+
+ReadResult StringInput::read(std::span<char> buffer) {
+  if (buffer.empty()) return {};
+  if (pos_ >= text_.size()) return {0, endOfInput()};
+  std::size_t n = std::min(buffer.size(), text_.size() - pos_);
+  std::memcpy(buffer.data(), text_.data() + pos_, n);
+  pos_ += n;
+  return {n, nullptr};
+}
+
+ReadResult FdInput::read(std::span<char> buffer) {
+  if (buffer.empty()) return {};
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+    if (n > 0) return {static_cast<std::size_t>(n), nullptr};
+    if (n == 0) return {0, endOfInput()};
+    if (errno == EINTR) continue;
+    return {0, systemError("read", errno)};
+  }
+}
+
+bool isTerminal(int fd) { return fd >= 0 && ::isatty(fd) == 1; }
+
+}  // namespace strato::sdk::terminal

@@ -1,0 +1,134 @@
+#pragma once
+// Byte streams of the terminal layer. The UI, prompts, tables and the trace
+// printer write through OutputStream and read through InputStream, so the
+// program can point them at the process's standard streams or a file while
+// tests point them at strings.
+//
+// Writes report their failure: write() returns the error, and the stream
+// keeps the first failure in error() for callers that write through a layer
+// which ignores write failures (the UI's messages, tables).
+
+#include <cstddef>
+#include <cstdio>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace strato::sdk::terminal {
+
+class OutputStream {
+ public:
+  virtual ~OutputStream() = default;
+
+  // Writes the whole text. Returns the error of a failed write, none on success.
+  Error write(std::string_view text);
+  // The first write failure seen on this stream, none while every write succeeded.
+  Error error() const;
+  // The file descriptor behind the stream, -1 when it is not a file.
+  virtual int fd() const { return -1; }
+  // Closes the destination when the stream owns it.
+  virtual Error close() { return nullptr; }
+
+ protected:
+  virtual Error writeAll(std::string_view text) = 0;
+
+ private:
+  mutable std::mutex mutex_;
+  Error firstError_;
+};
+
+// The text that the stream's reads reach the end of input with ("EOF").
+Error endOfInput();
+bool isEndOfInput(const Error& e);
+
+struct ReadResult {
+  std::size_t count = 0;  // bytes placed into the buffer
+  Error error;            // endOfInput() at the end of input
+};
+
+class InputStream {
+ public:
+  virtual ~InputStream() = default;
+  virtual ReadResult read(std::span<char> buffer) = 0;
+  // The file descriptor behind the stream, -1 when it is not a file.
+  virtual int fd() const { return -1; }
+};
+
+// Collects everything written into a string.
+class StringOutput : public OutputStream {
+ public:
+  const std::string& str() const { return text_; }
+  void clear() { text_.clear(); }
+
+ protected:
+  Error writeAll(std::string_view text) override;
+
+ private:
+  std::string text_;
+};
+
+// Writes through a C stream and flushes after every write, so output reaches
+// the destination in the order it was produced, also next to other users of
+// the same C stream. Does not close the stream.
+class FileOutput : public OutputStream {
+ public:
+  explicit FileOutput(std::FILE* file) : file_(file) {}
+  int fd() const override;
+
+ protected:
+  Error writeAll(std::string_view text) override;
+
+ private:
+  std::FILE* file_;
+};
+
+// Writes straight to a file descriptor, optionally owning it.
+class FdOutput : public OutputStream {
+ public:
+  FdOutput(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~FdOutput() override;
+  FdOutput(const FdOutput&) = delete;
+  FdOutput& operator=(const FdOutput&) = delete;
+  int fd() const override { return fd_; }
+  Error close() override;
+
+ protected:
+  Error writeAll(std::string_view text) override;
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+// Reads a string, then reports the end of input.
+class StringInput : public InputStream {
+ public:
+  explicit StringInput(std::string text) : text_(std::move(text)) {}
+  ReadResult read(std::span<char> buffer) override;
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// Reads a file descriptor (not owned).
+class FdInput : public InputStream {
+ public:
+  explicit FdInput(int fd) : fd_(fd) {}
+  ReadResult read(std::span<char> buffer) override;
+  int fd() const override { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Whether the descriptor is open and refers to a terminal.
+bool isTerminal(int fd);
+
+// An error from the current errno value, "<what>: <system text>".
+Error systemError(std::string_view what, int errnum);
+
+}  // namespace strato::sdk::terminal

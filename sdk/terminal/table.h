@@ -1,0 +1,50 @@
+#pragma once
+// Printable tables: a header line and rows of cells aligned in columns by
+// their display width (terminal columns, colour sequences not counted).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sdk/terminal/streams.h"
+
+namespace strato::sdk::terminal {
+
+class Table {
+ public:
+  virtual ~Table() = default;
+  // Adds one row, or several when a cell holds line feeds: row k holds line k
+  // of every cell (empty where a cell has fewer lines). Writes nothing.
+  virtual void Add(const std::vector<std::string>& cells) = 0;
+  // Writes the header line once, before the first batch, then the pending
+  // rows, and forgets them.
+  virtual void Print() = 0;
+};
+
+class PrintableTable : public Table {
+ public:
+  PrintableTable(std::shared_ptr<OutputStream> writer, std::vector<std::string> headers);
+
+  void Add(const std::vector<std::string>& cells) override;
+  void Print() override;
+
+ private:
+  void printRow(const std::vector<std::string>& cells);
+
+  std::shared_ptr<OutputStream> writer_;
+  std::vector<std::string> headers_;
+  bool headerPrinted_ = false;
+  std::vector<std::size_t> maxSizes_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+std::unique_ptr<Table> NewTable(std::shared_ptr<OutputStream> writer, std::vector<std::string> headers);
+
+// Terminal columns the text takes once colour sequences are removed: East
+// Asian wide and full-width characters two, zero-width and combining marks
+// none, everything else one (a byte that is not valid UTF-8 counts one).
+std::size_t displayWidth(std::string_view text);
+
+}  // namespace strato::sdk::terminal
