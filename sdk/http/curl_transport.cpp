@@ -1,0 +1,320 @@
+// The libcurl transport.
+
+#include <curl/curl.h>
+#include <openssl/x509_vfy.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "sdk/http/proxy.h"
+#include "sdk/http/transport.h"
+#include "sdk/http/url.h"
+
+namespace strato::sdk::http {
+
+namespace {
+
+std::string opName(std::string_view method) {
+  std::string op(method);
+  for (std::size_t i = 0; i < op.size(); ++i) {
+    op[i] = static_cast<char>(i == 0 ? std::toupper(static_cast<unsigned char>(op[i]))
+                                     : std::tolower(static_cast<unsigned char>(op[i])));
+  }
+  return op;
+}
+
+// Initialises libcurl once, on the first request of the process.
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isTokenText(std::string_view s) {
+  if (s.empty()) return false;
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
+  });
+}
+
+bool isValidHeaderValue(std::string_view v) {
+  return std::none_of(v.begin(), v.end(), [](unsigned char c) { return c == '\r' || c == '\n' || c == 0; });
+}
+
+// Escapes what may not stand in a request target as it is (blanks, control
+// and non-ASCII bytes and a few delimiters); everything else, "%" escapes and
+// "." and ".." segments included, goes out unchanged.
+std::string wireTarget(std::string_view target) {
+  std::string out;
+  static constexpr char hex[] = "0123456789ABCDEF";
+  for (unsigned char c : target) {
+    if (c <= 0x20 || c >= 0x7f || std::strchr("\"<>\\^`{|}", c) != nullptr) {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string envValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v == nullptr ? std::string() : std::string(v);
+}
+
+struct Exchange {
+  Response response;
+  bool statusSeen = false;
+};
+
+std::string trim(std::string_view s) {
+  auto b = s.find_first_not_of(" \t");
+  auto e = s.find_last_not_of(" \t");
+  if (b == std::string_view::npos) return std::string();
+  return std::string(s.substr(b, e - b + 1));
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto* ex = static_cast<Exchange*>(user);
+  size_t n = size * count;
+  std::string_view line(data, n);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new status line (after an interim 1xx answer) starts the headers afresh.
+    ex->response.header = Header();
+    ex->statusSeen = true;
+    auto sp = line.find(' ');
+    ex->response.proto = std::string(line.substr(0, sp));
+    std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
+    ex->response.status = trim(rest);
+    ex->response.statusCode = std::atoi(std::string(rest.substr(0, 3)).c_str());
+  } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+    // An obsolete folded continuation of the previous field: ignored.
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    ex->response.header.Add(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+  }
+  return n;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto* ex = static_cast<Exchange*>(user);
+  ex->response.body.append(data, size * count);
+  return size * count;
+}
+
+class CurlHeaderList {
+ public:
+  ~CurlHeaderList() { curl_slist_free_all(list_); }
+  void add(const std::string& line) { list_ = curl_slist_append(list_, line.c_str()); }
+  curl_slist* get() const { return list_; }
+
+ private:
+  curl_slist* list_ = nullptr;
+};
+
+TransportError::CertificateProblem certificateProblem(long verifyResult) {
+  switch (verifyResult) {
+    case X509_V_OK:
+      // libcurl checks the host name itself after a chain that verified.
+      return TransportError::CertificateProblem::HostnameMismatch;
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+      return TransportError::CertificateProblem::HostnameMismatch;
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+      return TransportError::CertificateProblem::UnknownAuthority;
+    default:
+      return TransportError::CertificateProblem::Invalid;
+  }
+}
+
+class CurlTransport : public Transport {
+ public:
+  explicit CurlTransport(TransportOptions options) : options_(options) {}
+  ~CurlTransport() override {
+    for (CURL* h : idle_) curl_easy_cleanup(h);
+  }
+
+  Result RoundTrip(const Request& request) override;
+
+ private:
+  CURL* acquire() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (!idle_.empty()) {
+        CURL* h = idle_.back();
+        idle_.pop_back();
+        return h;
+      }
+    }
+    return curl_easy_init();
+  }
+  void release(CURL* h) {
+    curl_easy_reset(h);
+    std::lock_guard<std::mutex> lock(mu_);
+    idle_.push_back(h);
+  }
+
+  TransportOptions options_;
+  std::mutex mu_;
+  std::vector<CURL*> idle_;  // handles keep their connection cache between requests
+};
+
+Result CurlTransport::RoundTrip(const Request& request) {
+  auto fail = [&](TransportError::Kind kind, std::string cause,
+                  TransportError::CertificateProblem cert = TransportError::CertificateProblem::None) {
+    return Result{std::nullopt, makeErrorOf<TransportError>(kind, request.method, request.url, std::move(cause), cert)};
+  };
+
+  Error parseErr;
+  auto url = parseUrl(request.url, &parseErr);
+  if (!url) return Result{std::nullopt, parseErr};
+  if (url->scheme != "http" && url->scheme != "https") {
+    return fail(TransportError::Kind::Other, "unsupported protocol scheme \"" + url->scheme + "\"");
+  }
+  if (url->host.empty()) return fail(TransportError::Kind::Other, "http: no Host in request URL");
+  if (!isTokenText(request.method)) {
+    return fail(TransportError::Kind::Other, "net/http: invalid method \"" + request.method + "\"");
+  }
+
+  CurlHeaderList headers;
+  for (const auto& [name, values] : request.header.entries()) {
+    if (!isTokenText(name)) return fail(TransportError::Kind::Other, "net/http: invalid header field name \"" + name + "\"");
+    if (name == "Content-Length" || name == "Transfer-Encoding") continue;  // libcurl frames the body itself
+    for (const auto& v : values) {
+      if (!isValidHeaderValue(v)) {
+        return fail(TransportError::Kind::Other, "net/http: invalid header field value for \"" + name + "\"");
+      }
+      // "Name;" is libcurl's way of sending a header with an empty value.
+      headers.add(v.empty() ? name + ";" : name + ": " + v);
+    }
+  }
+  // libcurl's own additions are switched off: the request goes out as built.
+  if (!request.header.Has("Accept")) headers.add("Accept:");
+  if (!request.header.Has("Content-Type")) headers.add("Content-Type:");
+  headers.add("Expect:");
+
+  initCurlOnce();
+  CURL* h = acquire();
+  if (h == nullptr) return fail(TransportError::Kind::Other, "cannot create an HTTP handle");
+
+  Url target = *url;
+  target.hasFragment = false;
+  target.path = wireTarget(url->path);
+  target.rawQuery = wireTarget(url->rawQuery);
+  const std::string wireUrl = target.toString();
+
+  Exchange ex;
+  char errbuf[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(h, CURLOPT_URL, wireUrl.c_str());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_UNRESTRICTED_AUTH, 0L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &ex);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex);
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+
+  const std::string proxy = ProxyConfig::FromEnvironment().proxyFor(*url);
+  curl_easy_setopt(h, CURLOPT_PROXY, proxy.c_str());  // "" means a direct connection
+  curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+  const long verify = options_.insecureSkipVerify ? 0L : 1L;
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, verify);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, options_.insecureSkipVerify ? 0L : 2L);
+  const std::string caFile = envValue("SSL_CERT_FILE");
+  const std::string caDir = envValue("SSL_CERT_DIR");
+  if (!caFile.empty()) {
+    curl_easy_setopt(h, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(h, CURLOPT_PROXY_CAINFO, caFile.c_str());
+  }
+  if (!caDir.empty()) {
+    curl_easy_setopt(h, CURLOPT_CAPATH, caDir.c_str());
+    curl_easy_setopt(h, CURLOPT_PROXY_CAPATH, caDir.c_str());
+  }
+
+  long connectMs = static_cast<long>(options_.connectTimeout.count());
+  if (request.timeout.count() > 0) {
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    connectMs = std::min<long>(connectMs, static_cast<long>(request.timeout.count()));
+  }
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+  curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+  curl_easy_setopt(h, CURLOPT_TCP_KEEPIDLE, static_cast<long>(options_.keepAlive.count()));
+  curl_easy_setopt(h, CURLOPT_TCP_KEEPINTVL, static_cast<long>(options_.keepAlive.count()));
+
+  const bool sendsBody = request.body.has_value() || request.method == "POST" || request.method == "PUT" ||
+                         request.method == "PATCH";
+  static const std::string noBody;
+  const std::string& body = request.body ? *request.body : noBody;
+  if (request.method == "HEAD") {
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+  } else if (sendsBody) {
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    if (request.method != "POST") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  } else {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    if (request.method != "GET") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+
+  CURLcode rc = curl_easy_perform(h);
+  long verifyResult = X509_V_OK;
+  if (rc == CURLE_PEER_FAILED_VERIFICATION) curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+  long code = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+  release(h);
+
+  if (rc != CURLE_OK) {
+    std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    switch (rc) {
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_RESOLVE_PROXY:
+      case CURLE_COULDNT_CONNECT:
+        return fail(TransportError::Kind::Connect, std::move(cause));
+      case CURLE_OPERATION_TIMEDOUT:
+        return fail(TransportError::Kind::Timeout, std::move(cause));
+      case CURLE_PEER_FAILED_VERIFICATION:
+        return fail(TransportError::Kind::Certificate, std::move(cause), certificateProblem(verifyResult));
+      default:
+        return fail(TransportError::Kind::Other, std::move(cause));
+    }
+  }
+  if (!ex.statusSeen) ex.response.statusCode = static_cast<int>(code);
+  ex.response.request = request;
+  return Result{std::move(ex.response), nullptr};
+}
+
+}  // namespace
+
+TransportError::TransportError(Kind kind, std::string method, std::string url, std::string cause,
+                               CertificateProblem certificate)
+    : kind_(kind), op_(opName(method)), url_(std::move(url)), cause_(std::move(cause)), certificate_(certificate) {}
+
+std::string TransportError::message() const { return op_ + " \"" + url_ + "\": " + cause_; }
+
+std::shared_ptr<Transport> NewCurlTransport(TransportOptions options) {
+  return std::make_shared<CurlTransport>(options);
+}
+
+std::shared_ptr<Transport> DefaultTransport() {
+  // Made on first use and kept for the life of the process.
+  static const auto* transport = new std::shared_ptr<Transport>(NewCurlTransport());
+  return *transport;
+}
+
+}  // namespace strato::sdk::http

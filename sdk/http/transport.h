@@ -1,0 +1,140 @@
+#pragma once
+// The HTTP layer of the whole program. A Transport carries out one exchange
+// (one request, one response; redirects are not followed there). A Client
+// sends a request through a Transport, follows redirects under the rules
+// below and applies the time-out. Every client of the program (token
+// renewal, the API session, the older regions client) sends through these,
+// and the trace-logging transport wraps a Transport.
+//
+//   Client client;                               // the default transport
+//   Request req{.method = "GET", .url = "https://host/v1/instances"};
+//   req.header.Set("X-Auth-Token", token);
+//   req.timeout = std::chrono::seconds(30);
+//   Result r = client.Do(req);
+//   if (r.error) ...; else r.response->statusCode, ->header, ->body
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/error.h"
+#include "sdk/http/header.h"
+
+namespace strato::sdk::http {
+
+struct Request {
+  std::string method = "GET";
+  std::string url;
+  Header header;
+  // Absent: the request has no body. Present (even empty): it is sent with
+  // its length.
+  std::optional<std::string> body;
+  // Limit of the whole exchange, redirects included; zero means none.
+  std::chrono::milliseconds timeout{0};
+};
+
+struct Response {
+  int statusCode = 0;
+  std::string status;  // "200 OK"
+  std::string proto = "HTTP/1.1";
+  Header header;
+  std::string body;
+  // The request this response answers (the last one, after redirects).
+  Request request;
+};
+
+// The outcome of one exchange: a response, or an error (a transport failure
+// carries no response).
+struct Result {
+  std::optional<Response> response;
+  Error error;
+};
+
+// A failure to carry out an exchange. Its text reads like
+// `Get "https://host/path": <cause>`.
+class TransportError : public ErrorBase {
+ public:
+  enum class Kind {
+    Connect,      // the connection could not be opened (name lookup, refused, unreachable)
+    Certificate,  // the server's certificate was not accepted
+    Timeout,      // the time-out ran out
+    Other,
+  };
+  enum class CertificateProblem { None, UnknownAuthority, HostnameMismatch, Invalid };
+
+  TransportError(Kind kind, std::string method, std::string url, std::string cause,
+                 CertificateProblem certificate = CertificateProblem::None);
+
+  std::string message() const override;
+  Kind kind() const { return kind_; }
+  CertificateProblem certificateProblem() const { return certificate_; }
+  // "Get", "Post": the method with only its first letter in upper case.
+  const std::string& op() const { return op_; }
+  const std::string& url() const { return url_; }
+  const std::string& cause() const { return cause_; }
+
+ private:
+  Kind kind_;
+  std::string op_;
+  std::string url_;
+  std::string cause_;
+  CertificateProblem certificate_;
+};
+
+// The piece of an HTTP client that carries out one exchange.
+class Transport {
+ public:
+  virtual ~Transport() = default;
+  virtual Result RoundTrip(const Request& request) = 0;
+};
+
+struct TransportOptions {
+  // Skips the check of the server's certificate and host name.
+  bool insecureSkipVerify = false;
+  std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
+  std::chrono::seconds keepAlive = std::chrono::seconds(30);
+};
+
+// The libcurl transport. HTTP/1.1 only; proxies from the environment
+// (HTTPS_PROXY/https_proxy, HTTP_PROXY/http_proxy, NO_PROXY/no_proxy, read
+// at each request; loopback hosts never go through a proxy); certificates
+// verified against the system store or SSL_CERT_FILE / SSL_CERT_DIR; the
+// request goes out as given (path kept as is, no added Accept, Content-Type
+// or Expect). Header values holding line breaks are refused.
+std::shared_ptr<Transport> NewCurlTransport(TransportOptions options = {});
+
+// The process-wide default transport (certificates verified).
+std::shared_ptr<Transport> DefaultTransport();
+
+// Sends requests through a transport. Redirects (301, 302, 303, 307, 308
+// with a Location) are followed up to ten times: 301 to 303 turn a request
+// other than GET or HEAD into a body-less GET, 307 and 308 repeat method and
+// body. A redirect to another host, or from https to plain http, drops the
+// credential headers (Authorization, Proxy-Authorization, Cookie, and every
+// header whose name begins with X-Auth).
+class Client {
+ public:
+  Client() = default;
+  explicit Client(std::shared_ptr<Transport> transport, std::chrono::milliseconds timeout = {})
+      : transport_(std::move(transport)), timeout_(timeout) {}
+
+  // A zero request time-out takes the client's; when both are set the
+  // shorter one wins.
+  Result Do(Request request) const;
+
+  const std::shared_ptr<Transport>& transport() const { return transport_; }
+  std::chrono::milliseconds timeout() const { return timeout_; }
+
+ private:
+  std::shared_ptr<Transport> transport_;  // empty: DefaultTransport()
+  std::chrono::milliseconds timeout_{0};
+};
+
+// The process-wide default client: the default transport, no time-out of its own.
+const Client& DefaultClient();
+
+// Whether a header carries a credential that a redirect to another host must drop.
+bool isCredentialHeader(std::string_view canonicalName);
+
+}  // namespace strato::sdk::http
