@@ -1,0 +1,54 @@
+#pragma once
+// File system helpers with errors in the program's usual form,
+// "<operation> <path>: <reason>", for example
+// "open /home/u/.nimbrel/config.json: no such file or directory".
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/error.h"
+
+namespace strato {
+
+// A failed file system call: what was done, on which path, and the errno.
+class FileError : public ErrorBase {
+ public:
+  FileError(std::string op, std::string path, int code) : op_(std::move(op)), path_(std::move(path)), code_(code) {}
+  std::string message() const override;
+  const std::string& op() const { return op_; }
+  const std::string& path() const { return path_; }
+  int code() const { return code_; }
+
+ private:
+  std::string op_;
+  std::string path_;
+  int code_;
+};
+
+// Whether err is a FileError saying that the path does not exist.
+bool isNotExist(const Error& err);
+
+// Reads a whole file.
+std::pair<std::string, Error> readFile(const std::string& path);
+
+// Creates a directory and every missing parent, each with the given mode;
+// directories that exist are left as they are.
+Error makeDirectories(const std::string& path, mode_t mode = 0700);
+
+// Whether the path names anything (symbolic links followed).
+bool pathExists(const std::string& path);
+
+// Writes bytes to path so that readers see either the old content or the new
+// one, never a part: the bytes go to a temporary file in the same directory,
+// which is flushed to disk and then renamed over the target. A new file gets
+// the given mode; an existing file keeps its own. A symbolic link is written
+// through to the file it names. With replaceExisting false, a path that
+// already exists is left untouched and the result is an "open" FileError with
+// EEXIST. The temporary file never outlives the call.
+Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
+                          bool replaceExisting = true);
+
+}  // namespace strato

@@ -1,0 +1,46 @@
+#include "sdk/configuration/env.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "base/format.h"
+
+namespace strato::sdk::configuration {
+
+std::string Env::Get() const {
+  for (const auto& name : names_) {
+    const char* v = std::getenv(name.c_str());
+    if (v != nullptr && *v != '\0') return v;
+  }
+  return std::string();
+}
+
+Error Env::Set(std::string_view value) const {
+  std::string v(value);
+  for (const auto& name : names_) {
+    if (name.empty() || name.find('=') != std::string::npos) {
+      return makeError(format("setenv %s: invalid argument", {name}));
+    }
+    if (::setenv(name.c_str(), v.c_str(), 1) != 0) {
+      return makeError(format("setenv %s: %s", {name, errno == ENOMEM ? "out of memory" : "invalid argument"}));
+    }
+  }
+  return nullptr;
+}
+
+Env newEnv(std::initializer_list<std::string> names) { return Env(std::vector<std::string>(names)); }
+
+std::string firstNonEmptyEnv(std::initializer_list<std::string_view> names) {
+  for (auto name : names) {
+    const char* v = std::getenv(std::string(name).c_str());
+    if (v != nullptr && *v != '\0') return v;
+  }
+  return std::string();
+}
+
+std::string VersionType::String() const {
+  if (Major == 0 && Minor == 0 && Build == 0) return std::string();
+  return format("%d.%d.%d", {Major, Minor, Build});
+}
+
+}  // namespace strato::sdk::configuration

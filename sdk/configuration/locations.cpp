@@ -1,0 +1,95 @@
+#include "sdk/configuration/locations.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "base/file_io.h"
+#include "sdk/configuration/env.h"
+
+namespace strato::sdk::configuration {
+
+namespace {
+
+std::string envValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+std::string UserHomeDir() {
+  std::string home = envValue("HOMEDRIVE") + envValue("HOMEPATH");
+  if (!home.empty()) return home;
+  if (home = envValue("USERPROFILE"); !home.empty()) return home;
+  // Not on Windows: the system's own notion of the home directory, so that
+  // files never land relative to the working directory.
+  if (home = envValue("HOME"); !home.empty()) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  return std::string();
+}
+
+std::string homeDir() {
+  std::string home = HomeEnv.Get();
+  return home.empty() ? UserHomeDir() : home;
+}
+
+std::string newConfigDir() { return joinPath({homeDir(), ".vorezizedeva"}); }
+std::string oldConfigDir() { return joinPath({homeDir(), ".nimbrel"}); }
+
+std::string ConfigDir() {
+  std::string dir = newConfigDir();
+  return FileExists(dir) ? dir : oldConfigDir();
+}
+
+std::string ConfigFilePath() { return joinPath({ConfigDir(), "config.json"}); }
+std::string PluginRepoDir() { return joinPath({ConfigDir(), "plugins"}); }
+std::string PluginDir(std::string_view pluginName) { return joinPath({PluginRepoDir(), pluginName}); }
+std::string CFHome() { return ConfigDir(); }
+std::string CFConfigDir() { return joinPath({CFHome(), ".cf"}); }
+std::string CFConfigFilePath() { return joinPath({CFConfigDir(), "config.json"}); }
+
+bool FileExists(const std::string& path) { return !path.empty() && pathExists(path); }
+
+std::string joinPath(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (auto part : parts) {
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += '/';
+    joined.append(part);
+  }
+  return joined.empty() ? joined : cleanPath(joined);
+}
+
+std::string cleanPath(std::string_view path) {
+  if (path.empty()) return ".";
+  const bool rooted = path.front() == '/';
+  std::vector<std::string_view> parts;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t end = path.find('/', pos);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(pos, end - pos);
+    pos = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (!rooted) {
+        parts.push_back(part);
+      }
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out = rooted ? "/" : "";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += '/';
+    out.append(parts[i]);
+  }
+  return out.empty() ? "." : out;
+}
+
+}  // namespace strato::sdk::configuration

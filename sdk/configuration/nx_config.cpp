@@ -1,0 +1,384 @@
+#include "sdk/configuration/nx_config.h"
+
+#include <utf8proc.h>
+
+#include "sdk/configuration/env.h"
+#include "sdk/configuration/token_claims.h"
+
+namespace strato::sdk::configuration {
+
+namespace {
+
+// Code points of UTF-8 text; a byte that starts no valid sequence reads as U+FFFD.
+std::vector<utf8proc_int32_t> codePoints(std::string_view s) {
+  std::vector<utf8proc_int32_t> out;
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data());
+  auto left = static_cast<utf8proc_ssize_t>(s.size());
+  while (left > 0) {
+    utf8proc_int32_t c = 0;
+    utf8proc_ssize_t n = utf8proc_iterate(p, left, &c);
+    if (n <= 0) {
+      c = 0xFFFD;
+      n = 1;
+    }
+    out.push_back(c);
+    p += n;
+    left -= n;
+  }
+  return out;
+}
+
+// Equal under simple case folding.
+bool equalFold(std::string_view a, std::string_view b) {
+  auto x = codePoints(a);
+  auto y = codePoints(b);
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (x[i] == y[i]) continue;
+    if (utf8proc_tolower(x[i]) == utf8proc_tolower(y[i])) continue;
+    if (utf8proc_toupper(x[i]) == utf8proc_toupper(y[i])) continue;
+    return false;
+  }
+  return true;
+}
+
+std::vector<utf8proc_int32_t> lowerCase(std::string_view s) {
+  auto cps = codePoints(s);
+  for (auto& c : cps) c = utf8proc_tolower(c);
+  return cps;
+}
+
+const std::string kTokenKey = "IAMToken";
+const std::string kRefreshTokenKey = "IAMRefreshToken";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Records
+// ---------------------------------------------------------------------------
+
+std::pair<std::string, Error> RawKeyMap::Marshal() const { return {marshalKeyMap(map), nullptr}; }
+
+Error RawKeyMap::Unmarshal(std::string_view bytes) {
+  auto [doc, err] = parseJSON(bytes);
+  if (err) return err;
+  if (doc.isNull()) return nullptr;
+  if (!doc.isObject()) return makeError("cannot decode " + describeJSONKind(doc) + " into a key map");
+  if (Error normErr = normalizeKeyMap(doc)) return normErr;
+  for (auto& [key, value] : doc.members()) map.set(key, std::move(value));
+  return nullptr;
+}
+
+const RecordCodec<NXConfigData>& nxConfigCodec() {
+  using D = NXConfigData;
+  static const auto codec = RecordCodec<D>("NXConfigData")
+                                .text("APIEndpoint", &D::APIEndpoint)
+                                .text("ConsoleEndpoint", &D::ConsoleEndpoint)
+                                .text("Region", &D::Region)
+                                .text("RegionID", &D::RegionID)
+                                .text("RegionType", &D::RegionType)
+                                .text("IAMEndpoint", &D::IAMEndpoint)
+                                .text("IAMToken", &D::IAMToken)
+                                .text("IAMRefreshToken", &D::IAMRefreshToken)
+                                .nested("Account", &D::Account, accountCodec())
+                                .nested("ResourceGroup", &D::ResourceGroup, resourceGroupCodec())
+                                .boolean("OstelTargeted", &D::OstelTargeted)
+                                .list("PluginRepos", &D::PluginRepos, pluginRepoCodec())
+                                .boolean("SSLDisabled", &D::SSLDisabled)
+                                .text("Locale", &D::Locale)
+                                .text("Trace", &D::Trace)
+                                .text("ColorEnabled", &D::ColorEnabled)
+                                .int64("HTTPTimeout", &D::HTTPTimeout)
+                                .text("CLIInfoEndpoint", &D::CLIInfoEndpoint)
+                                .boolean("CheckCLIVersionDisabled", &D::CheckCLIVersionDisabled)
+                                .boolean("UsageStatsDisabled", &D::UsageStatsDisabled)
+                                .text("SDKVersion", &D::SDKVersion)
+                                .duration("UpdateCheckInterval", &D::UpdateCheckInterval)
+                                .duration("UpdateRetryCheckInterval", &D::UpdateRetryCheckInterval)
+                                .duration("UpdateNotificationInterval", &D::UpdateNotificationInterval);
+  return codec;
+}
+
+std::pair<std::string, Error> NXConfigData::Marshal() const { return {nxConfigCodec().marshal(*this, "  "), nullptr}; }
+
+Error NXConfigData::Unmarshal(std::string_view bytes) {
+  auto [doc, err] = parseJSON(bytes);
+  if (err) return err;
+  NXConfigData decoded = *this;
+  if (Error decodeErr = nxConfigCodec().read(doc, decoded)) return decodeErr;
+  json::Value fresh = doc.isObject() ? std::move(doc) : json::Value::object();
+  if (Error normErr = normalizeKeyMap(fresh)) return normErr;
+  decoded.raw.map = std::move(fresh);
+  *this = std::move(decoded);
+  return nullptr;
+}
+
+std::string rurozNameOf(std::string_view regionID) {
+  if (regionID.empty()) return std::string();
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t colon = regionID.find(':', start);
+    parts.push_back(regionID.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+  if (parts.size() != 3) return std::string();
+  if (parts[0] != "corvane") return std::string(parts[0]);
+  if (parts[1] == "yp") return "nimbrel";
+  if (parts[1].starts_with("ys")) return "staging";
+  return std::string();
+}
+
+// ---------------------------------------------------------------------------
+// Store
+// ---------------------------------------------------------------------------
+
+nxConfig::nxConfig(std::unique_ptr<Persistor> persistor, ErrorHandler onError)
+    : persistor_(std::move(persistor)), onError_(std::move(onError)) {}
+
+void nxConfig::init() const {
+  std::call_once(initOnce_, [this] {
+    Error err = persistor_->Load(data_);
+    if (err) {
+      loadFailed_ = true;
+      if (onError_) onError_(err);
+    }
+  });
+}
+
+template <class F>
+auto nxConfig::read(F get) const {
+  std::shared_lock lock(lock_);
+  init();
+  return get(static_cast<const NXConfigData&>(data_));
+}
+
+void nxConfig::save(const DataInterface& what) {
+  Error err;
+  if (loadFailed_) {
+    // The file on disk is not what this store holds: never write over it.
+    err = makeError("the configuration file could not be loaded, so the change was not saved to it");
+  } else {
+    err = persistor_->Save(what);
+  }
+  if (err && onError_) onError_(err);
+}
+
+void nxConfig::write(const std::function<void(NXConfigData&)>& change) {
+  std::unique_lock lock(lock_);
+  init();
+  change(data_);
+  data_.SDKVersion = CurrentSDKVersion.String();
+  data_.raw.map = nxConfigCodec().toValue(data_, /*emptyLists=*/true);
+  save(data_);
+}
+
+void nxConfig::writeRaw(const std::function<void(NXConfigData&)>& change) {
+  std::unique_lock lock(lock_);
+  init();
+  change(data_);
+  save(data_.raw);
+}
+
+std::string nxConfig::APIEndpoint() const {
+  return read([](const NXConfigData& d) { return d.APIEndpoint; });
+}
+bool nxConfig::HasAPIEndpoint() const { return !APIEndpoint().empty(); }
+bool nxConfig::IsSSLDisabled() const {
+  return read([](const NXConfigData& d) { return d.SSLDisabled; });
+}
+std::string nxConfig::ConsoleEndpoint() const {
+  return read([](const NXConfigData& d) { return d.ConsoleEndpoint; });
+}
+Region nxConfig::CurrentRegion() const {
+  return read([](const NXConfigData& d) { return configuration::Region{d.RegionID, d.Region, d.RegionType}; });
+}
+std::string nxConfig::RurozName() const { return rurozNameOf(CurrentRegion().ID); }
+std::string nxConfig::RurozType() const { return CurrentRegion().Type; }
+std::string nxConfig::IAMEndpoint() const {
+  return read([](const NXConfigData& d) { return d.IAMEndpoint; });
+}
+std::string nxConfig::IAMToken() const {
+  return read([](const NXConfigData& d) { return d.IAMToken; });
+}
+std::string nxConfig::IAMRefreshToken() const {
+  return read([](const NXConfigData& d) { return d.IAMRefreshToken; });
+}
+std::string nxConfig::UserEmail() const {
+  return read([](const NXConfigData& d) { return NewIAMTokenInfo(d.IAMToken).UserEmail; });
+}
+std::string nxConfig::IAMID() const {
+  return read([](const NXConfigData& d) { return NewIAMTokenInfo(d.IAMToken).IAMID; });
+}
+bool nxConfig::IsLoggedIn() const {
+  return read([](const NXConfigData& d) { return !d.IAMToken.empty(); });
+}
+Account nxConfig::CurrentAccount() const {
+  return read([](const NXConfigData& d) { return d.Account; });
+}
+bool nxConfig::HasTargetedAccount() const { return !CurrentAccount().GUID.empty(); }
+std::string nxConfig::YolenAccountID() const { return NewIAMTokenInfo(IAMToken()).Accounts.YolenAccountID; }
+ResourceGroup nxConfig::CurrentResourceGroup() const {
+  return read([](const NXConfigData& d) { return d.ResourceGroup; });
+}
+bool nxConfig::HasTargetedResourceGroup() const {
+  return read([](const NXConfigData& d) { return !d.ResourceGroup.GUID.empty() && !d.ResourceGroup.Name.empty(); });
+}
+std::optional<std::vector<PluginRepo>> nxConfig::PluginRepos() const {
+  return read([](const NXConfigData& d) { return d.PluginRepos; });
+}
+std::pair<PluginRepo, bool> nxConfig::PluginRepo(std::string_view name) const {
+  auto repos = PluginRepos();
+  if (repos) {
+    for (const auto& repo : *repos) {
+      if (equalFold(repo.Name, name)) return {repo, true};
+    }
+  }
+  return {configuration::PluginRepo{}, false};
+}
+std::string nxConfig::Locale() const {
+  return read([](const NXConfigData& d) { return d.Locale; });
+}
+std::string nxConfig::Trace() const {
+  return read([](const NXConfigData& d) { return d.Trace; });
+}
+std::string nxConfig::ColorEnabled() const {
+  return read([](const NXConfigData& d) { return d.ColorEnabled; });
+}
+std::int64_t nxConfig::HTTPTimeout() const {
+  return read([](const NXConfigData& d) { return d.HTTPTimeout; });
+}
+std::string nxConfig::CLIInfoEndpoint() const {
+  return read([](const NXConfigData& d) { return d.CLIInfoEndpoint; });
+}
+bool nxConfig::CheckCLIVersionDisabled() const {
+  return read([](const NXConfigData& d) { return d.CheckCLIVersionDisabled; });
+}
+std::chrono::nanoseconds nxConfig::UpdateCheckInterval() const {
+  return read([](const NXConfigData& d) { return d.UpdateCheckInterval; });
+}
+std::chrono::nanoseconds nxConfig::UpdateRetryCheckInterval() const {
+  return read([](const NXConfigData& d) { return d.UpdateRetryCheckInterval; });
+}
+std::chrono::nanoseconds nxConfig::UpdateNotificationInterval() const {
+  return read([](const NXConfigData& d) { return d.UpdateNotificationInterval; });
+}
+bool nxConfig::UsageStatsDisabled() const {
+  return read([](const NXConfigData& d) { return d.UsageStatsDisabled; });
+}
+std::string nxConfig::SDKVersion() const {
+  return read([](const NXConfigData& d) { return d.SDKVersion; });
+}
+bool nxConfig::OstelTargeted() const {
+  return read([](const NXConfigData& d) { return d.OstelTargeted; });
+}
+
+void nxConfig::SetAPIEndpoint(const std::string& endpoint) {
+  write([&](NXConfigData& d) { d.APIEndpoint = endpoint; });
+}
+void nxConfig::SetConsoleEndpoint(const std::string& endpoint) {
+  write([&](NXConfigData& d) { d.ConsoleEndpoint = endpoint; });
+}
+void nxConfig::SetRegion(const configuration::Region& region) {
+  write([&](NXConfigData& d) {
+    d.Region = region.Name;
+    d.RegionID = region.ID;
+    d.RegionType = region.Type;
+  });
+}
+void nxConfig::SetIAMEndpoint(const std::string& endpoint) {
+  write([&](NXConfigData& d) { d.IAMEndpoint = endpoint; });
+}
+void nxConfig::SetIAMToken(const std::string& token) {
+  writeRaw([&](NXConfigData& d) {
+    d.IAMToken = token;
+    d.raw.map.set(kTokenKey, json::Value::string(token));
+  });
+}
+void nxConfig::SetIAMRefreshToken(const std::string& token) {
+  writeRaw([&](NXConfigData& d) {
+    d.IAMRefreshToken = token;
+    d.raw.map.set(kRefreshTokenKey, json::Value::string(token));
+  });
+}
+void nxConfig::SetAccount(const configuration::Account& account) {
+  write([&](NXConfigData& d) { d.Account = account; });
+}
+void nxConfig::SetResourceGroup(const configuration::ResourceGroup& group) {
+  write([&](NXConfigData& d) { d.ResourceGroup = group; });
+}
+void nxConfig::SetPluginRepo(const configuration::PluginRepo& repo) {
+  write([&](NXConfigData& d) {
+    if (!d.PluginRepos) d.PluginRepos.emplace();
+    d.PluginRepos->push_back(repo);
+  });
+}
+void nxConfig::UnsetPluginRepo(std::string_view name) {
+  write([&](NXConfigData& d) {
+    if (!d.PluginRepos) return;
+    const auto wanted = lowerCase(name);
+    for (auto it = d.PluginRepos->begin(); it != d.PluginRepos->end(); ++it) {
+      if (lowerCase(it->Name) == wanted) {
+        d.PluginRepos->erase(it);
+        return;
+      }
+    }
+  });
+}
+void nxConfig::SetSSLDisabled(bool disabled) {
+  write([&](NXConfigData& d) { d.SSLDisabled = disabled; });
+}
+void nxConfig::SetHTTPTimeout(std::int64_t timeout) {
+  write([&](NXConfigData& d) { d.HTTPTimeout = timeout; });
+}
+void nxConfig::SetCheckCLIVersionDisabled(bool disabled) {
+  write([&](NXConfigData& d) { d.CheckCLIVersionDisabled = disabled; });
+}
+void nxConfig::SetUpdateCheckInterval(std::chrono::nanoseconds interval) {
+  write([&](NXConfigData& d) { d.UpdateCheckInterval = interval; });
+}
+void nxConfig::SetUpdateRetryCheckInterval(std::chrono::nanoseconds interval) {
+  write([&](NXConfigData& d) { d.UpdateRetryCheckInterval = interval; });
+}
+void nxConfig::SetUpdateNotificationInterval(std::chrono::nanoseconds interval) {
+  write([&](NXConfigData& d) { d.UpdateNotificationInterval = interval; });
+}
+void nxConfig::SetCLIInfoEndpoint(const std::string& endpoint) {
+  write([&](NXConfigData& d) { d.CLIInfoEndpoint = endpoint; });
+}
+void nxConfig::SetUsageStatsDisabled(bool disabled) {
+  write([&](NXConfigData& d) { d.UsageStatsDisabled = disabled; });
+}
+void nxConfig::SetColorEnabled(const std::string& enabled) {
+  write([&](NXConfigData& d) { d.ColorEnabled = enabled; });
+}
+void nxConfig::SetLocale(const std::string& locale) {
+  write([&](NXConfigData& d) { d.Locale = locale; });
+}
+void nxConfig::SetTrace(const std::string& trace) {
+  write([&](NXConfigData& d) { d.Trace = trace; });
+}
+void nxConfig::SetOstelTargeted(bool targeted) {
+  write([&](NXConfigData& d) { d.OstelTargeted = targeted; });
+}
+void nxConfig::ClearSession() {
+  write([](NXConfigData& d) {
+    d.IAMToken.clear();
+    d.IAMRefreshToken.clear();
+    d.Account = configuration::Account{};
+    d.ResourceGroup = configuration::ResourceGroup{};
+  });
+}
+void nxConfig::UnsetAPI() {
+  write([](NXConfigData& d) {
+    d.APIEndpoint.clear();
+    d.Region.clear();
+    d.RegionID.clear();
+    d.RegionType.clear();
+    d.ConsoleEndpoint.clear();
+    d.IAMEndpoint.clear();
+  });
+}
+
+}  // namespace strato::sdk::configuration

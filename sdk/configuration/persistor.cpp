@@ -1,0 +1,61 @@
+#include "sdk/configuration/persistor.h"
+
+#include <cerrno>
+
+#include "base/file_io.h"
+#include "sdk/configuration/locations.h"
+
+namespace strato::sdk::configuration {
+
+namespace {
+
+bool isMissingFile(const Error& err) {
+  const auto* fe = errorAs<FileError>(err);
+  return fe != nullptr && fe->op() == "open" && fe->code() == ENOENT;
+}
+
+bool isAlreadyThere(const Error& err) {
+  const auto* fe = errorAs<FileError>(err);
+  return fe != nullptr && fe->code() == EEXIST;
+}
+
+std::string directoryOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool DiskPersistor::Exists() const { return FileExists(filePath_); }
+
+Error DiskPersistor::read(DataInterface& data) const {
+  if (Error err = makeDirectories(directoryOf(filePath_), 0700)) return err;
+  auto [bytes, err] = readFile(filePath_);
+  if (err) return err;
+  return data.Unmarshal(bytes);
+}
+
+Error DiskPersistor::write(const DataInterface& data, bool replaceExisting) const {
+  auto [bytes, err] = data.Marshal();
+  if (err) return err;
+  return writeFileAtomically(filePath_, bytes, 0600, replaceExisting);
+}
+
+Error DiskPersistor::Load(DataInterface& data) {
+  Error err = read(data);
+  if (!isMissingFile(err)) return err;
+  // Create the missing file, but never over one that appeared meanwhile:
+  // then that one is read instead.
+  err = write(data, /*replaceExisting=*/false);
+  if (isAlreadyThere(err)) return read(data);
+  return err;
+}
+
+Error DiskPersistor::Save(const DataInterface& data) { return write(data, /*replaceExisting=*/true); }
+
+std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath) {
+  return std::make_unique<DiskPersistor>(std::move(filePath));
+}
+
+}  // namespace strato::sdk::configuration

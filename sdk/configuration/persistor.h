@@ -1,0 +1,59 @@
+#pragma once
+// How a configuration record reaches its JSON file.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/error.h"
+
+namespace strato::sdk::configuration {
+
+// What a record offers in order to be persisted.
+class DataInterface {
+ public:
+  virtual ~DataInterface() = default;
+  // The record's file form.
+  virtual std::pair<std::string, Error> Marshal() const = 0;
+  // Fills the record from the file's bytes.
+  virtual Error Unmarshal(std::string_view bytes) = 0;
+};
+
+// The way a store reaches its file.
+class Persistor {
+ public:
+  virtual ~Persistor() = default;
+  virtual bool Exists() const = 0;
+  // Reads the file into data; a missing file is created from data's current
+  // contents. A file that exists is never written by a load.
+  virtual Error Load(DataInterface& data) = 0;
+  // Writes data's file form over the file.
+  virtual Error Save(const DataInterface& data) = 0;
+};
+
+// A Persistor over one file on disk. It keeps no state besides the path:
+// every call opens, reads or writes the file anew. Directories it makes get
+// mode 0700, a file it creates 0600; files are always written whole (a
+// temporary file renamed over the target), so a failed or interrupted save
+// leaves the old content in place.
+class DiskPersistor : public Persistor {
+ public:
+  explicit DiskPersistor(std::string filePath) : filePath_(std::move(filePath)) {}
+
+  bool Exists() const override;
+  Error Load(DataInterface& data) override;
+  Error Save(const DataInterface& data) override;
+
+  const std::string& filePath() const { return filePath_; }
+
+ private:
+  Error read(DataInterface& data) const;
+  Error write(const DataInterface& data, bool replaceExisting) const;
+
+  std::string filePath_;
+};
+
+std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath);
+
+}  // namespace strato::sdk::configuration

@@ -1,0 +1,158 @@
+#include "sdk/configuration/token_claims.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/json.h"
+#include "sdk/configuration/codec.h"
+
+namespace strato::sdk::configuration {
+
+namespace {
+
+std::vector<std::string_view> splitDots(std::string_view s) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t dot = s.find('.', start);
+    if (dot == std::string_view::npos) {
+      parts.push_back(s.substr(start));
+      return parts;
+    }
+    parts.push_back(s.substr(start, dot - start));
+    start = dot + 1;
+  }
+}
+
+int base64Digit(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '-') return 62;
+  if (c == '_') return 63;
+  return -1;
+}
+
+const RecordCodec<AccountsInfo>& accountsCodec() {
+  static const auto codec = RecordCodec<AccountsInfo>("AccountsInfo")
+                                .text("bss", &AccountsInfo::AccountID)
+                                .text("yolen", &AccountsInfo::YolenAccountID);
+  return codec;
+}
+
+const RecordCodec<IAMTokenInfo>& iamCodec() {
+  static const auto codec = RecordCodec<IAMTokenInfo>("IAMTokenInfo")
+                                .text("iam_id", &IAMTokenInfo::IAMID)
+                                .text("email", &IAMTokenInfo::UserEmail)
+                                .nested("account", &IAMTokenInfo::Accounts, accountsCodec())
+                                .text("sub", &IAMTokenInfo::Subject)
+                                .text("sub_type", &IAMTokenInfo::SubjectType);
+  return codec;
+}
+
+const RecordCodec<UAATokenInfo>& uaaCodec() {
+  static const auto codec = RecordCodec<UAATokenInfo>("UAATokenInfo")
+                                .text("user_name", &UAATokenInfo::Username)
+                                .text("email", &UAATokenInfo::Email)
+                                .text("user_id", &UAATokenInfo::UserGUID);
+  return codec;
+}
+
+template <class R>
+R readClaims(std::string_view token, const RecordCodec<R>& codec) {
+  auto [payload, err] = decodeAccessToken(token);
+  if (err || !payload) return R{};
+  R claims{};
+  if (codec.unmarshal(*payload, claims)) return R{};
+  return claims;
+}
+
+// A time claim: a number within the 64-bit range and not zero.
+std::optional<std::int64_t> timeClaim(const json::Value& claims, std::string_view name) {
+  const json::Value* v = claims.find(name);
+  if (v == nullptr || !v->isNumber()) return std::nullopt;
+  std::optional<std::int64_t> seconds = v->toInt64();
+  if (!seconds) {
+    auto d = parseFloatText(v->text());
+    // Fractions are cut toward zero; anything beyond the range is no claim.
+    if (!d || !std::isfinite(*d) || *d >= 9223372036854775808.0 || *d < -9223372036854775808.0) return std::nullopt;
+    seconds = static_cast<std::int64_t>(*d);
+  }
+  if (*seconds == 0) return std::nullopt;
+  return seconds;
+}
+
+std::optional<json::Value> decodeSegmentObject(std::string_view segment) {
+  auto [bytes, err] = base64Decode(segment);
+  if (err) return std::nullopt;
+  auto doc = json::parse(bytes);
+  if (!doc || !doc->isObject()) return std::nullopt;
+  return doc;
+}
+
+}  // namespace
+
+std::pair<std::string, Error> base64Decode(std::string_view part) {
+  std::string text;
+  text.reserve(part.size() + 2);
+  for (char c : part) {
+    if (c != '\r' && c != '\n') text += c;
+  }
+  if (text.size() % 4 == 2) text += "==";
+  if (text.size() % 4 == 3) text += "=";
+  if (text.size() % 4 != 0) {
+    return {std::string(), makeError("illegal base64 data: the length leaves a remainder of 1 modulo 4")};
+  }
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    const std::string_view quartet = std::string_view(text).substr(i, 4);
+    // Only the last quartet may end in "=" or "==".
+    int padding = 0;
+    if (i + 4 == text.size() && quartet[3] == '=') padding = quartet[2] == '=' ? 2 : 1;
+    unsigned v = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      int digit = k < 4 - static_cast<std::size_t>(padding) ? base64Digit(quartet[k]) : 0;
+      if (digit < 0) return {std::string(), makeError("illegal base64 data at input byte " + std::to_string(i + k))};
+      v = (v << 6) | static_cast<unsigned>(digit);
+    }
+    out += static_cast<char>((v >> 16) & 0xFF);
+    if (padding < 2) out += static_cast<char>((v >> 8) & 0xFF);
+    if (padding < 1) out += static_cast<char>(v & 0xFF);
+  }
+  return {std::move(out), nullptr};
+}
+
+std::pair<std::optional<std::string>, Error> decodeAccessToken(std::string_view token) {
+  auto parts = splitDots(token);
+  if (parts.size() < 3) return {std::nullopt, nullptr};
+  auto [bytes, err] = base64Decode(parts[1]);
+  if (err) return {std::nullopt, err};
+  return {std::move(bytes), nullptr};
+}
+
+IAMTokenInfo NewIAMTokenInfo(std::string_view token) { return readClaims(token, iamCodec()); }
+
+UAATokenInfo NewUAATokenInfo(std::string_view token) { return readClaims(token, uaaCodec()); }
+
+bool TimeClaims::Valid(std::int64_t now) const {
+  if (ExpiresAt && *ExpiresAt < now) return false;
+  if (IssuedAt && *IssuedAt > now) return false;
+  if (NotBefore && *NotBefore > now) return false;
+  return true;
+}
+
+std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token) {
+  auto segments = splitDots(token);
+  if (segments.size() != 3) return {TimeClaims{}, makeError("token contains an invalid number of segments")};
+  if (!decodeSegmentObject(segments[0])) return {TimeClaims{}, makeError("token header is not a base64url JSON object")};
+  TimeClaims claims;
+  if (auto payload = decodeSegmentObject(segments[1])) {
+    claims.ExpiresAt = timeClaim(*payload, "exp");
+    claims.IssuedAt = timeClaim(*payload, "iat");
+    claims.NotBefore = timeClaim(*payload, "nbf");
+  }
+  return {claims, nullptr};
+}
+
+}  // namespace strato::sdk::configuration

@@ -1,0 +1,71 @@
+#pragma once
+// Claims of access tokens (JSON web tokens in compact form), read without
+// checking the signature: the identity claims the configuration records
+// answer from, and the standard time claims with their validity rule.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/error.h"
+
+namespace strato::sdk::configuration {
+
+struct AccountsInfo {
+  std::string AccountID;       // "bss"
+  std::string YolenAccountID;  // "yolen"
+  friend bool operator==(const AccountsInfo&, const AccountsInfo&) = default;
+};
+
+// Claims of an IAM access token.
+struct IAMTokenInfo {
+  std::string IAMID;        // "iam_id"
+  std::string UserEmail;    // "email"
+  AccountsInfo Accounts;    // "account"
+  std::string Subject;      // "sub"
+  std::string SubjectType;  // "sub_type"
+  friend bool operator==(const IAMTokenInfo&, const IAMTokenInfo&) = default;
+};
+
+// Claims of a UAA access token.
+struct UAATokenInfo {
+  std::string Username;  // "user_name"
+  std::string Email;     // "email"
+  std::string UserGUID;  // "user_id"
+  friend bool operator==(const UAATokenInfo&, const UAATokenInfo&) = default;
+};
+
+// The claims of a token; the empty record whenever they cannot be read (fewer
+// than three dot-separated parts, a payload that is not base64url, or not one
+// JSON object whose declared members are texts).
+IAMTokenInfo NewIAMTokenInfo(std::string_view token);
+UAATokenInfo NewUAATokenInfo(std::string_view token);
+
+// The payload bytes of a token: the second dot-separated part, decoded.
+// Fewer than three parts give no bytes and no error.
+std::pair<std::optional<std::string>, Error> decodeAccessToken(std::string_view token);
+
+// Decodes base64url text (RFC 4648 section 5); missing "=" padding is restored
+// first. Line ends are ignored.
+std::pair<std::string, Error> base64Decode(std::string_view part);
+
+// The registered time claims of a token, in seconds since the epoch. A claim
+// that is missing, zero, not a number or outside the 64-bit range is unset.
+struct TimeClaims {
+  std::optional<std::int64_t> ExpiresAt;  // "exp"
+  std::optional<std::int64_t> IssuedAt;   // "iat"
+  std::optional<std::int64_t> NotBefore;  // "nbf"
+
+  // False when "exp" lies before now, or "iat" or "nbf" after it; unset
+  // claims are not tested. A token that expires in the current second passes.
+  bool Valid(std::int64_t now) const;
+};
+
+// Reads the time claims of a bare token (no type word before it). The token
+// must have exactly three dot-separated segments and a header that decodes
+// to a JSON object; a payload that does not decode leaves every claim unset.
+std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token);
+
+}  // namespace strato::sdk::configuration
