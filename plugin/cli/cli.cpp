@@ -1,0 +1,551 @@
+#include "plugin/cli/cli.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+#include "base/format.h"
+#include "plugin/cli/exit_status.h"
+
+namespace strato::plugin::cli {
+
+namespace {
+
+constexpr std::string_view kHelpFlagName = "help, h";
+constexpr std::string_view kDefaultPlaceholder = "value";
+
+Flag helpFlag() { return Flag{OptionKind::Bool, std::string(kHelpFlagName), "show help"}; }
+Flag versionFlag() { return Flag{OptionKind::Bool, "version, v", "print the version"}; }
+
+std::string_view trimSpace(std::string_view s) {
+  constexpr std::string_view ws = " \t\n\v\f\r";
+  auto b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  auto e = s.find_last_not_of(ws);
+  return s.substr(b, e - b + 1);
+}
+
+std::size_t runeCount(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) {
+    if ((c & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+// A back-quoted word in a help text names the value placeholder.
+std::pair<std::string, std::string> unquoteUsage(std::string_view usage) {
+  auto i = usage.find('`');
+  if (i != std::string_view::npos) {
+    auto j = usage.find('`', i + 1);
+    if (j != std::string_view::npos) {
+      std::string name(usage.substr(i + 1, j - i - 1));
+      std::string rest = std::string(usage.substr(0, i)) + name + std::string(usage.substr(j + 1));
+      return {name, rest};
+    }
+  }
+  return {"", std::string(usage)};
+}
+
+void writeStdout(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); std::fflush(stdout); }
+void writeStderr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); std::fflush(stderr); }
+
+}  // namespace
+
+// --- Values ----------------------------------------------------------------
+
+std::vector<std::string> flagNames(std::string_view declared) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (true) {
+    auto comma = declared.find(',', start);
+    auto part = declared.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    auto b = part.find_first_not_of(' ');
+    auto e = part.find_last_not_of(' ');
+    names.emplace_back(b == std::string_view::npos ? std::string_view() : part.substr(b, e - b + 1));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return names;
+}
+
+std::optional<bool> parseBool(std::string_view t) {
+  if (t == "1" || t == "t" || t == "T" || t == "TRUE" || t == "true" || t == "True") return true;
+  if (t == "0" || t == "f" || t == "F" || t == "FALSE" || t == "false" || t == "False") return false;
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether "_" in digits stands only between digits (or after a base prefix).
+bool underscoreOK(std::string_view s) {
+  char saw = '^';
+  std::size_t i = 0;
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s = s.substr(1);
+  bool hex = false;
+  if (s.size() >= 2 && s[0] == '0') {
+    char c = static_cast<char>(s[1] | 0x20);
+    if (c == 'b' || c == 'o' || c == 'x') {
+      hex = c == 'x';
+      i = 2;
+      saw = '0';
+    }
+  }
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    char lc = static_cast<char>(c | 0x20);
+    if ((c >= '0' && c <= '9') || (hex && lc >= 'a' && lc <= 'f')) {
+      saw = '0';
+      continue;
+    }
+    if (c == '_') {
+      if (saw != '0') return false;
+      saw = '_';
+      continue;
+    }
+    if (saw == '_') return false;
+    saw = '!';
+  }
+  return saw != '_';
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error) {
+  auto fail = [&](const char* why) -> std::optional<std::int64_t> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  std::string_view s = text;
+  if (s.empty()) return fail("parse error");
+  bool negative = false;
+  if (s[0] == '+' || s[0] == '-') {
+    negative = s[0] == '-';
+    s = s.substr(1);
+  }
+  unsigned base = 10;
+  bool prefixed = false;
+  if (!s.empty() && s[0] == '0') {
+    if (s.size() >= 3 && (s[1] | 0x20) == 'x') {
+      base = 16, s = s.substr(2), prefixed = true;
+    } else if (s.size() >= 3 && (s[1] | 0x20) == 'o') {
+      base = 8, s = s.substr(2), prefixed = true;
+    } else if (s.size() >= 3 && (s[1] | 0x20) == 'b') {
+      base = 2, s = s.substr(2), prefixed = true;
+    } else if (s.size() >= 2 && ((s[1] | 0x20) == 'x' || (s[1] | 0x20) == 'o' || (s[1] | 0x20) == 'b')) {
+      return fail("parse error");
+    } else {
+      base = 8, s = s.substr(1), prefixed = true;
+      if (s.empty()) return 0;  // "0"
+    }
+  }
+  (void)prefixed;
+  if (s.empty()) return fail("parse error");
+  std::uint64_t n = 0;
+  bool underscores = false;
+  const std::uint64_t cutoff = std::numeric_limits<std::uint64_t>::max() / base + 1;
+  for (char c : s) {
+    unsigned d;
+    char lc = static_cast<char>(c | 0x20);
+    if (c == '_') {
+      underscores = true;
+      continue;
+    } else if (c >= '0' && c <= '9') {
+      d = static_cast<unsigned>(c - '0');
+    } else if (lc >= 'a' && lc <= 'z') {
+      d = static_cast<unsigned>(lc - 'a' + 10);
+    } else {
+      return fail("parse error");
+    }
+    if (d >= base) return fail("parse error");
+    if (n >= cutoff) return fail("value out of range");
+    n *= base;
+    std::uint64_t n1 = n + d;
+    if (n1 < n) return fail("value out of range");
+    n = n1;
+  }
+  if (underscores && !underscoreOK(text)) return fail("parse error");
+  constexpr std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (!negative && n > limit) return fail("value out of range");
+  if (negative && n > limit + 1) return fail("value out of range");
+  if (negative) return n == limit + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(n);
+  return static_cast<std::int64_t>(n);
+}
+
+// --- Context ---------------------------------------------------------------
+
+bool Command::hasName(std::string_view n) const {
+  return name == n || std::find(aliases.begin(), aliases.end(), n) != aliases.end();
+}
+
+Context::Context(const Command& command, std::vector<Flag> flags)
+    : command_(&command), flags_(std::move(flags)), values_(flags_.size()) {
+  for (const auto& f : flags_) names_.push_back(flagNames(f.name));
+}
+
+int Context::indexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    for (const auto& n : names_[i]) {
+      if (n == name) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+bool Context::Bool(std::string_view name) const {
+  int i = indexOf(name);
+  return i >= 0 && values_[i].boolean;
+}
+
+std::string Context::String(std::string_view name) const {
+  int i = indexOf(name);
+  return i >= 0 ? values_[i].text : std::string();
+}
+
+std::int64_t Context::Int64(std::string_view name) const {
+  int i = indexOf(name);
+  return i >= 0 ? values_[i].integer : 0;
+}
+
+std::vector<std::string> Context::StringSlice(std::string_view name) const {
+  int i = indexOf(name);
+  return i >= 0 ? values_[i].list : std::vector<std::string>();
+}
+
+bool Context::IsSet(std::string_view name) const {
+  int i = indexOf(name);
+  return i >= 0 && values_[i].given;
+}
+
+std::optional<std::string> Context::setValue(std::size_t index, std::string_view usedName, std::string_view value,
+                                             bool hasValue) {
+  Value& v = values_[index];
+  const Flag& f = flags_[index];
+  switch (f.kind) {
+    case OptionKind::Bool: {
+      if (hasValue) {
+        auto b = parseBool(value);
+        if (!b) return format("invalid boolean value %q for -%s: parse error", {value, usedName});
+        v.boolean = *b;
+      } else {
+        v.boolean = true;
+      }
+      break;
+    }
+    case OptionKind::String:
+      v.text = std::string(value);
+      break;
+    case OptionKind::Int:
+    case OptionKind::Int64: {
+      std::string why;
+      auto n = parseInteger(value, &why);
+      if (!n) return format("invalid value %q for flag -%s: %v", {value, usedName, why});
+      v.integer = *n;
+      break;
+    }
+    case OptionKind::StringList:
+      v.list.emplace_back(value);
+      break;
+  }
+  v.given = true;
+  if (std::find(v.namesUsed.begin(), v.namesUsed.end(), usedName) == v.namesUsed.end()) {
+    v.namesUsed.emplace_back(usedName);
+  }
+  return std::nullopt;
+}
+
+void Context::set(std::string_view name, std::string value) {
+  int i = indexOf(name);
+  if (i < 0) return;
+  (void)setValue(static_cast<std::size_t>(i), name, value, flags_[i].kind != OptionKind::Bool || !value.empty());
+}
+
+std::optional<std::string> Context::parse(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& s = arguments[i];
+    if (s == "--") {
+      args_.insert(args_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+      break;
+    }
+    if (s.size() < 2 || s[0] != '-') {
+      args_.push_back(s);
+      continue;
+    }
+    std::size_t minuses = s[1] == '-' ? 2 : 1;
+    std::string_view name = std::string_view(s).substr(minuses);
+    if (name.empty() || name[0] == '-' || name[0] == '=') return format("bad flag syntax: %s", {s});
+    bool hasValue = false;
+    std::string_view value;
+    if (auto eq = name.find('=', 1); eq != std::string_view::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    int index = indexOf(name);
+    if (index < 0) return format("flag provided but not defined: -%s", {name});
+    if (flags_[index].kind != OptionKind::Bool && !hasValue) {
+      if (i + 1 >= arguments.size()) return format("flag needs an argument: -%s", {name});
+      value = arguments[++i];
+      hasValue = true;
+    }
+    if (auto e = setValue(static_cast<std::size_t>(index), name, value, hasValue)) return e;
+  }
+  // An option given under two of its names is refused.
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    const auto& used = values_[i].namesUsed;
+    if (used.size() < 2) continue;
+    std::string first;
+    for (const auto& n : names_[i]) {
+      if (std::find(used.begin(), used.end(), n) == used.end()) continue;
+      if (!first.empty()) return "Cannot use two forms of the same flag: " + n + " " + first;
+      first = n;
+    }
+  }
+  return std::nullopt;
+}
+
+// --- Help --------------------------------------------------------------------
+
+std::string flagLine(const Flag& flag, std::string_view usageText) {
+  auto [placeholder, usage] = unquoteUsage(usageText);
+  std::string defaultText;
+  bool needsPlaceholder = flag.kind != OptionKind::Bool;
+  if (flag.kind == OptionKind::Int || flag.kind == OptionKind::Int64) defaultText = " (default: 0)";
+  if (needsPlaceholder && placeholder.empty()) placeholder = std::string(kDefaultPlaceholder);
+  std::string names;
+  auto parts = flagNames(flag.name);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    names += (parts[i].size() == 1 ? "-" : "--") + parts[i];
+    if (!placeholder.empty()) names += " " + placeholder;
+    if (i + 1 < parts.size()) names += ", ";
+  }
+  return names + "\t" + std::string(trimSpace(usage + defaultText));
+}
+
+namespace {
+
+struct Cell {
+  std::string_view text;
+  std::size_t width;
+};
+using Line = std::vector<Cell>;
+
+class Aligner {
+ public:
+  explicit Aligner(std::vector<Line> lines) : lines_(std::move(lines)) {}
+
+  std::string run() {
+    format(0, lines_.size());
+    return std::move(out_);
+  }
+
+ private:
+  void writeLines(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Line& line = lines_[i];
+      for (std::size_t j = 0; j < line.size(); ++j) {
+        out_.append(line[j].text);
+        if (j < widths_.size() && j + 1 < line.size()) out_.append(widths_[j] - line[j].width, ' ');
+      }
+      if (i + 1 < lines_.size()) out_ += '\n';
+    }
+  }
+
+  // Lays out lines [line0, line1) knowing the widths of the columns left of
+  // the current one; a column block is a run of lines that have a
+  // tab-terminated cell in that column.
+  void format(std::size_t line0, std::size_t line1) {
+    std::size_t column = widths_.size();
+    for (std::size_t cur = line0; cur < line1; ++cur) {
+      if (column + 1 >= lines_[cur].size()) continue;
+      writeLines(line0, cur);
+      line0 = cur;
+      std::size_t width = 1;
+      for (; cur < line1; ++cur) {
+        if (column + 1 >= lines_[cur].size()) break;
+        width = std::max(width, lines_[cur][column].width + 2);
+      }
+      widths_.push_back(width);
+      format(line0, cur);
+      widths_.pop_back();
+      line0 = cur;
+      if (cur == line1) return;
+    }
+    writeLines(line0, line1);
+  }
+
+  std::vector<Line> lines_;
+  std::vector<std::size_t> widths_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string alignColumns(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (true) {
+    auto nl = text.find('\n', start);
+    std::string_view lineText = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    Line line;
+    std::size_t cs = 0;
+    while (true) {
+      auto tab = lineText.find('\t', cs);
+      auto cell = lineText.substr(cs, tab == std::string_view::npos ? std::string_view::npos : tab - cs);
+      line.push_back(Cell{cell, runeCount(cell)});
+      if (tab == std::string_view::npos) break;
+      cs = tab + 1;
+    }
+    lines.push_back(std::move(line));
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return Aligner(std::move(lines)).run();
+}
+
+// --- App -------------------------------------------------------------------
+
+App::App() : out(writeStdout), err(writeStderr) {
+  helpCommand_.name = "help";
+  helpCommand_.aliases = {"h"};
+  helpCommand_.usage = "Shows a list of commands or help for one command";
+  helpCommand_.argsUsage = "[command]";
+  globalFlags_ = {helpFlag(), versionFlag()};
+}
+
+std::vector<Command> App::allCommands() const {
+  std::vector<Command> all = commands;
+  all.push_back(helpCommand_);
+  return all;
+}
+
+const Command* App::find(std::string_view n) const {
+  for (const auto& c : commands) {
+    if (c.hasName(n)) return &c;
+  }
+  return helpCommand_.hasName(n) ? &helpCommand_ : nullptr;
+}
+
+std::string App::text(const Command& c, const std::string& s) const {
+  return c.translated && translate ? translate(s) : s;
+}
+
+std::string App::appHelp() const {
+  std::string t = "NAME:\n   " + name;
+  if (!usage.empty()) t += " - " + usage;
+  t += "\n\nUSAGE:\n   " + helpName + " [global options] command [command options] [arguments...]";
+  if (!version.empty()) t += "\n\nVERSION:\n   " + version;
+  // Categories in byte order of name; the commands of each in list order.
+  std::map<std::string, std::vector<const Command*>> categories;
+  for (const auto& c : commands) categories[c.category].push_back(&c);
+  categories[helpCommand_.category].push_back(&helpCommand_);
+  t += "\n\nCOMMANDS:";
+  for (const auto& [category, list] : categories) {
+    if (!category.empty()) t += "\n\n   " + category + ":";
+    for (const auto* c : list) {
+      std::string names = c->name;
+      for (const auto& a : c->aliases) names += ", " + a;
+      t += (category.empty() ? "\n   " : "\n     ") + names + "\t" + c->usage;
+    }
+  }
+  t += "\n\nGLOBAL OPTIONS:";
+  for (const auto& f : globalFlags_) t += "\n   " + flagLine(f, f.usage);
+  t += "\n";
+  return alignColumns(t);
+}
+
+std::optional<std::string> App::commandHelp(std::string_view n) const {
+  const Command* c = find(n);
+  if (!c) return std::nullopt;
+  std::string commandHelpName = helpName + " " + c->name;
+  std::string t = "NAME:\n   " + commandHelpName + " - " + c->usage;
+  t += "\n\nUSAGE:\n   " + commandHelpName + " [command options] " +
+       (c->argsUsage.empty() ? std::string("[arguments...]") : c->argsUsage);
+  if (!c->category.empty()) t += "\n\nCATEGORY:\n   " + c->category;
+  std::string description = c->description.empty() ? std::string() : text(*c, c->description);
+  if (!description.empty()) t += "\n\nDESCRIPTION:\n   " + description;
+  t += "\n\nOPTIONS:\n   ";
+  for (const auto& f : c->flags) t += flagLine(f, text(*c, f.usage)) + "\n   ";
+  Flag help = helpFlag();
+  t += flagLine(help, help.usage) + "\n   ";
+  t += "\n";
+  return alignColumns(t);
+}
+
+int App::showCommandHelp(std::string_view n) {
+  if (auto help = commandHelp(n)) {
+    out(*help);
+    return 0;
+  }
+  err(format("No help topic for '%v'", {n}) + "\n");
+  return 3;
+}
+
+int App::Run(const std::vector<std::string>& arguments) {
+  // Application options stand before the first plain argument.
+  Command app;
+  Context global(app, globalFlags_);
+  std::vector<std::string> rest;
+  std::size_t i = arguments.empty() ? 0 : 1;
+  std::vector<std::string> optionArgs;
+  for (; i < arguments.size(); ++i) {
+    const std::string& s = arguments[i];
+    if (s == "--") {
+      ++i;
+      break;
+    }
+    if (s.size() < 2 || s[0] != '-') break;
+    optionArgs.push_back(s);
+  }
+  rest.assign(arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i, arguments.size())), arguments.end());
+  if (auto problem = global.parse(optionArgs)) {
+    out("Incorrect Usage. " + *problem + "\n\n");
+    out(appHelp());
+    return 1;
+  }
+  if (global.Bool("help")) {
+    out(appHelp());
+    return 0;
+  }
+  if (global.Bool("version")) {
+    out(format("%v version %v\n", {name, version}));
+    return 0;
+  }
+  if (rest.empty()) {
+    out(appHelp());
+    return 0;
+  }
+  const Command* command = find(rest.front());
+  if (!command) return showCommandHelp(rest.front());
+  return runCommand(*command, std::vector<std::string>(rest.begin() + 1, rest.end()));
+}
+
+int App::runCommand(const Command& command, const std::vector<std::string>& tail) {
+  std::vector<Flag> flags = command.flags;
+  flags.push_back(helpFlag());
+  Context ctx(command, std::move(flags));
+  if (auto problem = ctx.parse(tail)) {
+    out("Incorrect Usage: " + *problem + "\n\n");
+    out(*commandHelp(command.name));
+    return 1;
+  }
+  if (ctx.Bool("help")) return showCommandHelp(command.name);
+  if (&command == &helpCommand_) {
+    if (ctx.NArg() > 0) return showCommandHelp(ctx.Arg(0));
+    out(appHelp());
+    return 0;
+  }
+  if (!command.action) return showCommandHelp(command.name);
+  Error e = command.action(ctx);
+  if (!e) return 0;
+  if (const auto* exit = errorAs<ExitStatusError>(e)) {
+    if (!exit->message().empty()) err(exit->message() + "\n");
+    return exit->status();
+  }
+  if (onPlainError) return onPlainError(e);
+  err(e->message() + "\n");
+  return 1;
+}
+
+}  // namespace strato::plugin::cli

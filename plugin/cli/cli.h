@@ -1,0 +1,152 @@
+#pragma once
+// The command-line parser: named commands with typed options, help texts
+// and usage errors in the layout the host's users know. Options may stand
+// anywhere among a command's arguments; "--" ends them.
+//
+// A run ends with an exit status: 0 after success or help, 1 after an option
+// error or a failure reported by a command, 3 for a word that names no
+// command, or the status an ExitStatusError carries.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+#include "plugin/metadata/declared.h"
+
+namespace strato::plugin::cli {
+
+using metadata::OptionKind;
+
+struct Flag {
+  OptionKind kind = OptionKind::Bool;
+  std::string name;   // "resource-group, g": every name of the option
+  std::string usage;  // help text (a message id when the command is translated)
+};
+
+class Context;
+using Action = std::function<Error(const Context&)>;
+
+struct Command {
+  std::string name;
+  std::vector<std::string> aliases;
+  std::string usage;        // the line shown in lists and after NAME
+  std::string description;  // shown under DESCRIPTION
+  std::string category;
+  std::string argsUsage;    // replaces "[arguments...]" when set
+  std::vector<Flag> flags;
+  // Whether description and option help texts are message ids to translate.
+  bool translated = false;
+  // Empty: running the command shows its help.
+  Action action;
+
+  bool hasName(std::string_view n) const;
+};
+
+// The parsed command line of one command: positional arguments and options.
+// Options are read by any of their names ("resource-group" or "g").
+class Context {
+ public:
+  Context(const Command& command, std::vector<Flag> flags);
+
+  const Command& command() const { return *command_; }
+  const std::vector<std::string>& Args() const { return args_; }
+  std::size_t NArg() const { return args_.size(); }
+  // The i-th positional argument, empty when there are fewer.
+  std::string Arg(std::size_t i) const { return i < args_.size() ? args_[i] : std::string(); }
+
+  bool Bool(std::string_view name) const;
+  std::string String(std::string_view name) const;
+  std::int64_t Int64(std::string_view name) const;
+  std::int64_t Int(std::string_view name) const { return Int64(name); }
+  std::vector<std::string> StringSlice(std::string_view name) const;
+  // Whether the option was given on the command line.
+  bool IsSet(std::string_view name) const;
+
+  // Parses the arguments after the command name. Returns the option
+  // parser's message on failure ("flag provided but not defined: -x").
+  std::optional<std::string> parse(const std::vector<std::string>& arguments);
+
+  // Sets an option as if given (tests and callers that prepare a command line).
+  void set(std::string_view name, std::string value);
+  void addArg(std::string arg) { args_.push_back(std::move(arg)); }
+
+ private:
+  struct Value {
+    bool given = false;
+    bool boolean = false;
+    std::string text;
+    std::int64_t integer = 0;
+    std::vector<std::string> list;
+    // Which of the option's names was used, for the two-forms check.
+    std::vector<std::string> namesUsed;
+  };
+  int indexOf(std::string_view name) const;
+  std::optional<std::string> setValue(std::size_t index, std::string_view usedName, std::string_view value,
+                                      bool hasValue);
+
+  const Command* command_;
+  std::vector<Flag> flags_;
+  std::vector<std::vector<std::string>> names_;  // per flag, its names
+  std::vector<Value> values_;
+  std::vector<std::string> args_;
+};
+
+// The option's names, split at "," with blanks trimmed.
+std::vector<std::string> flagNames(std::string_view declared);
+// One line of the options list: "--name value, -n value<TAB>help".
+std::string flagLine(const Flag& flag, std::string_view usage);
+// Reads an option value the way the integer options do: an optional sign, then
+// decimal, or 0x/0o/0b/0 prefixed digits, "_" allowed between digits.
+// Returns "parse error" or "value out of range" on failure.
+std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error);
+// Reads a truth value: 1 t T TRUE true True 0 f F FALSE false False.
+std::optional<bool> parseBool(std::string_view text);
+
+// Aligns tab-separated columns the way the help layout needs: cells of a
+// column padded to the widest cell of their block of consecutive lines plus
+// two blanks.
+std::string alignColumns(std::string_view text);
+
+class App {
+ public:
+  App();
+
+  std::string name;
+  std::string usage = "A new cli application";
+  std::string version;
+  std::string helpName;  // the program name shown in usage lines
+  std::vector<Command> commands;
+
+  // Translates message ids of translated commands for help output.
+  std::function<std::string(std::string_view)> translate;
+  // Reports an error that carries no exit status; returns the status to end with.
+  std::function<int(const Error&)> onPlainError;
+  // Output: help, usage errors and the version line; and the error stream.
+  std::function<void(std::string_view)> out;
+  std::function<void(std::string_view)> err;
+
+  // Runs on the argument list; the first element (the program name) is skipped.
+  int Run(const std::vector<std::string>& arguments);
+
+  std::string appHelp() const;
+  // The help of a command by name or alias; nullopt when there is none.
+  std::optional<std::string> commandHelp(std::string_view name) const;
+
+  const Command* find(std::string_view name) const;
+
+ private:
+  int runCommand(const Command& command, const std::vector<std::string>& tail);
+  // Shows a command's help, or says there is no such topic (status 3).
+  int showCommandHelp(std::string_view name);
+  std::string text(const Command& c, const std::string& s) const;
+  std::vector<Command> allCommands() const;
+
+  Command helpCommand_;
+  std::vector<Flag> globalFlags_;
+};
+
+}  // namespace strato::plugin::cli

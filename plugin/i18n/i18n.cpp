@@ -1,0 +1,255 @@
+#include "plugin/i18n/i18n.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+
+#include "base/embedded.h"
+#include "base/json.h"
+
+namespace strato::plugin::i18n {
+
+// The compressed catalogue files, generated at build time.
+std::span<const EmbeddedFile> catalogueFiles();
+
+namespace {
+
+constexpr std::string_view kResourceDir = "plugin/i18n/resources";
+constexpr std::string_view kFileSuffix = ".all.json";
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool equalFold(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
+
+std::string envValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+// The system's locale setting, split into language and territory.
+std::pair<std::string, std::string> systemLocale() {
+  std::string value;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    value = envValue(name);
+    if (!value.empty()) break;
+  }
+  if (value.empty()) return {};
+  value = value.substr(0, value.find('.'));
+  value = value.substr(0, value.find('@'));
+  std::replace(value.begin(), value.end(), '-', '_');
+  auto sep = value.find('_');
+  if (sep == std::string::npos) return {value, ""};
+  auto rest = value.substr(sep + 1);
+  return {value.substr(0, sep), rest.substr(0, rest.find('_'))};
+}
+
+bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+}  // namespace
+
+std::string SystemLocaleDetector::DetectLocale() const {
+  auto [language, territory] = systemLocale();
+  if (language.empty() || territory.empty()) return language;
+  return language + "-" + territory;
+}
+
+std::string SystemLocaleDetector::DetectLanguage() const { return systemLocale().first; }
+
+std::string normailizeLocale(std::string_view text) {
+  std::string out(text);
+  if (auto pos = out.find('-'); pos != std::string::npos) out[pos] = '_';
+  return lower(out);
+}
+
+std::string supportedLocale(std::string_view tag) {
+  std::string normalized = normailizeLocale(tag);
+  for (auto locale : kSupportedLocales) {
+    if (equalFold(normalized, locale)) return std::string(locale);
+  }
+  if (normalized == "zh_cn" || normalized == "zh_sg") return "zh_Hans";
+  if (normalized == "zh_hk" || normalized == "zh_tw") return "zh_Hant";
+  return {};
+}
+
+std::string defaultLocaleForLang(std::string_view language) {
+  if (language.empty()) return {};
+  std::string lang = lower(language);
+  if (lang.size() != 2) return {};
+  for (auto locale : kSupportedLocales) {
+    if (locale.substr(0, 2) == lang) return std::string(locale);
+  }
+  return {};
+}
+
+std::string chooseLocale(std::string_view configuredLocale, const Detector& detector) {
+  if (!configuredLocale.empty()) return std::string(configuredLocale);
+  if (auto locale = supportedLocale(detector.DetectLocale()); !locale.empty()) return locale;
+  if (auto locale = defaultLocaleForLang(detector.DetectLanguage()); !locale.empty()) return locale;
+  return std::string(kDefaultLocale);
+}
+
+// --- Catalogue -------------------------------------------------------------
+
+std::optional<Catalogue> Catalogue::parse(std::string_view text, std::string* error) {
+  auto doc = json::parse(text, error);
+  if (!doc) return std::nullopt;
+  auto fail = [&](const char* why) -> std::optional<Catalogue> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (!doc->isArray()) return fail("a message catalogue is a JSON array");
+  Catalogue c;
+  c.messages_.reserve(doc->items().size());
+  for (const auto& item : doc->items()) {
+    const json::Value* id = item.isObject() ? item.find("id") : nullptr;
+    const json::Value* translation = item.isObject() ? item.find("translation") : nullptr;
+    if (!id || !id->isString() || !translation || !translation->isString()) {
+      return fail("every catalogue entry has the texts \"id\" and \"translation\"");
+    }
+    c.messages_.insert_or_assign(id->text(), translation->text());
+  }
+  return c;
+}
+
+const std::string* Catalogue::find(std::string_view id) const {
+  auto it = messages_.find(id);
+  return it == messages_.end() ? nullptr : &it->second;
+}
+
+std::string fillTemplate(std::string_view text, const TemplateData& data) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto open = text.find("{{.", i);
+    if (open == std::string_view::npos) break;
+    std::size_t nameStart = open + 3;
+    std::size_t nameEnd = nameStart;
+    while (nameEnd < text.size() && isIdentChar(text[nameEnd])) ++nameEnd;
+    if (nameEnd == nameStart || text.substr(nameEnd, 2) != "}}") {
+      out.append(text.substr(i, nameStart - i));
+      i = nameStart;
+      continue;
+    }
+    out.append(text.substr(i, open - i));
+    std::string_view name = text.substr(nameStart, nameEnd - nameStart);
+    auto it = std::find_if(data.begin(), data.end(), [&](const auto& kv) { return kv.first == name; });
+    out += it == data.end() ? std::string("<no value>") : formatValue(it->second);
+    i = nameEnd + 2;
+  }
+  out.append(text.substr(std::min(i, text.size())));
+  return out;
+}
+
+std::string Catalogue::translate(std::string_view id, const TemplateData& data) const {
+  const std::string* translation = find(id);
+  if (!translation) return std::string(id);
+  if (translation->find("{{") == std::string::npos) return translation->empty() ? std::string(id) : *translation;
+  std::string filled = fillTemplate(*translation, data);
+  return filled.empty() ? std::string(id) : filled;
+}
+
+// --- Stored files ----------------------------------------------------------
+
+std::vector<std::string> AssetNames() {
+  std::vector<std::string> names;
+  for (auto locale : kSupportedLocales) {
+    names.push_back(std::string(kResourceDir) + "/" + std::string(locale) + std::string(kFileSuffix));
+  }
+  return names;
+}
+
+std::string Asset(std::string_view path, Error* error) {
+  std::string key(path);
+  std::replace(key.begin(), key.end(), '\\', '/');
+  std::string prefix = std::string(kResourceDir) + "/";
+  const EmbeddedFile* file = nullptr;
+  if (key.starts_with(prefix)) {
+    std::string_view base = std::string_view(key).substr(prefix.size());
+    for (const auto& f : catalogueFiles()) {
+      if (f.name == base) file = &f;
+    }
+  }
+  if (!file) {
+    if (error) *error = makeError(format("Asset %s not found", {path}));
+    return {};
+  }
+  auto data = gunzip(file->data, file->size);
+  if (!data) {
+    if (error) {
+      std::string reason = format("Read %q: %v", {path, "gzip: invalid data"});
+      *error = makeError(format("Asset %s can't read by error: %v", {path, reason}));
+    }
+    return {};
+  }
+  if (error) *error = nullptr;
+  return std::move(*data);
+}
+
+Error loadFromAsset(std::string_view locale, Catalogue& out) {
+  Error err;
+  std::string path = std::string(kResourceDir) + "/" + std::string(locale) + std::string(kFileSuffix);
+  std::string bytes = Asset(path, &err);
+  if (err) return err;
+  std::string why;
+  auto catalogue = Catalogue::parse(bytes, &why);
+  if (!catalogue) return makeError(std::string(locale) + std::string(kFileSuffix) + ": " + why);
+  out = std::move(*catalogue);
+  return nullptr;
+}
+
+// --- Translator ------------------------------------------------------------
+
+struct Translator::State {
+  std::once_flag once;
+  std::string locale;
+  Catalogue catalogue;
+};
+
+Translator::Translator(std::string locale) : requested_(std::move(locale)), state_(std::make_shared<State>()) {}
+
+const std::string& Translator::locale() const {
+  std::call_once(state_->once, [this] {
+    state_->locale = requested_;
+    if (loadFromAsset(requested_, state_->catalogue)) {
+      state_->locale = std::string(kDefaultLocale);
+      if (loadFromAsset(kDefaultLocale, state_->catalogue)) state_->catalogue = Catalogue();
+    }
+  });
+  return state_->locale;
+}
+
+std::string Translator::operator()(std::string_view id, const TemplateData& data) const {
+  locale();
+  return state_->catalogue.translate(id, data);
+}
+
+Translator initWithLocale(std::string_view locale) { return Translator(std::string(locale)); }
+
+Translator Init(std::string_view configuredLocale, const Detector& detector) {
+  return initWithLocale(chooseLocale(configuredLocale, detector));
+}
+
+namespace {
+
+Translator& processTranslator() {
+  static Translator translator{std::string(kDefaultLocale)};
+  return translator;
+}
+
+}  // namespace
+
+void initialize(Translator translator) { processTranslator() = std::move(translator); }
+
+const Translator& current() { return processTranslator(); }
+
+std::string T(std::string_view id) { return current()(id); }
+
+std::string T(std::string_view id, const TemplateData& data) { return current()(id, data); }
+
+}  // namespace strato::plugin::i18n

@@ -1,0 +1,137 @@
+#pragma once
+// The plug-in's message catalogue and language choice. Texts are looked up
+// by their English wording (the message id) in the catalogue of the locale
+// chosen at start-up; "{{.Name}}" fields of a translation are filled from the
+// data the caller gives. The ten catalogues are compressed into the program
+// and the chosen one is decompressed only when a text is first asked for.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/error.h"
+#include "base/format.h"
+
+namespace strato::plugin::i18n {
+
+// Values for the named fields of a message, e.g. {{"AccountName", name}}.
+using TemplateData = std::vector<std::pair<std::string, FormatArg>>;
+
+// Translates a message id with the process's catalogue (see initialize).
+std::string T(std::string_view id);
+std::string T(std::string_view id, const TemplateData& data);
+
+// The locales that have a catalogue, in this order.
+inline constexpr std::string_view kSupportedLocales[] = {"de_DE", "en_US", "es_ES", "fr_FR", "it_IT",
+                                                         "ja_JA", "ko_KR", "pt_BR", "zh_Hans", "zh_Hant"};
+inline constexpr std::string_view kDefaultLocale = "en_US";
+
+// Where the system's user language comes from.
+class Detector {
+ public:
+  virtual ~Detector() = default;
+  // The user's locale as language-region ("en-US"), empty when unknown.
+  virtual std::string DetectLocale() const = 0;
+  // The language part of the same setting ("en"), empty when unknown.
+  virtual std::string DetectLanguage() const = 0;
+};
+
+// The operating system's setting: LC_ALL, else LC_MESSAGES, else LANG.
+class SystemLocaleDetector : public Detector {
+ public:
+  std::string DetectLocale() const override;
+  std::string DetectLanguage() const override;
+};
+
+// A fixed answer (tests and embedders).
+class FixedDetector : public Detector {
+ public:
+  FixedDetector(std::string locale, std::string language)
+      : locale_(std::move(locale)), language_(std::move(language)) {}
+  std::string DetectLocale() const override { return locale_; }
+  std::string DetectLanguage() const override { return language_; }
+
+ private:
+  std::string locale_;
+  std::string language_;
+};
+
+// The first "-" becomes "_", then everything is lower-cased.
+std::string normailizeLocale(std::string_view text);
+// The supported locale a tag names (case-insensitive; zh_cn/zh_sg give
+// zh_Hans, zh_hk/zh_tw zh_Hant), or the empty text.
+std::string supportedLocale(std::string_view tag);
+// The first supported locale of a two-letter language, or the empty text.
+std::string defaultLocaleForLang(std::string_view language);
+
+// The locale used for a run: the host's configured locale exactly as written
+// when there is one, else the system's locale when supported, else the first
+// locale of the system's language, else en_US.
+std::string chooseLocale(std::string_view configuredLocale, const Detector& detector);
+
+// One locale's messages.
+class Catalogue {
+ public:
+  // Reads the JSON array of {"id", "translation"} objects.
+  static std::optional<Catalogue> parse(std::string_view json, std::string* error = nullptr);
+
+  std::size_t size() const { return messages_.size(); }
+  const std::string* find(std::string_view id) const;
+  // The translation of id with its fields filled; the id itself when the
+  // catalogue has no entry or the result is empty.
+  std::string translate(std::string_view id, const TemplateData& data = {}) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> messages_;
+};
+
+// Fills every "{{.Name}}" of a template from data; a name without a value
+// gives "<no value>".
+std::string fillTemplate(std::string_view text, const TemplateData& data);
+
+// The stored catalogue files, by path ("plugin/i18n/resources/en_US.all.json";
+// "\" separators are accepted). Fails with "Asset <path> not found" or
+// "Asset <path> can't read by error: <reason>".
+std::string Asset(std::string_view path, Error* error);
+// Every stored path, in locale order.
+std::vector<std::string> AssetNames();
+
+// The catalogue of a locale, or an error when it has no stored catalogue or
+// the stored one does not read.
+Error loadFromAsset(std::string_view locale, Catalogue& out);
+
+// A translate function for one locale. The catalogue is loaded on first use;
+// a locale whose catalogue cannot be loaded falls back to en_US.
+class Translator {
+ public:
+  explicit Translator(std::string locale);
+  // The locale in effect (en_US after a fallback); loads the catalogue.
+  const std::string& locale() const;
+  // The locale that was asked for, without loading anything.
+  const std::string& requestedLocale() const { return requested_; }
+  std::string operator()(std::string_view id, const TemplateData& data = {}) const;
+
+ private:
+  struct State;
+  std::string requested_;
+  std::shared_ptr<State> state_;
+};
+
+Translator initWithLocale(std::string_view locale);
+Translator Init(std::string_view configuredLocale, const Detector& detector);
+
+// Sets the process's translate function (once, at start-up). Until it is
+// called, T uses en_US.
+void initialize(Translator translator);
+const Translator& current();
+
+}  // namespace strato::plugin::i18n

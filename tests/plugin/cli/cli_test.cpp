@@ -1,0 +1,315 @@
+#include "plugin/cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include "plugin/cli/exit_status.h"
+
+namespace strato::plugin::cli {
+namespace {
+
+using metadata::OptionKind;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// A small application with two categories, a command without options and
+// every option kind.
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() {
+    app.name = "nimbrel vorta";
+    app.version = "0.1.1";
+    app.helpName = "stratoline";
+    app.out = [this](std::string_view s) { run.out += s; };
+    app.err = [this](std::string_view s) { run.err += s; };
+    Command del;
+    del.name = "thing-delete";
+    del.usage = "nx sx thing-delete THING_ID";
+    del.description = "Delete a thing";
+    del.category = "Things";
+    del.flags = {{OptionKind::Bool, "force, f", "Force the operation without confirmation"}};
+    del.action = [this](const Context& c) {
+      called = true;
+      args = c.Args();
+      force = c.Bool("force");
+      forceShort = c.Bool("f");
+      return Error();
+    };
+    Command rule;
+    rule.name = "rule-add";
+    rule.usage = "nx sx rule-add RULE ";
+    rule.description = "Add a rule";
+    rule.category = "Rules";
+    rule.flags = {{OptionKind::String, "resource-group, g", "ID of the resource group"},
+                  {OptionKind::Int64, "port-min", "Lower port"},
+                  {OptionKind::StringList, "tag", " Tag, repeat for more"},
+                  {OptionKind::Bool, "json", "Format output in JSON"}};
+    rule.action = [this](const Context& c) {
+      called = true;
+      args = c.Args();
+      group = c.String("g");
+      port = c.Int64("port-min");
+      portGiven = c.IsSet("port-min");
+      tags = c.StringSlice("tag");
+      json = c.Bool("json");
+      return result;
+    };
+    Command bare;
+    bare.name = "cancel";
+    bare.usage = "nx sx cancel A B";
+    bare.description = "Cancel";
+    bare.category = "Things";
+    bare.action = [this](const Context&) {
+      called = true;
+      return Error();
+    };
+    Command idle;
+    idle.name = "idle";
+    idle.usage = "nx sx idle";
+    idle.category = "Things";
+    app.commands = {bare, idle, rule, del};
+  }
+
+  Outcome go(std::vector<std::string> a) {
+    run = {};
+    a.insert(a.begin(), "vorta");
+    run.status = app.Run(a);
+    return run;
+  }
+
+  App app;
+  Outcome run;
+  bool called = false;
+  std::vector<std::string> args;
+  bool force = false, forceShort = false, json = false, portGiven = false;
+  std::string group;
+  std::int64_t port = -1;
+  std::vector<std::string> tags;
+  Error result;
+};
+
+const char* kAppHelp =
+    "NAME:\n"
+    "   nimbrel vorta - A new cli application\n"
+    "\n"
+    "USAGE:\n"
+    "   stratoline [global options] command [command options] [arguments...]\n"
+    "\n"
+    "VERSION:\n"
+    "   0.1.1\n"
+    "\n"
+    "COMMANDS:\n"
+    "   help, h  Shows a list of commands or help for one command\n"
+    "\n"
+    "   Rules:\n"
+    "     rule-add  nx sx rule-add RULE \n"
+    "\n"
+    "   Things:\n"
+    "     cancel        nx sx cancel A B\n"
+    "     idle          nx sx idle\n"
+    "     thing-delete  nx sx thing-delete THING_ID\n"
+    "\n"
+    "GLOBAL OPTIONS:\n"
+    "   --help, -h     show help\n"
+    "   --version, -v  print the version\n";
+
+const char* kRuleHelp =
+    "NAME:\n"
+    "   stratoline rule-add - nx sx rule-add RULE \n"
+    "\n"
+    "USAGE:\n"
+    "   stratoline rule-add [command options] [arguments...]\n"
+    "\n"
+    "CATEGORY:\n"
+    "   Rules\n"
+    "\n"
+    "DESCRIPTION:\n"
+    "   Add a rule\n"
+    "\n"
+    "OPTIONS:\n"
+    "   --resource-group value, -g value  ID of the resource group\n"
+    "   --port-min value                  Lower port (default: 0)\n"
+    "   --tag value                       Tag, repeat for more\n"
+    "   --json                            Format output in JSON\n"
+    "   --help, -h                        show help\n"
+    "   \n";
+
+TEST_F(CliTest, ApplicationHelpAndVersion) {
+  for (auto argv : std::vector<std::vector<std::string>>{{}, {"--help"}, {"-h"}, {"help"}, {"h"}}) {
+    auto r = go(argv);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kAppHelp);
+    EXPECT_EQ(r.err, "");
+  }
+  for (auto flag : {"--version", "-v"}) {
+    auto r = go({flag});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "nimbrel vorta version 0.1.1\n");
+  }
+}
+
+TEST_F(CliTest, CommandHelp) {
+  for (auto argv : std::vector<std::vector<std::string>>{
+           {"help", "rule-add"}, {"rule-add", "--help"}, {"rule-add", "x", "-h"}}) {
+    auto r = go(argv);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kRuleHelp);
+    EXPECT_FALSE(called);
+  }
+  auto r = go({"help", "cancel"});
+  EXPECT_EQ(r.out,
+            "NAME:\n   stratoline cancel - nx sx cancel A B\n\nUSAGE:\n   stratoline cancel [command options] "
+            "[arguments...]\n\nCATEGORY:\n   Things\n\nDESCRIPTION:\n   Cancel\n\nOPTIONS:\n   --help, -h  show "
+            "help\n   \n");
+}
+
+TEST_F(CliTest, UnknownWordsGiveNoHelpTopic) {
+  for (auto argv : std::vector<std::vector<std::string>>{{"bogus"}, {"help", "bogus"}, {"bogus", "--json"}}) {
+    auto r = go(argv);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "No help topic for 'bogus'\n");
+  }
+  EXPECT_EQ(go({"-"}).err, "No help topic for '-'\n");
+}
+
+TEST_F(CliTest, OptionsAnywhereAndDoubleDash) {
+  go({"thing-delete", "ID", "-f"});
+  EXPECT_TRUE(called);
+  EXPECT_EQ(args, std::vector<std::string>{"ID"});
+  EXPECT_TRUE(force);
+  EXPECT_TRUE(forceShort);
+
+  go({"thing-delete", "--force", "ID"});
+  EXPECT_EQ(args, std::vector<std::string>{"ID"});
+  EXPECT_TRUE(force);
+
+  go({"rule-add", "a", "--tag", "x", "-g=grp", "b", "--tag=y", "--port-min", "0x10", "--json", "--", "-f", "--tag"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(args, (std::vector<std::string>{"a", "b", "-f", "--tag"}));
+  EXPECT_EQ(tags, (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(group, "grp");
+  EXPECT_EQ(port, 16);
+  EXPECT_TRUE(portGiven);
+  EXPECT_TRUE(json);
+
+  go({"rule-add", "--resource-group", "-dash-value"});
+  EXPECT_EQ(group, "-dash-value");
+  EXPECT_FALSE(portGiven);
+  EXPECT_EQ(port, 0);
+  EXPECT_TRUE(tags.empty());
+
+  go({"thing-delete", "-f=false", "X"});
+  EXPECT_FALSE(force);
+}
+
+TEST_F(CliTest, OptionErrorsShowUsageAndEndWithStatusOne) {
+  struct Case {
+    std::vector<std::string> argv;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"rule-add", "ID", "--bogus"}, "flag provided but not defined: -bogus"},
+      {{"rule-add", "--bogus=1"}, "flag provided but not defined: -bogus"},
+      {{"rule-add", "--port-min"}, "flag needs an argument: -port-min"},
+      {{"rule-add", "--port-min", "ten"}, "invalid value \"ten\" for flag -port-min: parse error"},
+      {{"rule-add", "--port-min=99999999999999999999"},
+       "invalid value \"99999999999999999999\" for flag -port-min: value out of range"},
+      {{"rule-add", "--json=maybe"}, "invalid boolean value \"maybe\" for -json: parse error"},
+      {{"rule-add", "---x"}, "bad flag syntax: ---x"},
+      {{"rule-add", "-g", "a", "--resource-group", "b"}, "Cannot use two forms of the same flag: g resource-group"},
+  };
+  for (const auto& c : cases) {
+    auto r = go(c.argv);
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_EQ(r.out, "Incorrect Usage: " + c.message + "\n\n" + kRuleHelp);
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(called);
+  }
+  // The command without options accepts none.
+  auto r = go({"cancel", "A", "--json"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.starts_with("Incorrect Usage: flag provided but not defined: -json\n\nNAME:\n"));
+
+  r = go({"--bogus", "rule-add"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, std::string("Incorrect Usage. flag provided but not defined: -bogus\n\n") + kAppHelp);
+}
+
+TEST_F(CliTest, ExitStatusOfActions) {
+  result = makeExitError("", 2);
+  auto r = go({"rule-add"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "");
+
+  result = makeExitError("went wrong", 4);
+  r = go({"rule-add"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(r.err, "went wrong\n");
+
+  // An error without a status is reported, not dropped.
+  std::string reported;
+  app.onPlainError = [&](const Error& e) {
+    reported = e->message();
+    return 1;
+  };
+  result = makeError("plain failure");
+  r = go({"rule-add"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(reported, "plain failure");
+}
+
+TEST_F(CliTest, CommandWithoutActionShowsItsHelp) {
+  auto r = go({"idle"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with("NAME:\n   stratoline idle - nx sx idle\n")) << r.out;
+  EXPECT_EQ(r.out.find("DESCRIPTION"), std::string::npos);
+}
+
+TEST(ParseInteger, ReadsLikeTheOptionParser) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> value;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0", 0, ""},
+      {"-12", -12, ""},
+      {"+7", 7, ""},
+      {"0x1F", 31, ""},
+      {"010", 8, ""},
+      {"0o17", 15, ""},
+      {"0b101", 5, ""},
+      {"1_000", 1000, ""},
+      {"9223372036854775807", INT64_MAX, ""},
+      {"-9223372036854775808", INT64_MIN, ""},
+      {"9223372036854775808", std::nullopt, "value out of range"},
+      {"", std::nullopt, "parse error"},
+      {"12a", std::nullopt, "parse error"},
+      {"0x", std::nullopt, "parse error"},
+      {"1__0", std::nullopt, "parse error"},
+      {"_1", std::nullopt, "parse error"},
+      {"08", std::nullopt, "parse error"},
+      {" 1", std::nullopt, "parse error"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    auto v = parseInteger(c.text, &why);
+    EXPECT_EQ(v, c.value) << c.text;
+    if (!c.value) {
+      EXPECT_EQ(why, c.error) << c.text;
+    }
+  }
+}
+
+TEST(AlignColumns, AlignsEachBlockOfLinesSeparately) {
+  EXPECT_EQ(alignColumns("a\tb\nlong\tc\n\nxy\tz\n"), "a     b\nlong  c\n\nxy  z\n");
+  EXPECT_EQ(alignColumns("x\ty\tz\nxx\ty\n"), "x   y  z\nxx  y\n");
+  EXPECT_EQ(alignColumns("héé\t1\nab\t2"), "héé  1\nab   2");
+}
+
+}  // namespace
+}  // namespace strato::plugin::cli
