@@ -1,0 +1,143 @@
+#include "api/models/date_time.h"
+
+#include <limits>
+
+namespace strato::api::models {
+
+namespace {
+
+using namespace std::chrono;
+
+bool digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
+  if (at + n > s.size()) return false;
+  int v = 0;
+  for (std::size_t i = at; i < at + n; ++i) {
+    char c = s[i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = v;
+  return true;
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+void appendDigits(std::string& out, long long v, int width) {
+  char buf[24];
+  int n = 0;
+  do {
+    buf[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  for (int i = n; i < width; ++i) out.push_back('0');
+  while (n > 0) out.push_back(buf[--n]);
+}
+
+}  // namespace
+
+DateTime DateTime::fromUnix(std::int64_t seconds, std::int32_t nanos, std::int32_t offsetSeconds) {
+  DateTime t;
+  t.seconds_ = seconds + nanos / 1000000000;
+  t.nanos_ = nanos % 1000000000;
+  if (t.nanos_ < 0) {
+    t.nanos_ += 1000000000;
+    --t.seconds_;
+  }
+  t.offset_ = offsetSeconds;
+  return t;
+}
+
+DateTime DateTime::fromTimePoint(system_clock::time_point tp) {
+  auto ns = duration_cast<nanoseconds>(tp.time_since_epoch()).count();
+  return fromUnix(floorDiv(ns, 1000000000), static_cast<std::int32_t>(ns - floorDiv(ns, 1000000000) * 1000000000));
+}
+
+std::optional<DateTime> DateTime::parse(std::string_view s) {
+  if (s.empty()) return fromUnix(0);
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (!digits(s, 0, 4, year) || s.size() < 19 || s[4] != '-' || !digits(s, 5, 2, month) || s[7] != '-' ||
+      !digits(s, 8, 2, day) || s[10] != 'T' || !digits(s, 11, 2, hour) || s[13] != ':' ||
+      !digits(s, 14, 2, minute) || s[16] != ':' || !digits(s, 17, 2, second)) {
+    return std::nullopt;
+  }
+  year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                     std::chrono::day(static_cast<unsigned>(day))};
+  if (!ymd.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  std::size_t at = 19;
+  std::int32_t nanos = 0;
+  if (at < s.size() && s[at] == '.') {
+    std::size_t begin = ++at;
+    while (at < s.size() && s[at] >= '0' && s[at] <= '9') ++at;
+    std::size_t n = at - begin;
+    if (n < 1 || n > 9) return std::nullopt;
+    for (std::size_t i = 0; i < 9; ++i) nanos = nanos * 10 + (i < n ? s[begin + i] - '0' : 0);
+  }
+  std::int32_t offset = 0;
+  if (at + 1 == s.size() && s[at] == 'Z') {
+    offset = 0;
+  } else if (at + 6 == s.size() && (s[at] == '+' || s[at] == '-') && s[at + 3] == ':') {
+    int oh = 0, om = 0;
+    if (!digits(s, at + 1, 2, oh) || !digits(s, at + 4, 2, om) || oh > 23 || om > 59) return std::nullopt;
+    offset = (oh * 3600 + om * 60) * (s[at] == '-' ? -1 : 1);
+  } else {
+    return std::nullopt;
+  }
+  std::int64_t days = sys_days(ymd).time_since_epoch().count();
+  std::int64_t local = days * 86400 + hour * 3600 + minute * 60 + second;
+  return fromUnix(local - offset, nanos, offset);
+}
+
+void DateTime::appendTo(std::string& out) const {
+  std::int64_t local = seconds_ + offset_;
+  std::int64_t days = floorDiv(local, 86400);
+  std::int64_t rest = local - days * 86400;
+  year_month_day ymd{sys_days(std::chrono::days(days))};
+  int y = static_cast<int>(ymd.year());
+  if (y < 0) {
+    out.push_back('-');
+    y = -y;
+  }
+  appendDigits(out, y, 4);
+  out.push_back('-');
+  appendDigits(out, static_cast<unsigned>(ymd.month()), 2);
+  out.push_back('-');
+  appendDigits(out, static_cast<unsigned>(ymd.day()), 2);
+  out.push_back('T');
+  appendDigits(out, rest / 3600, 2);
+  out.push_back(':');
+  appendDigits(out, rest / 60 % 60, 2);
+  out.push_back(':');
+  appendDigits(out, rest % 60, 2);
+  out.push_back('.');
+  appendDigits(out, nanos_ / 1000000, 3);
+  if (offset_ == 0) {
+    out.push_back('Z');
+    return;
+  }
+  int minutes = (offset_ < 0 ? -offset_ : offset_) / 60;
+  out.push_back(offset_ < 0 ? '-' : '+');
+  appendDigits(out, minutes / 60, 2);
+  out.push_back(':');
+  appendDigits(out, minutes % 60, 2);
+}
+
+std::string DateTime::format() const {
+  std::string out;
+  out.reserve(29);
+  appendTo(out);
+  return out;
+}
+
+system_clock::time_point DateTime::timePoint() const {
+  // A system clock counts nanoseconds in 64 bits: about 292 years around 1970.
+  constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1000000000 - 1;
+  if (seconds_ <= -limit) return system_clock::time_point::min();
+  if (seconds_ >= limit) return system_clock::time_point::max();
+  return system_clock::time_point(duration_cast<system_clock::duration>(seconds(seconds_) + nanoseconds(nanos_)));
+}
+
+}  // namespace strato::api::models

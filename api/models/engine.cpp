@@ -1,0 +1,342 @@
+#include "api/models/engine.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace strato::api::models {
+
+namespace {
+
+thread_local bool floatNumbers = false;
+
+std::string describe(const json::Value& v) {
+  switch (v.kind()) {
+    case json::Value::Kind::Null:
+      return "null";
+    case json::Value::Kind::Bool:
+      return "a boolean";
+    case json::Value::Kind::Number:
+      return "the number " + (v.text().size() > 40 ? v.text().substr(0, 40) + "..." : v.text());
+    case json::Value::Kind::String:
+      return "a string";
+    case json::Value::Kind::Array:
+      return "an array";
+    case json::Value::Kind::Object:
+      return "an object";
+  }
+  return "a value";
+}
+
+// The text of a 64-bit float as the API's encoder writes it: the shortest
+// digits that read back as the same value, in plain notation from 1e-6 up to
+// 1e21 and with an exponent outside ("1e+21", "1e-7").
+std::optional<std::string> floatText(const std::string& digits) {
+  double d = 0;
+  auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
+  if (ec != std::errc() || p != digits.data() + digits.size() || !std::isfinite(d)) return std::nullopt;
+  double a = std::fabs(d);
+  bool exponent = a != 0 && (a < 1e-6 || a >= 1e21);
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, d, exponent ? std::chars_format::scientific : std::chars_format::fixed);
+  std::string out(buf, r.ptr);
+  if (exponent) {
+    std::size_t n = out.size();
+    if (n >= 4 && out[n - 4] == 'e' && out[n - 3] == '-' && out[n - 2] == '0') out.erase(n - 2, 1);
+  }
+  return out;
+}
+
+// A copy of an any-JSON value as it is held: object members by key (the last
+// of equal keys wins), numbers as read or as 64-bit floats.
+bool normalize(const json::Value& v, bool floats, json::Value& out) {
+  switch (v.kind()) {
+    case json::Value::Kind::Number:
+      if (floats) {
+        auto text = floatText(v.text());
+        if (!text) return false;
+        out = json::Value::number(std::move(*text));
+      } else {
+        out = v;
+      }
+      return true;
+    case json::Value::Kind::Array: {
+      std::vector<json::Value> items(v.items().size());
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!normalize(v.items()[i], floats, items[i])) return false;
+      }
+      out = json::Value::array(std::move(items));
+      return true;
+    }
+    case json::Value::Kind::Object: {
+      std::vector<const json::Value::Member*> order;
+      order.reserve(v.members().size());
+      for (const auto& m : v.members()) order.push_back(&m);
+      std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+      std::vector<json::Value::Member> members;
+      members.reserve(order.size());
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 1 < order.size() && order[i + 1]->first == order[i]->first) continue;  // a later one wins
+        json::Value value;
+        if (!normalize(order[i]->second, floats, value)) return false;
+        members.emplace_back(order[i]->first, std::move(value));
+      }
+      out = json::Value::object(std::move(members));
+      return true;
+    }
+    default:
+      out = v;
+      return true;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// ReadContext
+// ---------------------------------------------------------------------------
+
+ReadContext::ReadContext(std::string_view root) : root_(root), numbersAsFloat_(floatNumbers) {}
+
+std::string ReadContext::where() const {
+  std::string path;
+  for (const auto& step : path_) {
+    if (step.isIndex) {
+      path += '[';
+      path += std::to_string(step.index);
+      path += ']';
+    } else {
+      if (!path.empty()) path += '.';
+      path += step.key;
+    }
+  }
+  std::string root = root_.empty() ? std::string("the record") : std::string(root_);
+  if (path.empty()) return root;
+  return "member \"" + path + "\" of " + root;
+}
+
+void ReadContext::mismatch(std::string_view expected, const json::Value& got) {
+  if (deferred_) return;
+  deferred_ = makeError("json: " + where() + " takes " + std::string(expected) + ", not " + describe(got));
+}
+
+void ReadContext::stop(std::string_view why) {
+  if (stop_) return;
+  stop_ = makeError("json: " + where() + " " + std::string(why));
+}
+
+void ReadContext::stop(Error e) {
+  if (!stop_) stop_ = std::move(e);
+}
+
+FloatNumbersScope::FloatNumbersScope() : previous_(floatNumbers) { floatNumbers = true; }
+FloatNumbersScope::~FloatNumbersScope() { floatNumbers = previous_; }
+
+// ---------------------------------------------------------------------------
+// Generation
+// ---------------------------------------------------------------------------
+
+namespace {
+const EnumTable& generationTable() {
+  static const EnumTable table(EnumTable::Kind::Text, R"(["gt","gc"])");
+  return table;
+}
+}  // namespace
+
+Error Generation::Validate(const Formats&) const {
+  const auto& table = generationTable();
+  if (table.contains(std::string_view(*this))) return nullptr;
+  return ValidationFailure::enumeration("", json::Value::string(*this), table.values());
+}
+
+// ---------------------------------------------------------------------------
+// Schemas
+// ---------------------------------------------------------------------------
+
+SchemaBase::SchemaBase(std::string_view name, std::vector<std::shared_ptr<const FieldBase>> fields)
+    : name_(name), fields_(std::move(fields)) {}
+
+const FieldBase* SchemaBase::find(std::string_view key) const {
+  for (const auto& f : fields_) {
+    if (f->key() == key) return f.get();
+  }
+  return nullptr;
+}
+
+namespace engine {
+
+bool readText(std::string& out, const json::Value& v, ReadContext& ctx) {
+  if (v.isString()) {
+    out = v.text();
+    return true;
+  }
+  if (v.isNull()) return true;
+  ctx.mismatch("a string", v);
+  return false;
+}
+
+bool readInteger(std::int64_t& out, const json::Value& v, ReadContext& ctx, bool narrow) {
+  if (v.isNull()) return true;
+  if (v.isNumber()) {
+    if (auto n = v.toInt64()) {
+      if (!narrow || (*n >= std::numeric_limits<std::int32_t>::min() && *n <= std::numeric_limits<std::int32_t>::max())) {
+        out = *n;
+        return true;
+      }
+    }
+  }
+  ctx.mismatch(narrow ? "a 32-bit integer" : "a 64-bit integer", v);
+  return false;
+}
+
+bool readBool(bool& out, const json::Value& v, ReadContext& ctx) {
+  if (v.isBool()) {
+    out = v.asBool();
+    return true;
+  }
+  if (v.isNull()) return true;
+  ctx.mismatch("true or false", v);
+  return false;
+}
+
+bool readDateTime(DateTime& out, const json::Value& v, ReadContext& ctx) {
+  if (!v.isString()) {
+    ctx.stop("takes a date-time text, not " + describe(v));
+    return false;
+  }
+  auto t = DateTime::parse(v.text());
+  if (!t) {
+    std::string shown = v.text().size() > 64 ? v.text().substr(0, 64) + "..." : v.text();
+    ctx.stop("cannot read " + json::quote(shown) + " as a date-time");
+    return false;
+  }
+  out = *t;
+  return true;
+}
+
+bool readAny(std::optional<json::Value>& out, const json::Value& v, ReadContext& ctx) {
+  if (v.isNull()) {
+    out.reset();
+    return true;
+  }
+  json::Value held;
+  if (!normalize(v, ctx.numbersAsFloat(), held)) {
+    ctx.mismatch("numbers that fit a 64-bit float", v);
+    return false;
+  }
+  out = std::move(held);
+  return true;
+}
+
+bool readTextList(std::vector<std::string>& out, const json::Value& v, ReadContext& ctx) {
+  if (v.isNull()) {
+    out.clear();
+    return true;
+  }
+  if (!v.isArray()) {
+    ctx.mismatch("a JSON array of strings", v);
+    return false;
+  }
+  out.clear();
+  out.reserve(v.items().size());
+  for (std::size_t i = 0; i < v.items().size(); ++i) {
+    const auto& item = v.items()[i];
+    auto& s = out.emplace_back();
+    if (item.isString()) {
+      s = item.text();
+    } else if (!item.isNull()) {
+      ctx.pushIndex(i);
+      ctx.mismatch("a string", item);
+      ctx.pop();
+    }
+  }
+  return true;
+}
+
+void writeDateTime(const DateTime& t, json::Writer& w) {
+  std::string text;
+  text.reserve(40);
+  text.push_back('"');
+  t.appendTo(text);
+  text.push_back('"');
+  w.raw(text);
+}
+
+void writeAny(const json::Value& v, json::Writer& w) { w.value(v, true); }
+
+void checkText(std::string_view key, std::string_view value, const Rule& rule, const EnumTable* table,
+               std::vector<Error>& failures) {
+  if (rule.pattern && !rule.pattern->matches(value)) {
+    failures.push_back(ValidationFailure::pattern(key, rule.pattern->text()));
+    return;
+  }
+  if (table && !table->contains(value)) {
+    failures.push_back(ValidationFailure::enumeration(key, json::Value::string(std::string(value)), table->values()));
+  }
+}
+
+void checkInteger(std::string_view key, std::int64_t value, const Rule& rule, const EnumTable* table,
+                  std::vector<Error>& failures) {
+  if (rule.hasMin && value < rule.min) {
+    failures.push_back(ValidationFailure::minimum(key, rule.min));
+    return;
+  }
+  if (rule.hasMax && value > rule.max) {
+    failures.push_back(ValidationFailure::maximum(key, rule.max));
+    return;
+  }
+  if (rule.hasFactor) {
+    double factor = static_cast<double>(rule.factor);
+    double q = static_cast<double>(value) / factor;
+    if (!(std::trunc(q) == q && std::fabs(q) <= 9007199254740991.0)) {
+      failures.push_back(ValidationFailure::multipleOf(key, factor));
+      return;
+    }
+  }
+  if (table && !table->contains(value)) {
+    failures.push_back(ValidationFailure::enumeration(key, json::Value::integer(value), table->values()));
+  }
+}
+
+std::optional<json::Value> parseDocument(std::string_view text, Error& failure) {
+  std::string error;
+  auto doc = json::parse(text, &error);
+  if (!doc) failure = makeError("json: " + (error.empty() ? std::string("invalid JSON text") : error));
+  return doc;
+}
+
+void writeMembers(const SchemaBase& schema, const void* record, json::Writer& w) {
+  for (const auto& f : schema.fields()) f->write(record, w);
+}
+
+void writeRecord(const SchemaBase& schema, const void* record, json::Writer& w) {
+  w.beginObject();
+  writeMembers(schema, record, w);
+  w.endObject();
+}
+
+void readRecord(const SchemaBase& schema, void* record, const json::Value& v, ReadContext& ctx) {
+  if (v.isNull()) return;
+  if (!v.isObject()) {
+    ctx.mismatch("a JSON object", v);
+    return;
+  }
+  for (const auto& [key, value] : v.members()) {
+    const FieldBase* f = schema.find(key);
+    if (f == nullptr) continue;
+    f->read(record, value, ctx);
+    if (ctx.stopped()) return;
+  }
+}
+
+Error validateRecord(const SchemaBase& schema, const void* record, const Formats& formats) {
+  std::vector<Error> failures;
+  for (const auto& f : schema.fields()) {
+    if (f->rule().any()) f->validate(record, formats, failures);
+  }
+  return composite(std::move(failures));
+}
+
+}  // namespace engine
+
+}  // namespace strato::api::models

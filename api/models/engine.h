@@ -1,0 +1,758 @@
+#pragma once
+// The record engine of the API data model.
+//
+// Every record declares its members once, as a table of {JSON key, member
+// pointer, rule}; one generic implementation writes, reads and validates every
+// record from that table. The member's C++ type decides how it is written:
+//
+//   std::string, std::int32_t, std::int64_t, bool   written when not empty (not "", 0, false)
+//   Generation                                      written when not empty
+//   std::optional<std::string|int32|int64|bool>     written when present, whatever it holds
+//   std::optional<Record>                           nested record, written when present ({} when all empty)
+//   DateTime                                        always written
+//   std::vector<std::string>                        list of text, written when not empty
+//   ModelList<Record, "Name">                       named list of records, written when not empty;
+//                                                   an absent element (std::nullopt) is null
+//   std::optional<json::Value>                      any JSON value, written when present
+//
+// Rules (the Checks column) are given as the third element of a row:
+//   urlPattern, namePattern, or any `Pattern`      the value must match (anchored patterns)
+//   oneOf(R"(["a","b"])")                          enumeration, a table of the field's own,
+//                                                  filled from the literal on first use (text,
+//                                                  32-bit and 64-bit integer fields)
+//   atLeast(N), between(N, M), multipleOf(N)       bounds on integers; combine as
+//                                                  between(512, 524288).multipleOf(256)
+//   nested                                         the nested record's (or Generation's) Validate
+//   uuid                                           UUID text: never checked, reads itself (a
+//                                                  non-string value stops the read)
+// A row without a rule has no check. Empty values are never checked; present
+// optionals always are.
+//
+// Example record (header):
+//
+//   struct ResourceReference : Model<ResourceReference> {
+//     std::string Crn;
+//     std::string Href;
+//     std::string ID;
+//     std::string Name;
+//     static const Schema<ResourceReference>& schema();
+//     bool operator==(const ResourceReference&) const = default;
+//   };
+//
+// and its table (source file):
+//
+//   const Schema<ResourceReference>& ResourceReference::schema() {
+//     static const Schema<ResourceReference> s("ResourceReference", {
+//         {"crn", &ResourceReference::Crn},
+//         {"href", &ResourceReference::Href, urlPattern},
+//         {"id", &ResourceReference::ID, uuid},
+//         {"name", &ResourceReference::Name, namePattern},
+//     });
+//     return s;
+//   }
+//
+// Model<R> gives the record Validate(formats), MarshalBinary() and
+// UnmarshalBinary(bytes). A named list is an alias:
+//
+//   using InstanceNetworkInterfaces = ModelList<NetworkInterfaceReference, "InstanceNetworkInterfaces">;
+//
+// Example envelope (the shared shapes are templates; see list_envelopes.h):
+//
+//   using GetKeysOKBodyFirst = PageLink<"GetKeysOKBodyFirst">;
+//   using GetKeysOKBodyNext = PageLink<"GetKeysOKBodyNext">;
+//   using GetKeysOKBodyKeys = ModelList<Key, "GetKeysOKBodyKeys">;
+//   struct GetKeysOKBody : PagedEnvelope<GetKeysOKBody, GetKeysOKBodyFirst, GetKeysOKBodyNext> {
+//     GetKeysOKBodyKeys Keys;
+//     static const Schema<GetKeysOKBody>& schema() {
+//       return pagedSchema("GetKeysOKBody", {"keys", &GetKeysOKBody::Keys});
+//     }
+//     bool operator==(const GetKeysOKBody&) const = default;
+//   };
+//
+// Records of one shape at several places (twins) are one template with the
+// record's name as parameter, each instantiated under its own name:
+//
+//   template <FixedName Name> struct CPUOf : Model<CPUOf<Name>> { std::string Architecture; ...
+//     static const Schema<CPUOf>& schema() { static const Schema<CPUOf> s(Name.view(), {...}); return s; } };
+//   using InstanceCPU = CPUOf<"InstanceCPU">;
+//
+// Records with a JSON form of their own define either or both of
+//   void MarshalJSON(json::Writer& w) const;        // writes one JSON value
+//   Error UnmarshalJSON(const json::Value& v);      // reads one JSON value (never null inside a
+//                                                   // record: null leaves the member absent)
+// and the engine uses them wherever the record is written or read (as a member,
+// as a list element, and from MarshalBinary/UnmarshalBinary). A failure of
+// UnmarshalJSON stops the whole read. Merged<Self, PartA, PartB> is such a
+// record made of parts whose members share one JSON object. Inside a custom
+// reader, readJSON(part, v) reads by the table and returns the first failure.
+//
+// A member whose name equals its type's name (`Generation Generation;`) must
+// spell the type qualified: `models::Generation Generation;`.
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "api/models/date_time.h"
+#include "api/models/validation.h"
+#include "base/error.h"
+#include "base/json.h"
+
+namespace strato::api::models {
+
+// A text usable as a template argument: FixedName<N>("GetKeysOKBodyFirst").
+template <std::size_t N>
+struct FixedName {
+  char text[N]{};
+  constexpr FixedName(const char (&s)[N]) {  // NOLINT: implicit on purpose
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  constexpr std::string_view view() const { return std::string_view(text, N - 1); }
+};
+
+// ---------------------------------------------------------------------------
+// Rules
+// ---------------------------------------------------------------------------
+
+struct Rule {
+  const Pattern* pattern = nullptr;
+  const char* oneOf = nullptr;  // JSON array literal of the allowed values
+  bool hasMin = false;
+  bool hasMax = false;
+  bool hasFactor = false;
+  bool nested = false;
+  bool uuid = false;
+  std::int64_t min = 0;
+  std::int64_t max = 0;
+  std::int64_t factor = 0;
+
+  constexpr Rule() = default;
+  constexpr Rule(const Pattern& p) : pattern(&p) {}  // NOLINT: implicit on purpose
+
+  constexpr Rule multipleOf(std::int64_t n) const {
+    Rule r = *this;
+    r.hasFactor = true;
+    r.factor = n;
+    return r;
+  }
+  bool any() const { return pattern || oneOf || hasMin || hasMax || hasFactor || nested; }
+};
+
+constexpr Rule oneOf(const char* literal) {
+  Rule r;
+  r.oneOf = literal;
+  return r;
+}
+constexpr Rule atLeast(std::int64_t n) {
+  Rule r;
+  r.hasMin = true;
+  r.min = n;
+  return r;
+}
+constexpr Rule between(std::int64_t n, std::int64_t m) {
+  Rule r = atLeast(n);
+  r.hasMax = true;
+  r.max = m;
+  return r;
+}
+constexpr Rule multipleOf(std::int64_t n) { return Rule().multipleOf(n); }
+inline constexpr Rule nested = [] {
+  Rule r;
+  r.nested = true;
+  return r;
+}();
+inline constexpr Rule uuid = [] {
+  Rule r;
+  r.uuid = true;
+  return r;
+}();
+
+// ---------------------------------------------------------------------------
+// Generation
+// ---------------------------------------------------------------------------
+
+// The API generation: a text whose allowed values are "gt" and "gc".
+struct Generation : std::string {
+  using std::string::string;
+  Generation() = default;
+  Generation(std::string s) : std::string(std::move(s)) {}  // NOLINT: implicit on purpose
+  // Checks the value as it is (the empty text included) against the
+  // generation table: success or a single enumeration failure without a name.
+  Error Validate(const Formats& formats = {}) const;
+};
+
+// ---------------------------------------------------------------------------
+// Reading state
+// ---------------------------------------------------------------------------
+
+// The state of one read: the first deferred failure (a member whose JSON kind
+// does not fit; reading goes on), and the stopping failure (a self-reading
+// member failed; reading ends at once and reports it).
+class ReadContext {
+ public:
+  explicit ReadContext(std::string_view root);
+
+  bool stopped() const { return stop_ != nullptr; }
+  // The failure to report: the stopping one, else the first deferred one.
+  Error result() const { return stop_ ? stop_ : deferred_; }
+
+  // A member's JSON value does not fit its kind; `expected` names the kind.
+  void mismatch(std::string_view expected, const json::Value& got);
+  // A self-reading member failed with `why`.
+  void stop(std::string_view why);
+  void stop(Error e);
+
+  void push(std::string_view key) { path_.push_back({key, 0, false}); }
+  void pushIndex(std::size_t i) { path_.push_back({{}, i, true}); }
+  void pop() { path_.pop_back(); }
+
+  // Numbers inside any-JSON values are held as 64-bit floats (UnmarshalBinary).
+  bool numbersAsFloat() const { return numbersAsFloat_; }
+
+ private:
+  struct Step {
+    std::string_view key;
+    std::size_t index;
+    bool isIndex;
+  };
+  std::string where() const;
+
+  std::string_view root_;
+  std::vector<Step> path_;
+  Error deferred_;
+  Error stop_;
+  bool numbersAsFloat_;
+};
+
+// While alive, reads on this thread hold numbers of any-JSON values as 64-bit floats.
+class FloatNumbersScope {
+ public:
+  FloatNumbersScope();
+  ~FloatNumbersScope();
+  FloatNumbersScope(const FloatNumbersScope&) = delete;
+  FloatNumbersScope& operator=(const FloatNumbersScope&) = delete;
+
+ private:
+  bool previous_;
+};
+
+// ---------------------------------------------------------------------------
+// Scalar codecs (engine.cpp)
+// ---------------------------------------------------------------------------
+
+namespace engine {
+
+bool readText(std::string& out, const json::Value& v, ReadContext& ctx);
+bool readInteger(std::int64_t& out, const json::Value& v, ReadContext& ctx, bool narrow);
+bool readBool(bool& out, const json::Value& v, ReadContext& ctx);
+bool readDateTime(DateTime& out, const json::Value& v, ReadContext& ctx);
+bool readAny(std::optional<json::Value>& out, const json::Value& v, ReadContext& ctx);
+bool readTextList(std::vector<std::string>& out, const json::Value& v, ReadContext& ctx);
+void writeDateTime(const DateTime& t, json::Writer& w);
+void writeAny(const json::Value& v, json::Writer& w);
+
+// Text rules: pattern, then enumeration.
+void checkText(std::string_view key, std::string_view value, const Rule& rule, const EnumTable* table,
+               std::vector<Error>& failures);
+// Integer rules: lower bound, upper bound, factor (first failure ends), enumeration.
+void checkInteger(std::string_view key, std::int64_t value, const Rule& rule, const EnumTable* table,
+                  std::vector<Error>& failures);
+
+// Parses exactly one JSON text; an empty or malformed text gives the failure.
+std::optional<json::Value> parseDocument(std::string_view text, Error& failure);
+
+}  // namespace engine
+
+// ---------------------------------------------------------------------------
+// Type categories
+// ---------------------------------------------------------------------------
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+  using Inner = T;
+};
+
+template <class T>
+concept TextKind = std::is_base_of_v<std::string, T>;
+template <class T>
+concept IntegerKind = std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t>;
+template <class T>
+concept ScalarKind = TextKind<T> || IntegerKind<T> || std::same_as<T, bool>;
+
+template <class T>
+concept HasMarshalJSON = requires(const T& t, json::Writer& w) { t.MarshalJSON(w); };
+template <class T>
+concept HasUnmarshalJSON = requires(T& t, const json::Value& v) {
+  { t.UnmarshalJSON(v) } -> std::same_as<Error>;
+};
+template <class T>
+concept HasSchema = requires { T::schema(); };
+template <class T>
+concept RecordKind = HasSchema<T> || (HasMarshalJSON<T> && HasUnmarshalJSON<T>);
+template <class T>
+concept RecordListKind = requires { typename T::ElementRecord; };
+
+// ---------------------------------------------------------------------------
+// Schemas
+// ---------------------------------------------------------------------------
+
+class SchemaBase;
+
+// One row of a record's table, type-erased.
+class FieldBase {
+ public:
+  FieldBase(std::string_view key, const Rule& rule) : key_(key), rule_(rule) {}
+  virtual ~FieldBase() = default;
+  FieldBase(const FieldBase&) = delete;
+  FieldBase& operator=(const FieldBase&) = delete;
+
+  std::string_view key() const { return key_; }
+  const Rule& rule() const { return rule_; }
+
+  // Writes "key": value when the member's Written rule says so.
+  virtual void write(const void* record, json::Writer& w) const = 0;
+  virtual void read(void* record, const json::Value& v, ReadContext& ctx) const = 0;
+  virtual void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const = 0;
+
+ protected:
+  std::string_view key_;
+  Rule rule_;
+};
+
+class SchemaBase {
+ public:
+  SchemaBase(std::string_view name, std::vector<std::shared_ptr<const FieldBase>> fields);
+  std::string_view name() const { return name_; }
+  const std::vector<std::shared_ptr<const FieldBase>>& fields() const { return fields_; }
+  const FieldBase* find(std::string_view key) const;
+
+ private:
+  std::string_view name_;
+  std::vector<std::shared_ptr<const FieldBase>> fields_;
+};
+
+namespace engine {
+
+void writeRecord(const SchemaBase& schema, const void* record, json::Writer& w);
+void writeMembers(const SchemaBase& schema, const void* record, json::Writer& w);
+void readRecord(const SchemaBase& schema, void* record, const json::Value& v, ReadContext& ctx);
+Error validateRecord(const SchemaBase& schema, const void* record, const Formats& formats);
+
+}  // namespace engine
+
+// ---------------------------------------------------------------------------
+// Generic value codec: writing, reading, emptiness and checks by C++ type.
+// ---------------------------------------------------------------------------
+
+template <class T>
+void writeValue(const T& v, json::Writer& w);
+template <class T>
+bool readValue(T& out, const json::Value& v, ReadContext& ctx);
+
+template <class T>
+bool isEmpty(const T& v) {
+  if constexpr (TextKind<T>) {
+    return v.empty();
+  } else if constexpr (IntegerKind<T>) {
+    return v == 0;
+  } else if constexpr (std::same_as<T, bool>) {
+    return !v;
+  } else if constexpr (std::same_as<T, DateTime>) {
+    return false;
+  } else if constexpr (IsOptional<T>::value) {
+    return !v.has_value();
+  } else {
+    return v.empty();  // lists
+  }
+}
+
+template <class T>
+void writeValue(const T& v, json::Writer& w) {
+  if constexpr (TextKind<T>) {
+    w.string(v);
+  } else if constexpr (IntegerKind<T>) {
+    w.integer(v);
+  } else if constexpr (std::same_as<T, bool>) {
+    w.boolean(v);
+  } else if constexpr (std::same_as<T, DateTime>) {
+    engine::writeDateTime(v, w);
+  } else if constexpr (std::same_as<T, json::Value>) {
+    engine::writeAny(v, w);
+  } else if constexpr (IsOptional<T>::value) {
+    if (v) {
+      writeValue(*v, w);
+    } else {
+      w.null();
+    }
+  } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+    w.beginArray();
+    for (const auto& s : v) w.string(s);
+    w.endArray();
+  } else if constexpr (RecordListKind<T>) {
+    w.beginArray();
+    for (const auto& e : v) writeValue(e, w);
+    w.endArray();
+  } else if constexpr (HasMarshalJSON<T>) {
+    v.MarshalJSON(w);
+  } else {
+    static_assert(HasSchema<T>, "not a type the record engine knows");
+    engine::writeRecord(T::schema(), &v, w);
+  }
+}
+
+template <class T>
+bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
+  if constexpr (TextKind<T>) {
+    return engine::readText(out, v, ctx);
+  } else if constexpr (IntegerKind<T>) {
+    std::int64_t n = 0;
+    if (!engine::readInteger(n, v, ctx, std::same_as<T, std::int32_t>)) return false;
+    if (!v.isNull()) out = static_cast<T>(n);
+    return true;
+  } else if constexpr (std::same_as<T, bool>) {
+    return engine::readBool(out, v, ctx);
+  } else if constexpr (std::same_as<T, DateTime>) {
+    return engine::readDateTime(out, v, ctx);
+  } else if constexpr (std::same_as<T, std::optional<json::Value>>) {
+    return engine::readAny(out, v, ctx);
+  } else if constexpr (IsOptional<T>::value) {
+    using Inner = typename IsOptional<T>::Inner;
+    if (v.isNull()) {
+      out.reset();
+      return true;
+    }
+    if constexpr (ScalarKind<Inner>) {
+      Inner value = out.value_or(Inner{});
+      if (!readValue(value, v, ctx)) return false;
+      out = std::move(value);
+      return true;
+    } else {
+      static_assert(RecordKind<Inner>, "an optional member holds a scalar, a record or a JSON value");
+      if constexpr (!HasUnmarshalJSON<Inner>) {
+        if (!v.isObject()) {
+          ctx.mismatch("a JSON object", v);
+          return false;
+        }
+      }
+      if (!out) out.emplace();
+      return readValue(*out, v, ctx);
+    }
+  } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+    return engine::readTextList(out, v, ctx);
+  } else if constexpr (RecordListKind<T>) {
+    if (v.isNull()) {
+      out.clear();
+      return true;
+    }
+    if (!v.isArray()) {
+      ctx.mismatch("a JSON array", v);
+      return false;
+    }
+    out.clear();
+    out.reserve(v.items().size());
+    for (std::size_t i = 0; i < v.items().size(); ++i) {
+      const json::Value& item = v.items()[i];
+      auto& element = out.emplace_back();
+      if (item.isNull()) continue;
+      ctx.pushIndex(i);
+      readValue(element, item, ctx);
+      ctx.pop();
+      if (ctx.stopped()) return false;
+    }
+    return true;
+  } else if constexpr (HasUnmarshalJSON<T>) {
+    Error e = out.UnmarshalJSON(v);
+    if (e) ctx.stop(std::move(e));
+    return !e;
+  } else {
+    static_assert(HasSchema<T>, "not a type the record engine knows");
+    engine::readRecord(T::schema(), &out, v, ctx);
+    return !ctx.stopped();
+  }
+}
+
+template <class R, class T>
+class Field final : public FieldBase {
+ public:
+  Field(std::string_view key, T R::*member, const Rule& rule) : FieldBase(key, rule), member_(member) {
+    if (rule.oneOf) {
+      if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, std::optional<std::int32_t>>) {
+        table_ = std::make_unique<EnumTable>(EnumTable::Kind::Int32, rule.oneOf);
+      } else if constexpr (std::same_as<T, std::int64_t> || std::same_as<T, std::optional<std::int64_t>>) {
+        table_ = std::make_unique<EnumTable>(EnumTable::Kind::Int64, rule.oneOf);
+      } else {
+        table_ = std::make_unique<EnumTable>(EnumTable::Kind::Text, rule.oneOf);
+      }
+    }
+  }
+
+  void write(const void* record, json::Writer& w) const override {
+    const T& v = static_cast<const R*>(record)->*member_;
+    if (isEmpty(v)) return;
+    w.key(key_);
+    writeValue(v, w);
+  }
+
+  void read(void* record, const json::Value& v, ReadContext& ctx) const override {
+    T& out = static_cast<R*>(record)->*member_;
+    ctx.push(key_);
+    if constexpr (std::same_as<T, std::string>) {
+      if (rule_.uuid && !v.isNull() && !v.isString()) {
+        ctx.stop("expects a UUID text (a JSON string)");
+        ctx.pop();
+        return;
+      }
+    }
+    readValue(out, v, ctx);
+    ctx.pop();
+  }
+
+  void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const override {
+    const T& v = static_cast<const R*>(record)->*member_;
+    if (isEmpty(v)) return;
+    check(v, formats, failures);
+  }
+
+ private:
+  template <class V>
+  void check(const V& v, const Formats& formats, std::vector<Error>& failures) const {
+    if constexpr (IsOptional<V>::value && !std::same_as<V, std::optional<json::Value>>) {
+      check(*v, formats, failures);
+    } else if constexpr (std::same_as<V, Generation>) {
+      if (rule_.nested) {
+        if (Error e = v.Validate(formats)) failures.push_back(nameFailure(e, key_));
+      }
+    } else if constexpr (TextKind<V>) {
+      engine::checkText(key_, v, rule_, table_.get(), failures);
+    } else if constexpr (IntegerKind<V>) {
+      engine::checkInteger(key_, v, rule_, table_.get(), failures);
+    } else if constexpr (RecordKind<V> || RecordListKind<V>) {
+      if (rule_.nested) {
+        if (Error e = v.Validate(formats)) failures.push_back(nameFailure(e, key_));
+      }
+    } else {
+      (void)v;
+      (void)formats;
+      (void)failures;
+    }
+  }
+
+  T R::*member_;
+  std::unique_ptr<EnumTable> table_;
+};
+
+// One row of a table as written in a declaration: {key, member, rule}.
+template <class R>
+class FieldDef {
+ public:
+  template <class T, class C>
+    requires std::is_base_of_v<C, R>
+  FieldDef(std::string_view key, T C::*member, const Rule& rule = {})  // NOLINT: implicit on purpose
+      : field_(std::make_shared<Field<R, T>>(key, static_cast<T R::*>(member), rule)) {}
+
+  std::string_view key() const { return field_->key(); }
+  const std::shared_ptr<const FieldBase>& field() const { return field_; }
+
+ private:
+  std::shared_ptr<const FieldBase> field_;
+};
+
+// A record's table: its name (for messages) and its rows in member order.
+template <class R>
+class Schema : public SchemaBase {
+ public:
+  Schema(std::string_view name, std::initializer_list<FieldDef<R>> rows) : SchemaBase(name, collect(rows)) {}
+  Schema(std::string_view name, const std::vector<FieldDef<R>>& rows) : SchemaBase(name, collect(rows)) {}
+
+ private:
+  template <class Rows>
+  static std::vector<std::shared_ptr<const FieldBase>> collect(const Rows& rows) {
+    std::vector<std::shared_ptr<const FieldBase>> out;
+    out.reserve(rows.size());
+    for (const auto& r : rows) out.push_back(r.field());
+    return out;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Whole-record operations (free functions)
+// ---------------------------------------------------------------------------
+
+// The name a record type goes by in the reader's messages.
+template <class T>
+std::string_view typeName() {
+  if constexpr (HasSchema<T>) {
+    return T::schema().name();
+  } else if constexpr (RecordListKind<T>) {
+    return T::listName();
+  } else if constexpr (requires { T::recordName(); }) {
+    return T::recordName();
+  } else {
+    return "value";
+  }
+}
+
+// Writes a record (or a list, or any value the engine knows) as JSON.
+// indent "" gives the compact form, "    " four spaces per level.
+template <class T>
+std::string toJSON(const T& value, std::string indent = "") {
+  std::string out;
+  json::Writer w(out, std::move(indent));
+  writeValue(value, w);
+  return out;
+}
+
+// Reads a parsed JSON value into an existing record (members it lacks keep
+// their values) and returns the read's failure: the stopping one, else the
+// first deferred one.
+template <class T>
+Error readJSON(T& out, const json::Value& v) {
+  ReadContext ctx(typeName<T>());
+  readValue(out, v, ctx);
+  return ctx.result();
+}
+
+// As readJSON, by the table alone, also for a record with a reader of its own.
+template <class T>
+  requires HasSchema<T>
+Error readRecordJSON(T& out, const json::Value& v) {
+  ReadContext ctx(T::schema().name());
+  engine::readRecord(T::schema(), &out, v, ctx);
+  return ctx.result();
+}
+
+// Parses text (exactly one JSON text) and reads it into an existing record.
+// Text that is not well-formed JSON fails before anything is read.
+template <class T>
+Error fromJSON(T& out, std::string_view text) {
+  Error failure;
+  auto doc = engine::parseDocument(text, failure);
+  if (!doc) return failure;
+  return readJSON(out, *doc);
+}
+
+// The MarshalBinary/UnmarshalBinary of any record type.
+template <class T>
+std::string marshalBinary(const T& record) {
+  return toJSON(record);
+}
+
+template <class T>
+Error unmarshalBinary(T& target, std::string_view bytes) {
+  Error failure;
+  auto doc = engine::parseDocument(bytes, failure);
+  if (!doc) return failure;
+  FloatNumbersScope floats;
+  T fresh{};
+  if (Error e = readJSON(fresh, *doc)) return e;
+  target = std::move(fresh);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Model: the operations every record has.
+// ---------------------------------------------------------------------------
+
+template <class R>
+class Model {
+ public:
+  // Runs the record's checks in member order: success or one composite
+  // validation error. Builds nothing when every check passes.
+  Error Validate(const Formats& formats = {}) const {
+    return engine::validateRecord(R::schema(), static_cast<const R*>(this), formats);
+  }
+  // The record's JSON form.
+  std::string MarshalBinary() const { return marshalBinary(static_cast<const R&>(*this)); }
+  // Reads exactly one JSON text into a fresh record that replaces this one on
+  // success; on failure this record is unchanged.
+  Error UnmarshalBinary(std::string_view bytes) { return unmarshalBinary(static_cast<R&>(*this), bytes); }
+
+  bool operator==(const Model&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// Named lists of records
+// ---------------------------------------------------------------------------
+
+// An ordered list of records of one kind; an element may be absent. Validate
+// walks the present elements in order and returns the first failure (a
+// nameless single failure named by the element's index).
+template <class T, FixedName Name = "">
+class ModelList : public std::vector<std::optional<T>> {
+ public:
+  using ElementRecord = T;
+  using std::vector<std::optional<T>>::vector;
+
+  static constexpr std::string_view listName() { return Name.view(); }
+
+  Error Validate(const Formats& formats = {}) const {
+    for (std::size_t i = 0; i < this->size(); ++i) {
+      const auto& e = (*this)[i];
+      if (!e) continue;
+      if (Error failure = e->Validate(formats)) return nameFailure(failure, std::to_string(i));
+    }
+    return nullptr;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Merged records: parts whose members share one JSON object.
+// ---------------------------------------------------------------------------
+
+// Written as the members of each part in part order, each part by its own
+// table; read by reading the whole value into a fresh record of each part in
+// turn (members of the other parts are unknown there and ignored), any
+// failure of a part ending the read. Validate runs each part's Validate and
+// keeps each part's composite as one entry.
+template <class Self, class... Parts>
+struct Merged : Parts... {
+  void MarshalJSON(json::Writer& w) const {
+    w.beginObject();
+    (engine::writeMembers(Parts::schema(), static_cast<const Parts*>(this), w), ...);
+    w.endObject();
+  }
+
+  Error UnmarshalJSON(const json::Value& v) {
+    Error failure;
+    ((failure ? void() : void(failure = readPart<Parts>(v))), ...);
+    return failure;
+  }
+
+  Error Validate(const Formats& formats = {}) const {
+    std::vector<Error> failures;
+    (
+        [&] {
+          if (Error e = static_cast<const Parts*>(this)->Validate(formats)) failures.push_back(std::move(e));
+        }(),
+        ...);
+    return composite(std::move(failures));
+  }
+
+  std::string MarshalBinary() const { return marshalBinary(static_cast<const Self&>(*this)); }
+  Error UnmarshalBinary(std::string_view bytes) { return unmarshalBinary(static_cast<Self&>(*this), bytes); }
+
+  bool operator==(const Merged&) const = default;
+
+ private:
+  template <class Part>
+  Error readPart(const json::Value& v) {
+    Part fresh{};
+    ReadContext ctx(Part::schema().name());
+    engine::readRecord(Part::schema(), &fresh, v, ctx);
+    if (Error e = ctx.result()) return e;
+    static_cast<Part&>(*this) = std::move(fresh);
+    return nullptr;
+  }
+};
+
+}  // namespace strato::api::models
