@@ -1,0 +1,88 @@
+#include "sdk/plugin/metadata.h"
+
+#include "base/format.h"
+#include "sdk/configuration/codec.h"
+
+namespace strato::sdk::plugin {
+
+namespace {
+
+using configuration::RecordCodec;
+
+const RecordCodec<VersionType>& versionCodec() {
+  static const auto codec = RecordCodec<VersionType>("VersionType")
+                                .int64("Major", &VersionType::Major)
+                                .int64("Minor", &VersionType::Minor)
+                                .int64("Build", &VersionType::Build);
+  return codec;
+}
+
+const RecordCodec<Namespace>& namespaceCodec() {
+  static const auto codec = RecordCodec<Namespace>("Namespace")
+                                .text("Name", &Namespace::Name)
+                                .text("Description", &Namespace::Description);
+  return codec;
+}
+
+const RecordCodec<Flag>& flagCodec() {
+  static const auto codec = RecordCodec<Flag>("Flag")
+                                .text("Name", &Flag::Name)
+                                .text("Description", &Flag::Description)
+                                .boolean("HasValue", &Flag::HasValue)
+                                .boolean("Hidden", &Flag::Hidden);
+  return codec;
+}
+
+const RecordCodec<Command>& commandCodec() {
+  static const auto codec = RecordCodec<Command>("Command")
+                                .text("Namespace", &Command::Namespace)
+                                .text("Name", &Command::Name)
+                                .text("Alias", &Command::Alias)
+                                .text("Description", &Command::Description)
+                                .text("Usage", &Command::Usage)
+                                .list("Flags", &Command::Flags, flagCodec())
+                                .boolean("Hidden", &Command::Hidden);
+  return codec;
+}
+
+const RecordCodec<PluginMetadata>& metadataCodec() {
+  static const auto codec = RecordCodec<PluginMetadata>("PluginMetadata")
+                                .text("Name", &PluginMetadata::Name)
+                                .nested("Version", &PluginMetadata::Version, versionCodec())
+                                .nested("MinCliVersion", &PluginMetadata::MinCliVersion, versionCodec())
+                                .list("Namespaces", &PluginMetadata::Namespaces, namespaceCodec())
+                                .list("Commands", &PluginMetadata::Commands, commandCodec())
+                                .nested("SDKVersion", &PluginMetadata::SDKVersion, versionCodec());
+  return codec;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string trimSpace(const std::string& s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && isSpace(s[b])) ++b;
+  while (e > b && isSpace(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+std::string VersionType::String() const { return format("%d.%d.%d", {Major, Minor, Build}); }
+
+std::string Namespace::ParentName() const {
+  auto blank = Name.find_last_of(' ');
+  return blank == std::string::npos ? std::string() : Name.substr(0, blank);
+}
+
+std::string Command::FullName() const { return trimSpace(Namespace + " " + Name); }
+
+std::vector<std::string> Command::FullNames() const {
+  std::vector<std::string> names{FullName()};
+  if (!Alias.empty()) names.push_back(trimSpace(Namespace + " " + Alias));
+  return names;
+}
+
+std::string MarshalMetadata(const PluginMetadata& metadata) { return metadataCodec().marshal(metadata); }
+
+}  // namespace strato::sdk::plugin
