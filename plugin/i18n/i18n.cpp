@@ -154,6 +154,24 @@ std::string Catalogue::translate(std::string_view id, const TemplateData& data) 
   return filled.empty() ? std::string(id) : filled;
 }
 
+std::string catalogueJson(std::vector<std::string> ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  std::string out;
+  json::Writer w(out, "  ");
+  w.beginArray();
+  for (const auto& id : ids) {
+    w.beginObject();
+    w.key("id");
+    w.string(id);
+    w.key("translation");
+    w.string(id);
+    w.endObject();
+  }
+  w.endArray();
+  return out;
+}
+
 // --- Stored files ----------------------------------------------------------
 
 std::vector<std::string> AssetNames() {

@@ -94,6 +94,11 @@ class Catalogue {
   std::unordered_map<std::string, std::string, Hash, std::equal_to<>> messages_;
 };
 
+// The catalogue file for ids: a JSON array of {"id", "translation"} objects
+// sorted by id, each translation equal to its id, indented by two blanks,
+// without a line end at the end.
+std::string catalogueJson(std::vector<std::string> ids);
+
 // Fills every "{{.Name}}" of a template from data; a name without a value
 // gives "<no value>".
 std::string fillTemplate(std::string_view text, const TemplateData& data);
