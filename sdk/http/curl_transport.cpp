@@ -117,11 +117,11 @@ class CurlHeaderList {
   curl_slist* list_ = nullptr;
 };
 
-TransportError::CertificateProblem certificateProblem(long verifyResult) {
+// The kind of certificate failure, from OpenSSL's verification result and,
+// for the host name check that libcurl makes itself after a chain that
+// verified, from libcurl's message.
+TransportError::CertificateProblem certificateProblem(long verifyResult, const std::string& message) {
   switch (verifyResult) {
-    case X509_V_OK:
-      // libcurl checks the host name itself after a chain that verified.
-      return TransportError::CertificateProblem::HostnameMismatch;
     case X509_V_ERR_HOSTNAME_MISMATCH:
     case X509_V_ERR_IP_ADDRESS_MISMATCH:
       return TransportError::CertificateProblem::HostnameMismatch;
@@ -132,8 +132,12 @@ TransportError::CertificateProblem certificateProblem(long verifyResult) {
     case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
       return TransportError::CertificateProblem::UnknownAuthority;
     default:
-      return TransportError::CertificateProblem::Invalid;
+      break;
   }
+  if (message.find("target host name") != std::string::npos || message.find("does not match") != std::string::npos) {
+    return TransportError::CertificateProblem::HostnameMismatch;
+  }
+  return TransportError::CertificateProblem::Invalid;
 }
 
 class CurlTransport : public Transport {
@@ -289,7 +293,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
       case CURLE_OPERATION_TIMEDOUT:
         return fail(TransportError::Kind::Timeout, std::move(cause));
       case CURLE_PEER_FAILED_VERIFICATION:
-        return fail(TransportError::Kind::Certificate, std::move(cause), certificateProblem(verifyResult));
+        return fail(TransportError::Kind::Certificate, cause, certificateProblem(verifyResult, cause));
       default:
         return fail(TransportError::Kind::Other, std::move(cause));
     }

@@ -265,7 +265,8 @@ HttpsServer::HttpsServer(ServerOptions options) : impl_(std::make_unique<Impl>()
   s.Patch(".*", handler);
   s.Delete(".*", handler);
   s.Options(".*", handler);
-  s.set_keep_alive_max_count(100);
+  // One request per connection: a stopping server then waits for no idle client.
+  s.set_keep_alive_max_count(1);
   port_ = s.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("test server: cannot bind 127.0.0.1");
   impl_->thread = std::thread([&s] { s.listen_after_bind(); });
