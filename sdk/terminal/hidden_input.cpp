@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <system_error>
 #include <thread>
 
 #include "sdk/terminal/streams.h"
@@ -57,18 +58,22 @@ class InterruptWatcher {
     if (!signals_.ok() || !stop_.ok()) return;
     int sigRead = signals_.readEnd();
     int stopRead = stop_.readEnd();
-    thread_ = std::thread([terminalFd, saved, sigRead, stopRead] {
-      pollfd fds[2] = {{sigRead, POLLIN, 0}, {stopRead, POLLIN, 0}};
-      for (;;) {
-        int n = ::poll(fds, 2, -1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n > 0 && (fds[0].revents & POLLIN)) {
-          ::tcsetattr(terminalFd, TCSANOW, &saved);
-          ::_exit(2);
+    try {
+      thread_ = std::thread([terminalFd, saved, sigRead, stopRead] {
+        pollfd fds[2] = {{sigRead, POLLIN, 0}, {stopRead, POLLIN, 0}};
+        for (;;) {
+          int n = ::poll(fds, 2, -1);
+          if (n < 0 && errno == EINTR) continue;
+          if (n > 0 && (fds[0].revents & POLLIN)) {
+            ::tcsetattr(terminalFd, TCSANOW, &saved);
+            ::_exit(2);
+          }
+          return;
         }
-        return;
-      }
-    });
+      });
+    } catch (const std::system_error&) {
+      return;  // no thread: echo is never turned off
+    }
     signalPipeWrite = signals_.writeEnd();
     struct sigaction action {};
     action.sa_handler = onInterrupt;
@@ -123,7 +128,7 @@ class TerminalRestorer {
 }  // namespace
 
 Error readHiddenLine(int fd, std::string& line) {
-  termios saved {};
+  termios saved{};
   if (::tcgetattr(fd, &saved) != 0) return systemError("tcgetattr", errno);
 
   // The watcher comes first, so that no moment passes with echo off and the

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "base/format.h"
+#include "sdk/i18n/i18n.h"
 #include "sdk/terminal/colors.h"
 #include "sdk/terminal/hidden_input.h"
-#include "sdk/i18n/i18n.h"
 
 namespace strato::sdk::terminal {
 namespace {
@@ -69,7 +69,7 @@ std::optional<std::int64_t> parseSigned(std::string_view text) {
   if (negative) {
     if (magnitude > maxPositive + 1) return std::nullopt;
     return magnitude == maxPositive + 1 ? std::numeric_limits<std::int64_t>::min()
-                                         : -static_cast<std::int64_t>(magnitude);
+                                        : -static_cast<std::int64_t>(magnitude);
   }
   if (magnitude > maxPositive) return std::nullopt;
   return static_cast<std::int64_t>(magnitude);
@@ -211,9 +211,7 @@ Prompt NewChoicesPrompt(std::string message, std::vector<std::string> choices, P
   return p;
 }
 
-Error Prompt::destinationError(const std::string& text) const {
-  return makeError(message_ + " (" + text + ")");
-}
+Error Prompt::destinationError(const std::string& text) const { return makeError(message_ + " (" + text + ")"); }
 
 void Prompt::retry(const std::string& message) { (void)Writer->write(FailureColor(message) + "\n"); }
 

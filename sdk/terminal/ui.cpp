@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "sdk/terminal/colors.h"
 #include "sdk/i18n/i18n.h"
+#include "sdk/terminal/colors.h"
 
 namespace strato::sdk::terminal {
 

@@ -21,9 +21,7 @@ std::string lowerAscii(std::string text) {
   return text;
 }
 
-std::shared_ptr<terminal::OutputStream> standardError() {
-  return std::make_shared<terminal::FileOutput>(stderr);
-}
+std::shared_ptr<terminal::OutputStream> standardError() { return std::make_shared<terminal::FileOutput>(stderr); }
 
 std::mutex tracePrinterMutex;
 

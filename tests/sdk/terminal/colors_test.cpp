@@ -1,9 +1,10 @@
+#include "sdk/terminal/colors.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "sdk/terminal/colors.h"
 #include "tests/support/process.h"
 
 namespace strato::sdk::terminal {
@@ -61,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DecolorizeTest,
     ::testing::Values(DecolorizeCase{"plain", "plain"}, DecolorizeCase{"\x1b[1;39mName\x1b[0m", "Name"},
                       DecolorizeCase{"a\x1b[mb", "ab"}, DecolorizeCase{"a\x1b[Kb", "ab"},
-                      DecolorizeCase{"a\x1b[2|b", "ab"}, DecolorizeCase{"\x1b[31mred\x1b[0m and \x1b[1;32mgreen", "red and green"},
+                      DecolorizeCase{"a\x1b[2|b", "ab"},
+                      DecolorizeCase{"\x1b[31mred\x1b[0m and \x1b[1;32mgreen", "red and green"},
                       // 256-colour (three numbers) and three-digit numbers stay.
-                      DecolorizeCase{"\x1b[38;5;200mx", "\x1b[38;5;200mx"},
-                      DecolorizeCase{"\x1b[100mx", "\x1b[100mx"}, DecolorizeCase{"\x1b[1;31", "\x1b[1;31"},
-                      DecolorizeCase{"日本\x1b[0m語", "日本語"}));
+                      DecolorizeCase{"\x1b[38;5;200mx", "\x1b[38;5;200mx"}, DecolorizeCase{"\x1b[100mx", "\x1b[100mx"},
+                      DecolorizeCase{"\x1b[1;31", "\x1b[1;31"}, DecolorizeCase{"日本\x1b[0m語", "日本語"}));
 
 // The decision made at start-up of a real process whose standard output is a pipe.
 struct StartupCase {

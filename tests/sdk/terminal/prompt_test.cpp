@@ -1,3 +1,5 @@
+#include "sdk/terminal/prompt.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "sdk/terminal/colors.h"
-#include "sdk/terminal/prompt.h"
 #include "sdk/terminal/ui.h"
 
 namespace strato::sdk::terminal {
@@ -57,11 +58,12 @@ TEST_P(YesNoAnswers, ConvertsOrRefusesAtOnce) {
   EXPECT_EQ(out->str().rfind("Continue?"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, YesNoAnswers,
-                         ::testing::Values(YesNoCase{"\n", false, false, false}, YesNoCase{"\n", true, true, false},
-                                           YesNoCase{"YES\n", false, true, false}, YesNoCase{" y \n", false, true, false},
-                                           YesNoCase{"No\n", true, false, false}, YesNoCase{"n\r\n", true, false, false},
-                                           YesNoCase{"sure\n", false, false, true}, YesNoCase{"yep\n", true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YesNoAnswers,
+    ::testing::Values(YesNoCase{"\n", false, false, false}, YesNoCase{"\n", true, true, false},
+                      YesNoCase{"YES\n", false, true, false}, YesNoCase{" y \n", false, true, false},
+                      YesNoCase{"No\n", true, false, false}, YesNoCase{"n\r\n", true, false, false},
+                      YesNoCase{"sure\n", false, false, true}, YesNoCase{"yep\n", true, true, true}));
 
 TEST_F(PromptTest, PipedAnswerIsWrittenAfterTheMarker) {
   bool answer = false;
@@ -275,7 +277,8 @@ TEST_F(PromptTest, ChoicesRetryWithTheCount) {
   EXPECT_EQ(chosen, "b");
   const std::string question = "Pick\n1. a\n2. b\n3. c\nEnter a number> ";
   const std::string retry = "Please enter a number between 1 to 3.\n";
-  EXPECT_EQ(out->str(), question + "0\n" + retry + question + "4\n" + retry + question + "x\n" + retry + question + "2\n");
+  EXPECT_EQ(out->str(),
+            question + "0\n" + retry + question + "4\n" + retry + question + "x\n" + retry + question + "2\n");
 }
 
 TEST_F(PromptTest, ChoicesNoLoopReturnsTheRefusal) {

@@ -1,3 +1,5 @@
+#include "sdk/terminal/table.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "sdk/terminal/colors.h"
-#include "sdk/terminal/table.h"
 
 namespace strato::sdk::terminal {
 namespace {
@@ -39,39 +40,41 @@ TEST_P(TableLayout, MatchesGolden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plain, TableLayout,
-    ::testing::Values(
-        TableCase{"TwoColumns", {"ID", "Name"}, {{"1", "alpha"}}, "ID   Name   \n1    alpha   \n"},
-        TableCase{"CellWiderThanHeader",
-                  {"ID", "Name", "Zone"},
-                  {{"instance-1", "web", "us-south-1"}, {"i2", "database", "z"}},
-                  "ID           Name       Zone   \n"
-                  "instance-1   web        us-south-1   \n"
-                  "i2           database   z   \n"},
-        TableCase{"HeadingsOnly", {"ID", "Name"}, {}, "ID   Name   \n"},
-        TableCase{"FewerCellsThanHeadings",
-                  {"ID", "Name", "Status"},
-                  {{"1"}, {"22", "b", "running"}},
-                  "ID   Name   Status   \n1    \n22   b      running   \n"},
-        TableCase{"MoreCellsThanHeadings",
-                  {"ID", "Name"},
-                  {{"1", "alpha", "extra", "more"}, {"22", "b"}},
-                  "ID   Name   \n1    alpha   extra   more   \n22   b   \n"},
-        TableCase{"MultiLineCell",
-                  {"Key", "Value"},
-                  {{"a\nb", "c"}, {"tags", "x\ny\n"}},
-                  "Key    Value   \na      c   \nb         \ntags   x   \n       y   \n          \n"},
-        TableCase{"EmptyHeadingDetailForm",
-                  {"", ""},
-                  {{"ID", "0738-a"}, {"Name", "my-instance"}, {"Status", "running"}},
-                  "            \nID       0738-a   \nName     my-instance   \nStatus   running   \n"},
-        TableCase{"EmptyCells", {"A", "B"}, {{"", ""}}, "A   B   \n       \n"}),
+    ::testing::Values(TableCase{"TwoColumns", {"ID", "Name"}, {{"1", "alpha"}}, "ID   Name   \n1    alpha   \n"},
+                      TableCase{"CellWiderThanHeader",
+                                {"ID", "Name", "Zone"},
+                                {{"instance-1", "web", "us-south-1"}, {"i2", "database", "z"}},
+                                "ID           Name       Zone   \n"
+                                "instance-1   web        us-south-1   \n"
+                                "i2           database   z   \n"},
+                      TableCase{"HeadingsOnly", {"ID", "Name"}, {}, "ID   Name   \n"},
+                      TableCase{"FewerCellsThanHeadings",
+                                {"ID", "Name", "Status"},
+                                {{"1"}, {"22", "b", "running"}},
+                                "ID   Name   Status   \n1    \n22   b      running   \n"},
+                      TableCase{"MoreCellsThanHeadings",
+                                {"ID", "Name"},
+                                {{"1", "alpha", "extra", "more"}, {"22", "b"}},
+                                "ID   Name   \n1    alpha   extra   more   \n22   b   \n"},
+                      TableCase{"MultiLineCell",
+                                {"Key", "Value"},
+                                {{"a\nb", "c"}, {"tags", "x\ny\n"}},
+                                "Key    Value   \na      c   \nb         \ntags   x   \n       y   \n          \n"},
+                      TableCase{"EmptyHeadingDetailForm",
+                                {"", ""},
+                                {{"ID", "0738-a"}, {"Name", "my-instance"}, {"Status", "running"}},
+                                "            \nID       0738-a   \nName     my-instance   \nStatus   running   \n"},
+                      TableCase{"EmptyCells", {"A", "B"}, {{"", ""}}, "A   B   \n       \n"}),
     [](const auto& p) { return p.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     DisplayWidth, TableLayout,
     ::testing::Values(
         // Two wide characters take four columns.
-        TableCase{"EastAsianWide", {"Name", "Zone"}, {{"日本", "a"}, {"x", "b"}}, "Name   Zone   \n日本   a   \nx      b   \n"},
+        TableCase{"EastAsianWide",
+                  {"Name", "Zone"},
+                  {{"日本", "a"}, {"x", "b"}},
+                  "Name   Zone   \n日本   a   \nx      b   \n"},
         TableCase{"WiderThanHeading", {"N", "Z"}, {{"東京都", "a"}}, "N        Z   \n東京都   a   \n"},
         // A combining accent takes no column.
         TableCase{"CombiningMark", {"Name", "Z"}, {{"e\u0301te\u0301", "a"}}, "Name   Z   \ne\u0301te\u0301    a   \n"},

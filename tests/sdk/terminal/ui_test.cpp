@@ -1,3 +1,5 @@
+#include "sdk/terminal/ui.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "sdk/terminal/colors.h"
-#include "sdk/terminal/ui.h"
 
 namespace strato::sdk::terminal {
 namespace {

@@ -1,3 +1,5 @@
+#include "sdk/trace/printer.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +11,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "sdk/trace/printer.h"
 
 namespace strato::sdk::trace {
 namespace {
@@ -94,9 +94,10 @@ TEST_P(NewLoggerSetting, ChoosesTheDestination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewLoggerSetting,
-                         ::testing::Values(SettingCase{"", true}, SettingCase{"false", true}, SettingCase{"FALSE", true},
-                                           SettingCase{"False", true}, SettingCase{"true", false},
-                                           SettingCase{"TRUE", false}, SettingCase{"True", false}));
+                         ::testing::Values(SettingCase{"", true}, SettingCase{"false", true},
+                                           SettingCase{"FALSE", true}, SettingCase{"False", true},
+                                           SettingCase{"true", false}, SettingCase{"TRUE", false},
+                                           SettingCase{"True", false}));
 
 TEST(PrinterTest, OtherSettingsAreFilePathsAsGiven) {
   TempDir dir;

@@ -27,11 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "GET /v1/vpcs HTTP/1.1\r\nHost: api\r\nAuthorization: Bearer eyJhbGciOi.x.y\r\nAccept: */*\r\n",
                      "GET /v1/vpcs HTTP/1.1\r\nHost: api\r\nAuthorization: " + kHidden + "\nAccept: */*\r\n"},
         SanitizeCase{"XAuthTokenHeader", "X-Auth-Token: abc123\r\n\r\n", "X-Auth-Token: " + kHidden + "\n\r\n"},
-        SanitizeCase{"XAuthAnySuffix", "X-Auth: a\nX-AuthRefresh-Token: b", "X-Auth: " + kHidden + "\nX-AuthRefresh-Token: " + kHidden},
-        SanitizeCase{"HeaderWithNonUtf8Value", "Authorization: Basic \xff\xfe secret\n", "Authorization: " + kHidden + "\n"},
+        SanitizeCase{"XAuthAnySuffix", "X-Auth: a\nX-AuthRefresh-Token: b",
+                     "X-Auth: " + kHidden + "\nX-AuthRefresh-Token: " + kHidden},
+        SanitizeCase{"HeaderWithNonUtf8Value", "Authorization: Basic \xff\xfe secret\n",
+                     "Authorization: " + kHidden + "\n"},
         // Parameters: up to the next "&", which stays, or the end of the text.
-        SanitizeCase{"RefreshTokenForm",
-                     "grant_type=refresh_token&refresh_token=abc.def&response_type=cloud_iam",
+        SanitizeCase{"RefreshTokenForm", "grant_type=refresh_token&refresh_token=abc.def&response_type=cloud_iam",
                      "grant_type=refresh_token&refresh_token=" + kHidden + "&response_type=cloud_iam"},
         SanitizeCase{"PasswordAtEnd", "username=bob&password=hunter2", "username=bob&password=" + kHidden},
         SanitizeCase{"AnyLetterCase", "PassWord=x&APIKEY=y&Passcode=z&a=b",
@@ -50,15 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Unmasked, SanitizeTest,
-    ::testing::Values(
-        SanitizeCase{"LowerCaseHeader", "authorization: Bearer x\nx-auth-token: y\n", "authorization: Bearer x\nx-auth-token: y\n"},
-        SanitizeCase{"HeaderNotAtLineStart", "Note: Authorization: x\n", "Note: Authorization: x\n"},
-        SanitizeCase{"HeaderWithoutBlank", "Authorization:x\n", "Authorization:x\n"},
-        SanitizeCase{"WordWithoutEquals", "grant_type=refresh_token", "grant_type=refresh_token"},
-        SanitizeCase{"UnderscoreAfterWord", R"({"token_type":"Bearer"})", R"({"token_type":"Bearer"})"},
-        SanitizeCase{"NoWords", "GET /v1/instances?limit=50 HTTP/1.1\r\nAccept: application/json\r\n",
-                     "GET /v1/instances?limit=50 HTTP/1.1\r\nAccept: application/json\r\n"},
-        SanitizeCase{"Empty", "", ""}),
+    ::testing::Values(SanitizeCase{"LowerCaseHeader", "authorization: Bearer x\nx-auth-token: y\n",
+                                   "authorization: Bearer x\nx-auth-token: y\n"},
+                      SanitizeCase{"HeaderNotAtLineStart", "Note: Authorization: x\n", "Note: Authorization: x\n"},
+                      SanitizeCase{"HeaderWithoutBlank", "Authorization:x\n", "Authorization:x\n"},
+                      SanitizeCase{"WordWithoutEquals", "grant_type=refresh_token", "grant_type=refresh_token"},
+                      SanitizeCase{"UnderscoreAfterWord", R"({"token_type":"Bearer"})", R"({"token_type":"Bearer"})"},
+                      SanitizeCase{"NoWords", "GET /v1/instances?limit=50 HTTP/1.1\r\nAccept: application/json\r\n",
+                                   "GET /v1/instances?limit=50 HTTP/1.1\r\nAccept: application/json\r\n"},
+                      SanitizeCase{"Empty", "", ""}),
     [](const auto& p) { return p.param.name; });
 
 }  // namespace
