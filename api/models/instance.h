@@ -1,0 +1,117 @@
+#pragma once
+// A virtual server instance as the API reports it, with the records and lists
+// nested in it. The older server family (server.h) has the same shape under
+// its own names; only its flavor differs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/models/compute_hardware.h"
+#include "api/models/engine.h"
+#include "api/models/name_join.h"
+#include "api/models/network_interface_reference.h"
+#include "api/models/resource_reference.h"
+#include "api/models/volume_attachment_reference.h"
+
+namespace strato::api::models {
+
+// The zone that an instance or a server is placed in.
+template <FixedName RecordName>
+struct HostZoneOf : Model<HostZoneOf<RecordName>> {
+  std::string Href;
+  std::string Name;
+
+  static const Schema<HostZoneOf>& schema() {
+    static const Schema<HostZoneOf> s(RecordName.view(), {
+                                                       {"href", &HostZoneOf::Href, urlPattern},
+                                                       {"name", &HostZoneOf::Name, namePattern},
+                                                   });
+    return s;
+  }
+  bool operator==(const HostZoneOf&) const = default;
+};
+
+// An instance (Name "Instance", flavor a ResourceReference) or a server (Name
+// "Server", flavor a ServerFlavor). The processor, GPU, zone and the two
+// lists of references are named after the record: InstanceCPU, ServerGpu,
+// InstanceNetworkInterfaces and so on.
+template <FixedName RecordName, class FlavorT>
+struct InstanceOf : Model<InstanceOf<RecordName, FlavorT>> {
+  using CPUType = ProcessorOf<joinName(RecordName, "CPU")>;
+  using GpuType = GpuOf<joinName(RecordName, "Gpu")>;
+  using ZoneType = HostZoneOf<joinName(RecordName, "Zone")>;
+  using NetworkInterfacesType = ModelList<NetworkInterfaceReference, joinName(RecordName, "NetworkInterfaces")>;
+  using VolumeAttachmentsType = ModelList<VolumeAttachmentReference, joinName(RecordName, "VolumeAttachments")>;
+
+  std::optional<VolumeAttachmentReference> BootVolumeAttachment;
+  std::optional<CPUType> CPU;
+  DateTime CreatedAt;
+  std::string Crn;
+  std::optional<FlavorT> Flavor;
+  models::Generation Generation;
+  std::optional<GpuType> Gpu;
+  std::string Href;
+  std::string ID;
+  std::optional<ResourceReference> Image;
+  std::int64_t Memory = 0;
+  std::string Name;
+  NetworkInterfacesType NetworkInterfaces;
+  std::optional<NetworkInterfaceReference> PrimaryNetworkInterface;
+  std::optional<ResourceReference> Profile;
+  std::optional<ResourceReference> ResourceGroup;
+  std::string Status;
+  std::vector<std::string> Tags;
+  std::string Type;
+  VolumeAttachmentsType VolumeAttachments;
+  std::optional<ResourceReference> Vpc;
+  std::optional<ZoneType> Zone;
+
+  static const Schema<InstanceOf>& schema() {
+    static const Schema<InstanceOf> s(
+        RecordName.view(),
+        {
+            {"boot_volume_attachment", &InstanceOf::BootVolumeAttachment},
+            {"cpu", &InstanceOf::CPU, nested},
+            {"created_at", &InstanceOf::CreatedAt},
+            {"crn", &InstanceOf::Crn},
+            {"flavor", &InstanceOf::Flavor, nested},
+            {"generation", &InstanceOf::Generation, nested},
+            {"gpu", &InstanceOf::Gpu, nested},
+            {"href", &InstanceOf::Href, urlPattern},
+            {"id", &InstanceOf::ID, uuid},
+            {"image", &InstanceOf::Image, nested},
+            {"memory", &InstanceOf::Memory, between(512, 524288).multipleOf(256)},
+            {"name", &InstanceOf::Name, namePattern},
+            {"network_interfaces", &InstanceOf::NetworkInterfaces},
+            {"primary_network_interface", &InstanceOf::PrimaryNetworkInterface},
+            {"profile", &InstanceOf::Profile, nested},
+            {"resource_group", &InstanceOf::ResourceGroup, nested},
+            {"status", &InstanceOf::Status,
+             oneOf(R"(["stopped","starting","running","pausing","paused","resuming","stopping","restarting"])")},
+            {"tags", &InstanceOf::Tags},
+            {"type", &InstanceOf::Type, oneOf(R"(["virtual"])")},
+            {"volume_attachments", &InstanceOf::VolumeAttachments},
+            {"vpc", &InstanceOf::Vpc, nested},
+            {"zone", &InstanceOf::Zone, nested},
+        });
+    return s;
+  }
+  bool operator==(const InstanceOf&) const = default;
+};
+
+using Instance = InstanceOf<"Instance", ResourceReference>;
+using InstanceCPU = ProcessorOf<"InstanceCPU">;
+using InstanceGpu = GpuOf<"InstanceGpu">;
+using InstanceZone = HostZoneOf<"InstanceZone">;
+using InstanceNetworkInterfaces = ModelList<NetworkInterfaceReference, "InstanceNetworkInterfaces">;
+using InstanceVolumeAttachments = ModelList<VolumeAttachmentReference, "InstanceVolumeAttachments">;
+
+static_assert(std::is_same_v<Instance::CPUType, InstanceCPU>);
+static_assert(std::is_same_v<Instance::GpuType, InstanceGpu>);
+static_assert(std::is_same_v<Instance::ZoneType, InstanceZone>);
+static_assert(std::is_same_v<Instance::NetworkInterfacesType, InstanceNetworkInterfaces>);
+static_assert(std::is_same_v<Instance::VolumeAttachmentsType, InstanceVolumeAttachments>);
+
+}  // namespace strato::api::models
