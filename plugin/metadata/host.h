@@ -1,0 +1,23 @@
+#pragma once
+// The catalogue as the host reads it: the plug-in's namespace and its
+// registered commands as host Command records.
+
+#include <span>
+#include <vector>
+
+#include "plugin/metadata/catalogue.h"
+#include "sdk/plugin/metadata.h"
+
+namespace strato::plugin::metadata {
+
+// The plug-in's one namespace: "sx", described by T("Plug-in for Vorta").
+sdk::plugin::Namespace pluginNamespace();
+
+// Converts catalogue entries into host records, in list order: one Flag per
+// option (HasValue false only for switches), Alias the first alias or "".
+std::vector<sdk::plugin::Command> getPluginCommands(std::span<const CatalogueCommand> entries);
+
+// The registered catalogue for the host (87 records in name order).
+std::vector<sdk::plugin::Command> GetPluginCommands();
+
+}  // namespace strato::plugin::metadata

@@ -1,0 +1,77 @@
+#pragma once
+// Failure reports with their exit statuses, the confirmation of instance
+// power actions, JSON output and the display forms of table values.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/models/engine.h"
+#include "api/models/resource_reference.h"
+#include "base/error.h"
+#include "plugin/cli/cli.h"
+#include "plugin/cli/exit_status.h"
+#include "plugin/i18n/i18n.h"
+#include "sdk/terminal/ui.h"
+
+namespace strato::plugin::utils {
+
+using cli::ExitStatusError;
+using cli::makeExitError;
+using i18n::T;
+using sdk::terminal::UI;
+
+// "FAILED" in the failure colour, the message as it stands and an empty
+// line; returns an exit-status error with status 1.
+Error FailWithError(std::string_view message, UI& ui);
+
+// The API error table ("FAILED", then per error item the rows Message, Code,
+// Refer to, Caused by, Of type and a blank row, then Trace ID) with status 2
+// for a VortaError; FailWithError of the error's text (status 1) for any
+// other error.
+Error FailGotError(const Error& err, UI& ui);
+
+// Asks the question (default no) unless the option "force, f" was given.
+// Declining says "Aborted." and returns status 2; a failure to ask is
+// reported through FailGotError.
+Error PromptDelete(const cli::Context& command, std::string_view question, UI& ui);
+
+// Writes JSON text (already serialised) to the UI's output without a line
+// end. A failed write is reported with status 1 (the message goes to
+// standard error, since the output is what failed).
+Error writeJSONText(std::string_view text, UI& ui);
+
+// Writes a value as JSON indented by four blanks, without a line end.
+template <class T>
+Error WriteJSON(const T& value, UI& ui) {
+  return writeJSONText(api::models::toJSON(value, "    "), ui);
+}
+
+// Relative time of an RFC 3339 UTC time stamp ("2024-01-02T03:04:05.123Z"):
+// "now", "1 minute ago", "3 days from now", ... The text is returned as it
+// is when it does not read.
+std::string HumanizeDate(std::string_view timestamp);
+// The same against a given current time (seconds and nanoseconds since the epoch).
+std::string humanizeDateAt(std::string_view timestamp, std::int64_t nowSeconds, std::int64_t nowNanos);
+
+// "name(id)", or with short "name(first 8 of id-.)"; "-" for no reference.
+std::string HumanizeID(const api::models::ResourceReference* reference, bool shortForm);
+std::string HumanizeID(const std::optional<api::models::ResourceReference>& reference, bool shortForm);
+std::string HumanizeIDHelper(std::string_view id, std::string_view name, bool shortForm);
+
+// "-" for no tags, else the tags joined by ",".
+std::string HumanizeTags(const std::vector<std::string>& tags);
+
+// "-" when absent, else the decimal text.
+std::string PItoA(const std::optional<std::int64_t>& value);
+std::string Itoa(std::int64_t value);
+std::string I32toa(std::int32_t value);
+std::string Inttoa(int value);
+
+// Splits at every ","; pieces are kept as they are, empty ones included.
+// The empty text gives no pieces.
+std::vector<std::string> CommaSeparated(std::string_view text);
+
+}  // namespace strato::plugin::utils

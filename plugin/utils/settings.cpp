@@ -1,0 +1,59 @@
+#include "plugin/utils/settings.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include "plugin/cli/cli.h"
+#include "sdk/configuration/env.h"
+
+namespace strato::plugin::utils {
+
+void Logf(std::string_view format, const sdk::trace::Values& values) {
+  sdk::trace::TracePrinter()->Printf(std::string(format) + "\n", values);
+}
+
+std::pair<sdk::configuration::TimeClaims, Error> parseJWTToken(std::string_view storedToken) {
+  std::string_view token = storedToken;
+  if (token.starts_with("bearer ")) {
+    token.remove_prefix(7);
+  } else if (token.starts_with("Bearer ")) {
+    token.remove_prefix(7);
+  }
+  return sdk::configuration::ReadJWTTimeClaims(token);
+}
+
+std::pair<std::string, Error> getTokens(const TokenAccess& access) {
+  auto [claims, err] = parseJWTToken(access.storedToken());
+  if (err) return {"", makeError(std::string(kLoginFirst))};
+  if (!claims.Valid(access.now())) {
+    Logf("The IAM token is expired, attempting to refresh");
+    if (access.refresh()) {
+      Logf("Failed to refresh IAM token");
+      return {"", makeError(std::string(kLoginExpired))};
+    }
+    Logf("");
+    Logf("Updated IAM token successfully, new token is: %s", {"[PRIVATE DATA HIDDEN]"});
+    Logf("Sleeping for a moment to allow token issue time to become valid");
+    access.pause();
+  }
+  std::string stored = access.storedToken();
+  // The second piece when split at every blank; the whole text without one.
+  auto first = stored.find(' ');
+  if (first == std::string::npos) return {stored, nullptr};
+  auto second = stored.find(' ', first + 1);
+  return {stored.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1), nullptr};
+}
+
+std::string GetEndpoint() {
+  const char* url = std::getenv("SX_URL");
+  return url && *url ? std::string(url) : std::string(kDefaultEndpoint);
+}
+
+bool getDebug(std::string_view contextTrace) {
+  const char* debug = std::getenv("SX_DEBUG");
+  if (debug && cli::parseBool(debug).value_or(false)) return true;
+  if (cli::parseBool(sdk::configuration::TraceEnv.Get()).value_or(false)) return true;
+  return cli::parseBool(contextTrace).value_or(false);
+}
+
+}  // namespace strato::plugin::utils

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "errors/vorta_error.h"
+#include "plugin/utils/output.h"
+#include "plugin/utils/settings.h"
+#include "sdk/configuration/token_claims.h"
+#include "sdk/terminal/colors.h"
+#include "sdk/terminal/streams.h"
+
+namespace strato::plugin::utils {
+namespace {
+
+using sdk::terminal::StringInput;
+using sdk::terminal::StringOutput;
+
+struct Terminal {
+  explicit Terminal(std::string input = "") {
+    sdk::terminal::setColorsEnabled(false);
+    out = std::make_shared<StringOutput>();
+    ui = sdk::terminal::NewUI(std::make_shared<StringInput>(std::move(input)), out);
+  }
+  std::shared_ptr<StringOutput> out;
+  std::unique_ptr<UI> ui;
+};
+
+int statusOf(const Error& e) {
+  const auto* exit = errorAs<ExitStatusError>(e);
+  return exit ? exit->status() : -1;
+}
+
+TEST(Failures, FailWithErrorPrintsTheMessageAsItStands) {
+  Terminal t;
+  Error e = FailWithError("disk %d is full", *t.ui);
+  EXPECT_EQ(statusOf(e), 1);
+  EXPECT_EQ(e->message(), "");
+  EXPECT_EQ(t.out->str(), "FAILED\ndisk %d is full\n\n");
+
+  Terminal t2;
+  EXPECT_EQ(statusOf(FailGotError(makeError("connection refused"), *t2.ui)), 1);
+  EXPECT_EQ(t2.out->str(), "FAILED\nconnection refused\n\n");
+}
+
+std::string row(std::string label, std::string value) {
+  label.resize(9, ' ');
+  return label + "   " + value + "   \n";
+}
+
+TEST(Failures, FailGotErrorPrintsTheApiErrorTable) {
+  api::models::Vortaerror doc;
+  api::models::VortaerrorErrorsItems first;
+  first.Code = "not_found";
+  first.Message = "Instance not found";
+  first.MoreInfo = "https://docs/errors";
+  first.Target = api::models::VortaerrorErrorsItemsTarget{};
+  first.Target->Name = "id";
+  first.Target->Type = "parameter";
+  api::models::VortaerrorErrorsItems second;  // no target
+  second.Code = "bad_request";
+  second.Message = "Bad";
+  doc.Errors.push_back(first);
+  doc.Errors.push_back(second);
+  doc.Trace = "6e6b4d5e-8a0f-4c52-9a1e-2b5d1b0f6a11";
+
+  struct Case {
+    std::string name;
+    api::models::Vortaerror doc;
+    std::string expected;
+  };
+  api::models::Vortaerror empty;
+  empty.Trace = "t-1";
+  const Case cases[] = {
+      {"two items", doc,
+       row("", "") + row("Message", "Instance not found") + row("Code", "not_found") +
+           row("Refer to", "https://docs/errors") + row("Caused by", "id") + row("Of type", "parameter") +
+           row("", "") + row("Message", "Bad") + row("Code", "bad_request") + row("Refer to", "") +
+           row("Caused by", "") + row("Of type", "") + row("", "") +
+           row("Trace ID", "6e6b4d5e-8a0f-4c52-9a1e-2b5d1b0f6a11")},
+      {"no items", empty, std::string(8, ' ') + "   " + "   \n" + "Trace ID   t-1   \n"},
+  };
+  for (const auto& c : cases) {
+    Terminal t;
+    Error e = FailGotError(errors::makeVortaError(c.doc), *t.ui);
+    EXPECT_EQ(statusOf(e), 2) << c.name;
+    EXPECT_EQ(t.out->str(), "FAILED\n" + c.expected) << c.name;
+  }
+  // The error's own text is the document as compact JSON.
+  EXPECT_EQ(errors::makeVortaError(empty)->message(), R"({"trace":"t-1"})");
+}
+
+cli::Context commandLine(std::vector<std::string> args) {
+  static cli::Command command;
+  cli::Context c(command, {{cli::OptionKind::Bool, "force, f", ""}});
+  EXPECT_FALSE(c.parse(args));
+  return c;
+}
+
+TEST(PromptDelete, ForceSkipsTheQuestionAndNoAborts) {
+  for (auto flag : {"--force", "-f"}) {
+    Terminal t("n\n");
+    EXPECT_EQ(PromptDelete(commandLine({flag}), "Stop it?", *t.ui), nullptr);
+    EXPECT_EQ(t.out->str(), "");
+  }
+  Terminal yes("y\n");
+  EXPECT_EQ(PromptDelete(commandLine({}), "Stop it?", *yes.ui), nullptr);
+
+  Terminal no("no\n");
+  Error e = PromptDelete(commandLine({}), "Stop it?", *no.ui);
+  EXPECT_EQ(statusOf(e), 2);
+  EXPECT_NE(no.out->str().find("Aborted.\n"), std::string::npos) << no.out->str();
+}
+
+TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
+  Terminal t;
+  api::models::ResourceReference r;
+  r.ID = "id-1";
+  r.Name = "a<b>&c";
+  EXPECT_EQ(WriteJSON(r, *t.ui), nullptr);
+  EXPECT_EQ(t.out->str(), "{\n    \"id\": \"id-1\",\n    \"name\": \"a\\u003cb\\u003e\\u0026c\"\n}");
+  Terminal t2;
+  EXPECT_EQ(WriteJSON(api::models::VortaerrorErrors{}, *t2.ui), nullptr);
+  EXPECT_EQ(t2.out->str(), "[]");
+
+  struct Broken : sdk::terminal::OutputStream {
+    Error writeAll(std::string_view) override { return makeError("broken pipe"); }
+  };
+  auto ui = sdk::terminal::NewUI(std::make_shared<StringInput>(""), std::make_shared<Broken>());
+  Error e = WriteJSON(r, *ui);
+  EXPECT_EQ(statusOf(e), 1);
+  EXPECT_EQ(e->message(), "Unable to write JSON output: broken pipe");
+}
+
+TEST(HumanizeDate, Boundaries) {
+  const std::int64_t now = 1700000000;  // 2023-11-14T22:13:20Z
+  struct Case {
+    std::int64_t offsetSeconds;  // time stamp = now + offset
+    const char* expected;
+  };
+  const std::int64_t day = 86400;
+  const Case cases[] = {
+      {0, "now"},
+      {-1, "1 second ago"},
+      {-2, "2 seconds ago"},
+      {-30, "30 seconds ago"},
+      {-59, "59 seconds ago"},
+      {-60, "1 minute ago"},
+      {-119, "1 minute ago"},
+      {-120, "2 minutes ago"},
+      {-3599, "59 minutes ago"},
+      {-3600, "1 hour ago"},
+      {-7200, "2 hours ago"},
+      {-day, "1 day ago"},
+      {-2 * day, "2 days ago"},
+      {-7 * day, "1 week ago"},
+      {-14 * day, "2 weeks ago"},
+      {-29 * day, "4 weeks ago"},
+      {-30 * day, "1 month ago"},
+      {45 * day, "1 month from now"},
+      {-60 * day, "2 months ago"},
+      {-359 * day, "11 months ago"},
+      {-360 * day, "1 year ago"},
+      {-400 * day, "1 year ago"},
+      {-540 * day, "2 years ago"},
+      {-720 * day, "2 years ago"},
+      {-13319 * day, "36 years ago"},
+      {-13320 * day, "a long while ago"},
+      {90, "1 minute from now"},
+  };
+  auto stamp = [](std::int64_t t) {
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return std::string(buf);
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(humanizeDateAt(stamp(now + c.offsetSeconds), now, 0), c.expected) << c.offsetSeconds;
+  }
+  // Fractions of a second, either way.
+  EXPECT_EQ(humanizeDateAt("2023-11-14T22:13:20.500Z", now, 0), "now");
+  EXPECT_EQ(humanizeDateAt("2023-11-14T22:13:19.500Z", now, 0), "now");
+  EXPECT_EQ(humanizeDateAt("2023-11-14T22:13:19.999999999Z", now, 999999999), "1 second ago");
+  EXPECT_EQ(humanizeDateAt("2023-11-14T22:12:50.123Z", now, 0), "29 seconds ago");
+  // Texts that do not read are returned as they are.
+  for (auto text : {"2023-11-14T22:13:20+01:00", "2023-11-14 22:13:20Z", "2023-11-14T22:13:20.Z",
+                    "2023-11-14T22:13:20.1234567890Z", "2023-02-29T00:00:00Z", "", "yesterday"}) {
+    EXPECT_EQ(humanizeDateAt(text, now, 0), text);
+  }
+  EXPECT_EQ(humanizeDateAt("2024-02-29T00:00:00Z", now, 0), "3 months from now");
+}
+
+TEST(DisplayForms, IdsTagsNumbersAndLists) {
+  api::models::ResourceReference r;
+  r.ID = "0738-4c9b1e2f-aaaa";
+  r.Name = "vpc1";
+  EXPECT_EQ(HumanizeID(&r, true), "vpc1(0738-4c9-.)");
+  EXPECT_EQ(HumanizeID(&r, false), "vpc1(0738-4c9b1e2f-aaaa)");
+  EXPECT_EQ(HumanizeID(nullptr, false), "-");
+  EXPECT_EQ(HumanizeID(std::optional<api::models::ResourceReference>{}, true), "-");
+  EXPECT_EQ(HumanizeIDHelper("abc", "", true), "(abc-.)");
+  EXPECT_EQ(HumanizeTags({}), "-");
+  EXPECT_EQ(HumanizeTags({"a", "b c"}), "a,b c");
+  EXPECT_EQ(PItoA(std::nullopt), "-");
+  EXPECT_EQ(PItoA(-5), "-5");
+  EXPECT_EQ(Itoa(INT64_MIN), "-9223372036854775808");
+  EXPECT_EQ(CommaSeparated(""), std::vector<std::string>{});
+  EXPECT_EQ(CommaSeparated(","), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(CommaSeparated(" a,b ,"), (std::vector<std::string>{" a", "b ", ""}));
+}
+
+// --- Token check without the identity service --------------------------------
+
+std::string base64url(std::string_view in) {
+  static const char* chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  std::size_t i = 0;
+  for (; i + 2 < in.size(); i += 3) {
+    unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8) |
+                 static_cast<unsigned char>(in[i + 2]);
+    out += {chars[(v >> 18) & 63], chars[(v >> 12) & 63], chars[(v >> 6) & 63], chars[v & 63]};
+  }
+  if (in.size() - i == 1) {
+    unsigned v = static_cast<unsigned char>(in[i]) << 16;
+    out += {chars[(v >> 18) & 63], chars[(v >> 12) & 63]};
+  } else if (in.size() - i == 2) {
+    unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8);
+    out += {chars[(v >> 18) & 63], chars[(v >> 12) & 63], chars[(v >> 6) & 63]};
+  }
+  return out;
+}
+
+std::string jwt(const std::string& claims) {
+  return base64url(R"({"alg":"RS256","typ":"JWT"})") + "." + base64url(claims) + ".c2ln";
+}
+
+TEST(GetTokens, ChecksAndRenewsOnce) {
+  const std::int64_t now = 1700000000;
+  const std::string valid = jwt(R"({"exp":1700000000})");
+  const std::string expired = jwt(R"({"exp":1699999999})");
+  const std::string renewed = jwt(R"({"exp":1700003600})");
+  struct Case {
+    std::string name;
+    std::string stored;
+    bool renewalWorks;
+    std::string token;
+    std::string error;
+    int refreshes;
+  };
+  const Case cases[] = {
+      {"expires this second", "Bearer " + valid, true, valid, "", 0},
+      {"lower-case type word", "bearer " + valid, true, valid, "", 0},
+      {"no time claims", "Bearer " + jwt("{}"), true, jwt("{}"), "", 0},
+      {"bare token", valid, true, valid, "", 0},
+      {"issued in the future", "Bearer " + jwt(R"({"iat":1700000001})"), true, renewed, "", 1},
+      {"not before in the future", "Bearer " + jwt(R"({"nbf":1700000001})"), true, renewed, "", 1},
+      {"expired and renewed", "Bearer " + expired, true, renewed, "", 1},
+      {"expired, renewal fails", "Bearer " + expired, false, "", std::string(kLoginExpired), 1},
+      {"missing", "", true, "", std::string(kLoginFirst), 0},
+      {"not a web token", "Bearer abc.def", true, "", std::string(kLoginFirst), 0},
+      {"capital type word", "BEARER " + valid, true, "", std::string(kLoginFirst), 0},
+  };
+  for (const auto& c : cases) {
+    std::string stored = c.stored;
+    int refreshes = 0, pauses = 0;
+    TokenAccess access;
+    access.storedToken = [&] { return stored; };
+    access.refresh = [&]() -> Error {
+      ++refreshes;
+      if (!c.renewalWorks) return makeError("identity service unreachable");
+      stored = "Bearer " + renewed;
+      return nullptr;
+    };
+    access.now = [&] { return now; };
+    access.pause = [&] { ++pauses; };
+    auto [token, err] = getTokens(access);
+    EXPECT_EQ(token, c.token) << c.name;
+    EXPECT_EQ(errorText(err), c.error) << c.name;
+    EXPECT_EQ(refreshes, c.refreshes) << c.name;
+    EXPECT_EQ(pauses, c.error.empty() ? c.refreshes : 0) << c.name;
+  }
+}
+
+TEST(GetTokens, PiecesOfTheStoredText) {
+  const std::string tok = jwt("{}");
+  struct Case {
+    std::string stored, expected;
+  };
+  const Case cases[] = {{"Bearer " + tok + " extra", tok}, {"Bearer  " + tok, ""}, {tok, tok}};
+  for (const auto& c : cases) {
+    TokenAccess access;
+    access.storedToken = [&] { return c.stored; };
+    access.refresh = [] { return Error(); };
+    auto [token, err] = getTokens(access);
+    // "Bearer  <jwt>" reads as a token with a leading blank, which is no web token.
+    if (c.expected.empty()) {
+      EXPECT_EQ(errorText(err), kLoginFirst);
+    } else {
+      EXPECT_EQ(token, c.expected);
+    }
+  }
+}
+
+TEST(Settings, EndpointAndDebug) {
+  ::setenv("SX_URL", "", 1);
+  EXPECT_EQ(GetEndpoint(), kDefaultEndpoint);
+  ::setenv("SX_URL", "api.example.test", 1);
+  EXPECT_EQ(GetEndpoint(), "api.example.test");
+  ::unsetenv("SX_URL");
+
+  struct Case {
+    const char* sxDebug;
+    const char* trace;
+    const char* contextTrace;
+    bool on;
+  };
+  const Case cases[] = {
+      {"1", "false", "false", true},   {"yes", "", "", false},       {"", "true", "", true},
+      {"false", "T", "", true},        {"", "/tmp/trace.log", "", false}, {"", "", "True", true},
+      {"", "", "/tmp/file", false},    {"", "", "", false},
+  };
+  for (const auto& c : cases) {
+    ::setenv("SX_DEBUG", c.sxDebug, 1);
+    ::setenv("ZEROVARADADU_RARAZ", c.trace, 1);
+    ::unsetenv("NIMBREL_TRACE");
+    EXPECT_EQ(getDebug(c.contextTrace), c.on) << c.sxDebug << "|" << c.trace << "|" << c.contextTrace;
+  }
+  ::unsetenv("SX_DEBUG");
+  ::unsetenv("ZEROVARADADU_RARAZ");
+}
+
+}  // namespace
+}  // namespace strato::plugin::utils
