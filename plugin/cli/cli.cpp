@@ -406,7 +406,23 @@ std::string alignColumns(std::string_view text) {
 
 // --- App -------------------------------------------------------------------
 
-App::App() : out(writeStdout), err(writeStderr) {
+namespace {
+
+std::string& programNameStore() {
+  static std::string name;
+  return name;
+}
+
+}  // namespace
+
+void setProgramName(std::string_view path) {
+  auto slash = path.find_last_of('/');
+  programNameStore() = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+const std::string& programName() { return programNameStore(); }
+
+App::App() : helpName(programName()), out(writeStdout), err(writeStderr) {
   helpCommand_.name = "help";
   helpCommand_.aliases = {"h"};
   helpCommand_.usage = "Shows a list of commands or help for one command";

@@ -111,6 +111,11 @@ std::optional<bool> parseBool(std::string_view text);
 // two blanks.
 std::string alignColumns(std::string_view text);
 
+// The name the program was started under (the last element of the path in
+// its first process argument); the help texts show it. Set once by the entry.
+void setProgramName(std::string_view path);
+const std::string& programName();
+
 class App {
  public:
   App();
@@ -118,7 +123,7 @@ class App {
   std::string name;
   std::string usage = "A new cli application";
   std::string version;
-  std::string helpName;  // the program name shown in usage lines
+  std::string helpName;  // the program name shown in usage lines; programName() by default
   std::vector<Command> commands;
 
   // Translates message ids of translated commands for help output.

@@ -1,0 +1,116 @@
+#pragma once
+// The name-to-action table: which method of which command handler runs for
+// each command name, and the command application built from the registered
+// catalogue with those actions.
+//
+// The table is data (command name -> family and method name). A handler
+// family becomes runnable by one registration in families.cpp:
+//
+//   family<compute::Instances>("Instances", {
+//       {"List", &compute::Instances::List},
+//       {"Get", &compute::Instances::Get},
+//       ...
+//   }),
+//
+// Each call makes a new handler from the terminal UI and the plug-in context
+// (Handler(ui, context), or Handler{ui, context} for a plain record, or the
+// factory given as the third argument) and calls the method with the parsed
+// command line. A command whose family is not registered has no action: the
+// parser shows its help.
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/error.h"
+#include "plugin/cli/cli.h"
+#include "plugin/metadata/declared.h"
+#include "sdk/terminal/ui.h"
+
+namespace strato::sdk::plugin {
+class PluginContext;
+}
+
+namespace strato::plugin::commands {
+
+using sdk::plugin::PluginContext;
+using sdk::terminal::UI;
+
+struct ActionBinding {
+  std::string_view command;
+  std::string_view family;
+  std::string_view method;
+};
+
+// The 132 rows: every catalogue entry, registered or not, and the five
+// address-prefix commands that have no catalogue entry.
+std::span<const ActionBinding> actionTable();
+
+// A handler family: runs one of its methods by name on a handler made for
+// that call. run returns false when the family has no such method.
+struct Family {
+  std::string name;
+  std::function<bool(std::string_view method, const cli::Context&, UI&, PluginContext&, Error&)> run;
+};
+
+template <class Handler>
+struct Method {
+  std::string_view name;
+  Error (Handler::*call)(const cli::Context&);
+};
+
+template <class Handler>
+using HandlerFactory = std::function<Handler(UI&, PluginContext&)>;
+
+template <class Handler>
+Family family(std::string name, std::initializer_list<Method<Handler>> methods,
+              HandlerFactory<Handler> factory = nullptr) {
+  if (!factory) {
+    factory = [](UI& ui, PluginContext& context) {
+      if constexpr (std::is_constructible_v<Handler, UI&, PluginContext&>) {
+        return Handler(ui, context);
+      } else {
+        return Handler{ui, context};
+      }
+    };
+  }
+  auto table = std::make_shared<std::vector<Method<Handler>>>(methods);
+  return Family{std::move(name), [table, factory](std::string_view method, const cli::Context& c, UI& ui,
+                                                  PluginContext& context, Error& result) {
+                  for (const auto& m : *table) {
+                    if (m.name != method) continue;
+                    Handler handler = factory(ui, context);
+                    result = (handler.*m.call)(c);
+                    return true;
+                  }
+                  return false;
+                }};
+}
+
+// The registered handler families (families.cpp).
+const std::vector<Family>& families();
+
+using ActionTable = std::map<std::string, cli::Action, std::less<>>;
+
+// The action of every table row whose family is registered and has the
+// method, bound to ui and context.
+ActionTable actionsFor(UI& ui, PluginContext& context, const std::vector<Family>& registered);
+
+// Parser commands for catalogue entries, in list order, each bound to the
+// table's action of its name (none when the table has none).
+std::vector<cli::Command> createActionCommands(std::span<const metadata::DeclaredCommand* const> entries,
+                                               const ActionTable& table);
+
+// The command application: name "nimbrel vorta", the registered catalogue
+// with its actions, failures without exit status reported as FailWithError
+// does. The caller sets the version.
+cli::App GetCliApp(PluginContext& context, UI& ui);
+cli::App getCliApp(PluginContext& context, UI& ui, const std::vector<Family>& registered);
+
+}  // namespace strato::plugin::commands
