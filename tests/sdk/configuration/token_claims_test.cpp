@@ -1,0 +1,133 @@
+#include "sdk/configuration/token_claims.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/sdk/configuration/test_tokens.h"
+
+namespace strato::sdk::configuration {
+namespace {
+
+using testing::base64url;
+using testing::makeToken;
+
+TEST(TokenClaimsTest, IAMClaims) {
+  const std::string payload =
+      R"({"iam_id":"IBMid-1","email":"u@example.com","account":{"bss":"b1","yolen":"y1"},"sub":"s","sub_type":"user","exp":1})";
+  IAMTokenInfo want{"IBMid-1", "u@example.com", {"b1", "y1"}, "s", "user"};
+  EXPECT_EQ(NewIAMTokenInfo(makeToken(payload)), want);
+  EXPECT_EQ(NewIAMTokenInfo("Bearer " + makeToken(payload)), want);  // the type word is part of the first part
+  EXPECT_EQ(NewIAMTokenInfo(makeToken(payload) + ".more.parts"), want);
+}
+
+TEST(TokenClaimsTest, UnreadableClaimsGiveTheEmptyRecord) {
+  struct Case {
+    const char* what;
+    std::string token;
+  } cases[] = {
+      {"two parts", base64url("{}") + "." + base64url(R"({"email":"a"})")},
+      {"empty", ""},
+      {"email a number", makeToken(R"({"iam_id":"i","email":5})")},
+      {"account not an object", makeToken(R"({"iam_id":"i","account":"x"})")},
+      {"array payload", makeToken(R"([1,2])")},
+      {"not JSON", makeToken("hello")},
+      {"trailing data", makeToken(R"({"iam_id":"i"} x)")},
+      {"remainder of one", "h." + base64url(R"({"iam_id":"ii"})") + "A.s"},
+      {"standard alphabet", "h.ab+/.s"},
+      {"padding in the middle", "h.ab==cd.s"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NewIAMTokenInfo(c.token), IAMTokenInfo{}) << c.what;
+}
+
+TEST(TokenClaimsTest, URLSafeAlphabetAndOptionalPadding) {
+  // ">>>" and "???" encode with "-" and "_".
+  const std::string payload = R"({"email":">>>???"})";
+  const std::string part = base64url(payload);
+  ASSERT_NE(part.find_first_of("-_"), std::string::npos);
+  EXPECT_EQ(NewUAATokenInfo("h." + part + ".s").Email, ">>>???");
+  EXPECT_EQ(NewUAATokenInfo("h." + base64url(payload, /*pad=*/true) + ".s").Email, ">>>???");
+  // Member names match without regard to letter case; unknown members are ignored.
+  EXPECT_EQ(NewUAATokenInfo(makeToken(R"({"User_Name":"n","x":[1],"user_id":"g"})")),
+            (UAATokenInfo{"n", "", "g"}));
+}
+
+TEST(TokenClaimsTest, Base64Decode) {
+  struct Case {
+    std::string in;
+    bool ok;
+    std::string out;
+  } cases[] = {
+      {"", true, ""},          {"YQ", true, "a"},        {"YQ==", true, "a"},     {"YWI", true, "ab"},
+      {"YWJj", true, "abc"},   {"Y", false, ""},         {"YQ=", true, "a"},      {"Y===", false, ""},
+      {"YW\nJj", true, "abc"}, {"YW Jj", false, ""},     {"-_-_", true, "\xfb\xff\xbf"},
+  };
+  for (const auto& c : cases) {
+    auto [out, err] = base64Decode(c.in);
+    EXPECT_EQ(err == nullptr, c.ok) << c.in;
+    if (c.ok) {
+      EXPECT_EQ(out, c.out) << c.in;
+    }
+  }
+}
+
+TEST(TimeClaimsTest, ReadingRules) {
+  auto claims = [](const std::string& payload) {
+    auto [c, err] = ReadJWTTimeClaims(makeToken(payload));
+    EXPECT_EQ(err, nullptr) << payload;
+    return c;
+  };
+  auto all = claims(R"({"exp":1700000000,"iat":1600000000,"nbf":1650000000})");
+  EXPECT_EQ(all.ExpiresAt, 1700000000);
+  EXPECT_EQ(all.IssuedAt, 1600000000);
+  EXPECT_EQ(all.NotBefore, 1650000000);
+
+  struct Case {
+    const char* payload;
+    std::optional<std::int64_t> exp;
+  } cases[] = {
+      {R"({})", std::nullopt},
+      {R"({"exp":0})", std::nullopt},
+      {R"({"exp":"1700000000"})", std::nullopt},
+      {R"({"exp":1e300})", std::nullopt},
+      {R"({"exp":-1e300})", std::nullopt},
+      {R"({"exp":99999999999999999999})", std::nullopt},
+      {R"({"exp":9223372036854775807})", 9223372036854775807LL},
+      {R"({"exp":1700000000.9})", 1700000000},
+      {R"({"exp":null})", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(claims(c.payload).ExpiresAt, c.exp) << c.payload;
+}
+
+TEST(TimeClaimsTest, UnreadableTokens) {
+  const std::string good = makeToken(R"({"exp":1})");
+  const char* bad[] = {"", "a.b", "a.b.c.d", "!!!.e30.s"};
+  for (const char* token : bad) EXPECT_NE(ReadJWTTimeClaims(token).second, nullptr) << token;
+  // The header must decode to a JSON object.
+  EXPECT_NE(ReadJWTTimeClaims(base64url("[1]") + ".e30.s").second, nullptr);
+  EXPECT_NE(ReadJWTTimeClaims("Bearer " + good).second, nullptr);
+  // A payload that does not decode leaves the claims unset but the token readable.
+  auto [c, err] = ReadJWTTimeClaims(base64url("{}") + ".!!!.s");
+  EXPECT_EQ(err, nullptr);
+  EXPECT_FALSE(c.ExpiresAt || c.IssuedAt || c.NotBefore);
+}
+
+TEST(TimeClaimsTest, Validity) {
+  const std::int64_t now = 1700000000;
+  struct Case {
+    TimeClaims c;
+    bool valid;
+  } cases[] = {
+      {{}, true},
+      {{now, std::nullopt, std::nullopt}, true},  // expires in the current second
+      {{now - 1, std::nullopt, std::nullopt}, false},
+      {{std::nullopt, now, std::nullopt}, true},
+      {{std::nullopt, now + 1, std::nullopt}, false},
+      {{std::nullopt, std::nullopt, now + 1}, false},
+      {{now + 100, now - 100, now - 100}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.c.Valid(now), c.valid);
+}
+
+}  // namespace
+}  // namespace strato::sdk::configuration
