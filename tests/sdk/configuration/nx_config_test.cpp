@@ -336,6 +336,7 @@ TEST(HostConfigTest, ConcurrentReadersAndAWriter) {
         std::string locale = store.Locale();
         if (locale.empty() || locale[0] != 'l') ++badReads;
         if (store.Trace() != "t0") ++badReads;
+        std::this_thread::yield();
       }
     });
   }
