@@ -1,0 +1,76 @@
+#pragma once
+// Record shapes that the network and storage records use at several places
+// under different names: the zone of a resource, a full link to a resource
+// under a record name of its own, and a network interface with its primary
+// address. The request-body shapes (by identifier, CRN, CRN or name, CRN,
+// identifier or name, and the rename body) are shared with the compute
+// records (request_shapes.h). Each place instantiates a shape under its own
+// record name, so every instance keeps its own table.
+
+#include <string>
+
+#include "api/models/engine.h"
+#include "api/models/request_shapes.h"
+
+namespace strato::api::models {
+
+// {"href", "name"}: the zone of a resource.
+template <FixedName TypeName>
+struct ZoneLinkOf : Model<ZoneLinkOf<TypeName>> {
+  std::string Href;
+  std::string Name;
+
+  static const Schema<ZoneLinkOf>& schema() {
+    static const Schema<ZoneLinkOf> s(TypeName.view(), {
+                                                           {"href", &ZoneLinkOf::Href, urlPattern},
+                                                           {"name", &ZoneLinkOf::Name, namePattern},
+                                                       });
+    return s;
+  }
+  bool operator==(const ZoneLinkOf&) const = default;
+};
+
+// {"crn", "href", "id", "name"}: a full link, under a record name of its own.
+template <FixedName TypeName>
+struct LinkOf : Model<LinkOf<TypeName>> {
+  std::string Crn;
+  std::string Href;
+  std::string ID;
+  std::string Name;
+
+  static const Schema<LinkOf>& schema() {
+    static const Schema<LinkOf> s(TypeName.view(), {
+                                                       {"crn", &LinkOf::Crn},
+                                                       {"href", &LinkOf::Href, urlPattern},
+                                                       {"id", &LinkOf::ID, uuid},
+                                                       {"name", &LinkOf::Name, namePattern},
+                                                   });
+    return s;
+  }
+  bool operator==(const LinkOf&) const = default;
+};
+
+// (or the target of a floating IP) with its primary address.
+template <FixedName TypeName>
+struct InterfaceLinkOf : Model<InterfaceLinkOf<TypeName>> {
+  std::string Crn;
+  std::string Href;
+  std::string ID;
+  std::string Name;
+  std::string PrimaryIPV4Address;
+
+  static const Schema<InterfaceLinkOf>& schema() {
+    static const Schema<InterfaceLinkOf> s(TypeName.view(),
+                                           {
+                                               {"crn", &InterfaceLinkOf::Crn},
+                                               {"href", &InterfaceLinkOf::Href, urlPattern},
+                                               {"id", &InterfaceLinkOf::ID, uuid},
+                                               {"name", &InterfaceLinkOf::Name, namePattern},
+                                               {"primary_ipv4_address", &InterfaceLinkOf::PrimaryIPV4Address},
+                                           });
+    return s;
+  }
+  bool operator==(const InterfaceLinkOf&) const = default;
+};
+
+}  // namespace strato::api::models
