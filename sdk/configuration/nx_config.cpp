@@ -302,6 +302,14 @@ void nxConfig::SetIAMRefreshToken(const std::string& token) {
     d.raw.map.set(kRefreshTokenKey, json::Value::string(token));
   });
 }
+void nxConfig::SetIAMTokens(const std::string& token, const std::string& refreshToken) {
+  writeRaw([&](NXConfigData& d) {
+    d.IAMToken = token;
+    d.raw.map.set(kTokenKey, json::Value::string(token));
+    d.IAMRefreshToken = refreshToken;
+    d.raw.map.set(kRefreshTokenKey, json::Value::string(refreshToken));
+  });
+}
 void nxConfig::SetAccount(const configuration::Account& account) {
   write([&](NXConfigData& d) { d.Account = account; });
 }

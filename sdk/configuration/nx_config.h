@@ -121,6 +121,9 @@ class nxConfig {
   void SetIAMEndpoint(const std::string& endpoint);
   void SetIAMToken(const std::string& token);
   void SetIAMRefreshToken(const std::string& token);
+  // Both tokens of a renewal in one change and one save, so the file never
+  // holds the new access token beside the old refresh token.
+  void SetIAMTokens(const std::string& token, const std::string& refreshToken);
   void SetAccount(const configuration::Account& account);
   void SetResourceGroup(const configuration::ResourceGroup& group);
   void SetPluginRepo(const configuration::PluginRepo& repo);
