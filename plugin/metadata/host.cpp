@@ -33,4 +33,14 @@ std::vector<sdk::plugin::Command> getPluginCommands(std::span<const CatalogueCom
 
 std::vector<sdk::plugin::Command> GetPluginCommands() { return getPluginCommands(Commands()); }
 
+sdk::plugin::PluginMetadata pluginMetadata() {
+  sdk::plugin::PluginMetadata m;
+  m.Name = "stratoline";
+  m.Version = {0, 1, 1};
+  m.MinCliVersion = {0, 6, 4};
+  m.Namespaces = std::vector<sdk::plugin::Namespace>{pluginNamespace()};
+  m.Commands = GetPluginCommands();
+  return m;
+}
+
 }  // namespace strato::plugin::metadata

@@ -20,4 +20,8 @@ std::vector<sdk::plugin::Command> getPluginCommands(std::span<const CatalogueCom
 // The registered catalogue for the host (87 records in name order).
 std::vector<sdk::plugin::Command> GetPluginCommands();
 
+// The plug-in's self-description: "stratoline" 0.1.1, host 0.6.4 or later,
+// the namespace and the commands; SDKVersion is left for the SDK to fill in.
+sdk::plugin::PluginMetadata pluginMetadata();
+
 }  // namespace strato::plugin::metadata

@@ -145,3 +145,35 @@ TEST(MessageCatalogue, HoldsEveryIdTheCodeUses) {
 
 }  // namespace
 }  // namespace strato::plugin::metadata
+
+#include "plugin/metadata/host.h"
+
+namespace strato::plugin::metadata {
+namespace {
+
+std::string readSource(const std::string& relative) {
+  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(HostRecords, ConversionOfTheCatalogue) {
+  auto commands = GetPluginCommands();
+  ASSERT_EQ(commands.size(), 87u);
+  for (const auto& c : commands) {
+    EXPECT_EQ(c.Namespace, "sx");
+    ASSERT_TRUE(c.Flags.has_value()) << c.Name;  // [] rather than null when empty
+    EXPECT_FALSE(c.Hidden);
+  }
+  const auto& cancel = commands[9];
+  EXPECT_EQ(cancel.Name, "instance-action-cancel");
+  EXPECT_TRUE(cancel.Flags->empty());
+  // The metadata answer as the SDK sends it (with its version) is the golden document.
+  auto m = pluginMetadata();
+  m.SDKVersion = {0, 2, 0};
+  EXPECT_EQ(sdk::plugin::MarshalMetadata(m), readSource("tests/main/golden/metadata.json"));
+}
+
+}  // namespace
+}  // namespace strato::plugin::metadata

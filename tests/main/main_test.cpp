@@ -1,0 +1,138 @@
+// The built program, run as the host runs it: one child process per request,
+// with a temporary home holding the host's configuration.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "plugin/metadata/catalogue.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_home.h"
+
+namespace strato {
+namespace {
+
+using test::ProcessResult;
+using test::TempHome;
+
+std::string golden(const std::string& name) {
+  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/main/golden/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ProcessResult run(const TempHome& home, std::vector<std::string> args,
+                  std::map<std::string, std::optional<std::string>> extraEnv = {}) {
+  test::ProcessOptions options;
+  options.env = home.env();
+  for (auto& [k, v] : extraEnv) options.env[k] = v;
+  args.insert(args.begin(), STRATO_BINARY);
+  return test::runProcess(args, options);
+}
+
+TEST(Metadata, AnswerIsTheGoldenDocumentAndCreatesTheHostFile) {
+  TempHome home;
+  auto r = run(home, {"SendMetadata"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, golden("metadata.json"));
+  EXPECT_TRUE(home.exists(".vorezizedeva/config.json") || home.exists(".nimbrel/config.json"));
+  // Spot checks against the catalogue rules.
+  EXPECT_TRUE(r.out.starts_with(R"({"Name":"stratoline","Version":{"Major":0,"Minor":1,"Build":1},)"
+                                R"("MinCliVersion":{"Major":0,"Minor":6,"Build":4},)"
+                                R"("Namespaces":[{"Name":"sx","Description":"Plug-in for Vorta"}],"Commands":[)"
+                                R"({"Namespace":"sx","Name":"floating-ip","Alias":"ip",)"));
+  EXPECT_TRUE(r.out.ends_with(R"("SDKVersion":{"Major":0,"Minor":2,"Build":0}})"));
+  EXPECT_NE(r.out.find(R"({"Namespace":"sx","Name":"instance-action-cancel","Alias":"in-acd",)"
+                       R"("Description":"Cancel a pending server instance action",)"
+                       R"("Usage":"nx sx instance-action-cancel INSTANCE_ID ACTION_ID","Flags":[],"Hidden":false})"),
+            std::string::npos);
+  EXPECT_NE(r.out.find(R"("Usage":"nx sx region \u003cregion name\u003e")"), std::string::npos);
+  EXPECT_NE(r.out.find(R"({"Name":"force, f","Description":"Force the operation without confirmation",)"
+                       R"("HasValue":false,"Hidden":false})"),
+            std::string::npos);
+  EXPECT_NE(r.out.find(R"({"Name":"resource-group, g","Description":"List images which belong to the given )"
+                       R"(resource group ID","HasValue":true,"Hidden":false})"),
+            std::string::npos);
+  EXPECT_EQ(r.out.find("\"servers\""), std::string::npos);
+}
+
+TEST(Metadata, BrokenOrForeignHostFilesDoNotStopIt) {
+  const std::string expected = golden("metadata.json");
+  for (std::string content : {"{not json", "", R"({"Locale":"fr_FR"})", R"({"Locale":"nl_NL"})", "[]"}) {
+    TempHome home;
+    home.write(".vorezizedeva/config.json", content);
+    auto r = run(home, {"SendMetadata"});
+    EXPECT_EQ(r.exitCode, 0) << content;
+    EXPECT_EQ(r.out, expected) << content;
+    EXPECT_EQ(home.read(".vorezizedeva/config.json"), content) << "the file is not written over";
+  }
+}
+
+TEST(CommandLine, WordsThatNameNoCommand) {
+  TempHome home;
+  std::vector<std::string> words = {"bogus", "SendMetadata2", "sendmetadata", "vpc-address-prefixes"};
+  for (const auto* c : metadata::allDeclaredCommands()) {
+    if (!c->alias.empty()) words.emplace_back(c->alias);
+  }
+  for (const auto& g : metadata::declaredGroups()) {
+    if (g.registered) continue;
+    for (const auto& c : g.commands) words.emplace_back(c.name);
+  }
+  ASSERT_GT(words.size(), 40u + 60u);
+  for (const auto& w : words) {
+    auto r = run(home, {w, "x"});
+    EXPECT_EQ(r.exitCode, 3) << w;
+    EXPECT_EQ(r.out, "") << w;
+    EXPECT_EQ(r.err, "No help topic for '" + w + "'\n") << w;
+  }
+}
+
+TEST(CommandLine, VersionHelpAndUsage) {
+  TempHome home;
+  auto r = run(home, {"--version"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "nimbrel vorta version 0.1.1\n");
+
+  const std::string appHelp = golden("help.txt");
+  for (auto args : std::vector<std::vector<std::string>>{{}, {"--help"}, {"help"}}) {
+    r = run(home, args);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, appHelp);
+  }
+  EXPECT_NE(appHelp.find("\n   Instance-Profiles:\n     instance-profile   nx sx instance-profile PROFILE_NAME\n"),
+            std::string::npos);
+
+  r = run(home, {"help", "instances"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out,
+            "NAME:\n   stratoline instances - nx sx instances\n\nUSAGE:\n   stratoline instances [command options] "
+            "[arguments...]\n\nCATEGORY:\n   Instances\n\nDESCRIPTION:\n   List all server instances\n\nOPTIONS:\n"
+            "   --tag value                       List server instances which have given tag\n"
+            "   --zone value                      Zone name which the server instance belongs to\n"
+            "   --vpc value                       ID of the VPC which the server belongs to.\n"
+            "   --subnet value                    ID of the subnet which the server instance belongs to.\n"
+            "   --resource-group value, -g value  List server instances which belongs to the given ID of a resource "
+            "group.\n"
+            "   --json                            Format output in JSON\n"
+            "   --help, -h                        show help\n"
+            "   \n");
+
+  r = run(home, {"instance-delete", "ID", "--bogus"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.starts_with("Incorrect Usage: flag provided but not defined: -bogus\n\nNAME:\n   stratoline "
+                                "instance-delete - nx sx instance-delete INSTANCE_ID\n"))
+      << r.out;
+
+  r = run(home, {"network-acl-rule-add", "--port-min", "x"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.starts_with("Incorrect Usage: invalid value \"x\" for flag -port-min: parse error\n\n"));
+  EXPECT_NE(r.out.find("   --port-min value     Minimum port nubmer. Valid values are from 1 to 65535. This is "
+                       "specified only when protocol is set to tcp or udp (default: 0)\n"),
+            std::string::npos)
+      << r.out;
+}
+
+}  // namespace
+}  // namespace strato
