@@ -38,11 +38,35 @@ std::optional<std::string> floatText(const std::string& digits) {
   double a = std::fabs(d);
   bool exponent = a != 0 && (a < 1e-6 || a >= 1e21);
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, d, exponent ? std::chars_format::scientific : std::chars_format::fixed);
-  std::string out(buf, r.ptr);
+  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+  std::string sci(buf, r.ptr);
   if (exponent) {
-    std::size_t n = out.size();
-    if (n >= 4 && out[n - 4] == 'e' && out[n - 3] == '-' && out[n - 2] == '0') out.erase(n - 2, 1);
+    std::size_t n = sci.size();
+    if (n >= 4 && sci[n - 4] == 'e' && sci[n - 3] == '-' && sci[n - 2] == '0') sci.erase(n - 2, 1);
+    return sci;
+  }
+  // Plain notation from the shortest digits: "1.2345e+20" -> "123450000000000000000".
+  std::size_t e = sci.find('e');
+  std::string mantissa = sci.substr(0, e);
+  int exp10 = std::stoi(sci.substr(e + 1));
+  bool negative = mantissa[0] == '-';
+  std::string digitsOnly;
+  for (char c : mantissa) {
+    if (c >= '0' && c <= '9') digitsOnly.push_back(c);
+  }
+  std::string out = negative ? "-" : "";
+  int point = exp10 + 1;  // digits before the decimal point
+  if (point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digitsOnly;
+  } else if (static_cast<std::size_t>(point) >= digitsOnly.size()) {
+    out += digitsOnly;
+    out.append(static_cast<std::size_t>(point) - digitsOnly.size(), '0');
+  } else {
+    out += digitsOnly.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digitsOnly.substr(static_cast<std::size_t>(point));
   }
   return out;
 }

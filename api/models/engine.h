@@ -438,14 +438,20 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
       return true;
     } else {
       static_assert(RecordKind<Inner>, "an optional member holds a scalar, a record or a JSON value");
-      if constexpr (!HasUnmarshalJSON<Inner>) {
+      if constexpr (HasUnmarshalJSON<Inner>) {
+        // A record that reads itself takes the value only when its reading succeeds.
+        Inner value = out.value_or(Inner{});
+        if (!readValue(value, v, ctx)) return false;
+        out = std::move(value);
+        return true;
+      } else {
         if (!v.isObject()) {
           ctx.mismatch("a JSON object", v);
           return false;
         }
+        if (!out) out.emplace();
+        return readValue(*out, v, ctx);
       }
-      if (!out) out.emplace();
-      return readValue(*out, v, ctx);
     }
   } else if constexpr (std::same_as<T, std::vector<std::string>>) {
     return engine::readTextList(out, v, ctx);
@@ -472,8 +478,9 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
     return true;
   } else if constexpr (HasUnmarshalJSON<T>) {
     Error e = out.UnmarshalJSON(v);
-    if (e) ctx.stop(std::move(e));
-    return !e;
+    if (!e) return true;
+    ctx.stop(std::move(e));
+    return false;
   } else {
     static_assert(HasSchema<T>, "not a type the record engine knows");
     engine::readRecord(T::schema(), &out, v, ctx);
