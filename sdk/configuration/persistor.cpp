@@ -33,7 +33,9 @@ Error DiskPersistor::read(DataInterface& data) const {
   if (Error err = makeDirectories(directoryOf(filePath_), 0700)) return err;
   auto [bytes, err] = readFile(filePath_);
   if (err) return err;
-  return data.Unmarshal(bytes);
+  // Name the file, so that the user knows which one to mend.
+  if (Error decodeErr = data.Unmarshal(bytes)) return makeError(filePath_ + ": " + decodeErr->message());
+  return nullptr;
 }
 
 Error DiskPersistor::write(const DataInterface& data, bool replaceExisting) const {

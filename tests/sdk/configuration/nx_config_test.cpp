@@ -183,7 +183,7 @@ TEST(HostConfigTest, WrongKindErrorNamesTheField) {
   f.put("{\"HTTPTimeout\": \"30\"}");
   f.store->HTTPTimeout();
   ASSERT_EQ(f.errors.size(), 1u);
-  EXPECT_EQ(f.errors[0], "cannot decode string into field NXConfigData.HTTPTimeout of type int64");
+  EXPECT_EQ(f.errors[0], f.path() + ": cannot decode string into field NXConfigData.HTTPTimeout of type int64");
 }
 
 TEST(HostConfigTest, KeysMatchWithoutLetterCaseExactFirst) {

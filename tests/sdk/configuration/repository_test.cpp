@@ -106,7 +106,7 @@ TEST(RepositoryTest, CorruptHostFileReachesTheHandlerUnchanged) {
   f.dir.write(".nimbrel/config.json", "{not json");
   EXPECT_EQ(f.repo->Locale(), "");
   ASSERT_EQ(f.errors.size(), 1u);
-  EXPECT_NE(f.errors[0].find("invalid JSON"), std::string::npos) << f.errors[0];
+  EXPECT_TRUE(f.errors[0].starts_with(f.hostPath() + ": invalid JSON: ")) << f.errors[0];
   f.repo->SetIAMToken("x");
   EXPECT_EQ(f.dir.read(".nimbrel/config.json"), "{not json");
 }
