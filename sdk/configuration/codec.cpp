@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace strato::sdk::configuration {
 
@@ -101,6 +102,12 @@ std::optional<double> parseFloatText(std::string_view text, bool allowWords) {
 Error normalizeKeyMap(json::Value& v) {
   switch (v.kind()) {
     case json::Value::Kind::Number: {
+      // Whole numbers that fit in 64 bits are kept digit for digit: through a
+      // double, one above 2^53 would come back changed.
+      if (v.toInt64() || v.toUint64()) {
+        if (v.text() == "-0") v = json::Value::number("0");
+        return nullptr;
+      }
       auto d = parseFloatText(v.text());
       if (!d) return makeError("cannot decode number " + v.text() + ": beyond the range of a 64-bit floating-point value");
       v = json::Value::number(formatJSONFloat(*d));
@@ -112,14 +119,14 @@ Error normalizeKeyMap(json::Value& v) {
       }
       return nullptr;
     case json::Value::Kind::Object: {
-      std::vector<json::Value::Member> unique;
+      // One member per key: the last one read.
       auto& members = v.members();
+      std::unordered_map<std::string_view, std::size_t> last;
+      for (std::size_t i = 0; i < members.size(); ++i) last[members[i].first] = i;
+      std::vector<json::Value::Member> unique;
+      unique.reserve(last.size());
       for (std::size_t i = 0; i < members.size(); ++i) {
-        bool laterDuplicate = false;
-        for (std::size_t j = i + 1; j < members.size() && !laterDuplicate; ++j) {
-          laterDuplicate = members[j].first == members[i].first;
-        }
-        if (laterDuplicate) continue;
+        if (last[members[i].first] != i) continue;
         if (Error err = normalizeKeyMap(members[i].second)) return err;
         unique.push_back(std::move(members[i]));
       }

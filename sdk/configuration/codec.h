@@ -39,8 +39,9 @@ std::string formatJSONFloat(double d);
 std::optional<double> parseFloatText(std::string_view text, bool allowWords = false);
 
 // Turns a parsed JSON value into key-map form: every number held as a 64-bit
-// floating-point value (written back in its shortest form) and, in every
-// object, one member per key, the last one read. Fails on a number beyond the
+// floating-point value (written back in its shortest form), except whole
+// numbers that fit in 64 bits, which are kept exactly; and, in every object,
+// one member per key, the last one read. Fails on a number beyond the
 // floating-point range.
 Error normalizeKeyMap(json::Value& v);
 

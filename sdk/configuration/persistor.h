@@ -32,12 +32,12 @@ class Persistor {
   virtual Error Save(const DataInterface& data) = 0;
 };
 
-// A Persistor over one file on disk. A file that does not decode gives the
-// record's error prefixed with the file's path. It keeps no state besides the path:
+// A Persistor over one file on disk. It keeps no state besides the path:
 // every call opens, reads or writes the file anew. Directories it makes get
 // mode 0700, a file it creates 0600; files are always written whole (a
 // temporary file renamed over the target), so a failed or interrupted save
-// leaves the old content in place.
+// leaves the old content in place. A file that does not decode gives the
+// record's error prefixed with the file's path.
 class DiskPersistor : public Persistor {
  public:
   explicit DiskPersistor(std::string filePath) : filePath_(std::move(filePath)) {}

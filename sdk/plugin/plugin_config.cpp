@@ -178,6 +178,7 @@ std::optional<bool> toBool(const json::Value& v) {
 std::optional<std::int64_t> toInt(const json::Value& v) {
   if (v.isString()) return parseIntText(v.text());
   if (!v.isNumber()) return std::nullopt;
+  if (auto exact = v.toInt64()) return exact;
   auto d = cfg::parseFloatText(v.text());
   // Cut toward zero; a number beyond the signed 64-bit range does not convert.
   if (!d || !std::isfinite(*d)) return std::nullopt;

@@ -99,9 +99,11 @@ TEST(HostConfigTest, FullSaveWritesFieldsInOrderAndStampsTheVersion) {
 TEST(HostConfigTest, TokenSaveKeepsEveryOtherKeyInByteOrder) {
   HostFixture f;
   f.put(R"({"Zeta": {"b": 1.50, "a": [1e2, "<&>"]}, "SDKVersion": "0.1.0", "Locale": "fr_FR", "alpha": true,)"
-        R"( "IAMToken": "old", "HTTPTimeout": 30})");
+        R"( "IAMToken": "old", "HTTPTimeout": 30, "Big": 9007199254740993, "Dup": 1, "Dup": 2})");
   f.store->SetIAMToken("Bearer new");
   EXPECT_EQ(f.file(), R"({
+  "Big": 9007199254740993,
+  "Dup": 2,
   "HTTPTimeout": 30,
   "IAMToken": "Bearer new",
   "Locale": "fr_FR",

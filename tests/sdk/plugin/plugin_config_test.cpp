@@ -72,6 +72,7 @@ TEST(PluginConfigTest, ScalarConversions) {
       {"\"-9223372036854775808\"", "int", "-9223372036854775808", true},
       {"\"9223372036854775808\"", "int", "int", false},
       {"2.9", "int", "2", true},
+      {"9007199254740993", "int", "9007199254740993", true},
       {"-2.9", "int", "-2", true},
       {"1e300", "int", "int", false},
       {"-1e300", "int", "int", false},
