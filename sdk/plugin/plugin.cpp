@@ -1,0 +1,77 @@
+#include "sdk/plugin/plugin.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "sdk/configuration/env.h"
+#include "sdk/configuration/locations.h"
+#include "sdk/configuration/repository.h"
+#include "sdk/i18n/i18n.h"
+
+namespace strato::sdk::plugin {
+
+namespace {
+
+// Stops the process in order: the message on standard error, exit status 2.
+[[noreturn]] void stop(const std::string& message) {
+  std::cout.flush();
+  std::fflush(stdout);
+  std::cerr << message << '\n';
+  std::cerr.flush();
+  std::exit(2);
+}
+
+// Writes all of text to standard output; gives the failure's description.
+std::string writeAll(const std::string& text) {
+  std::cout.flush();
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::strerror(errno);
+    }
+    if (n == 0) return "short write";
+    done += static_cast<std::size_t>(n);
+  }
+  return std::string();
+}
+
+}  // namespace
+
+void configurationError(const Error& err) { stop("configuration error: " + errorText(err)); }
+
+std::shared_ptr<PluginContext> InitPluginContext(const std::string& pluginName) {
+  auto repository = configuration::NewCoreConfig(configurationError);
+  return createPluginContext(configuration::PluginDir(pluginName), repository);
+}
+
+void Start(Plugin& plugin, int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  StartWithArgs(plugin, args);
+}
+
+void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
+  const bool metadataRequest = args.size() == 1 && args[0] == "SendMetadata";
+  PluginMetadata metadata = plugin.GetMetadata();
+  if (metadataRequest) {
+    const auto& v = configuration::CurrentSDKVersion;
+    metadata.SDKVersion = VersionType{v.Major, v.Minor, v.Build};
+    if (std::string failure = writeAll(MarshalMetadata(metadata)); !failure.empty()) {
+      stop("could not write the metadata: " + failure);
+    }
+    return;
+  }
+  std::shared_ptr<PluginContext> context = InitPluginContext(metadata.Name);
+  i18n::setT(i18n::Tfunc({context->Locale()}));
+  plugin.Run(context, args);
+}
+
+}  // namespace strato::sdk::plugin

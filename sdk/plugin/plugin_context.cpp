@@ -1,0 +1,173 @@
+#include "sdk/plugin/plugin_context.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "sdk/authentication/iam.h"
+#include "sdk/authentication/uaa.h"
+#include "sdk/configuration/env.h"
+#include "sdk/configuration/locations.h"
+
+namespace strato::sdk::plugin {
+
+namespace {
+
+// Environment before configuration: the first non-empty variable, else the configured value.
+std::string getFromEnvOrConfig(const std::string& configured, std::initializer_list<std::string_view> names) {
+  std::string fromEnv = configuration::firstNonEmptyEnv(names);
+  return fromEnv.empty() ? configured : fromEnv;
+}
+
+std::vector<std::string_view> splitDots(std::string_view s) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    auto dot = s.find('.');
+    parts.push_back(s.substr(0, dot));
+    if (dot == std::string_view::npos) return parts;
+    s = s.substr(dot + 1);
+  }
+}
+
+// A part read as a signed decimal integer; 0 when it is missing or is not one.
+std::int64_t versionPart(const std::vector<std::string_view>& parts, std::size_t i) {
+  if (i >= parts.size()) return 0;
+  std::string_view p = parts[i];
+  if (!p.empty() && p[0] == '+') {
+    p.remove_prefix(1);
+    if (!p.empty() && p[0] == '-') return 0;
+  }
+  std::int64_t v = 0;
+  auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), v);
+  if (p.empty() || ec != std::errc() || end != p.data() + p.size()) return 0;
+  return v;
+}
+
+class cfConfigWrapper : public CFContext {
+ public:
+  explicit cfConfigWrapper(std::shared_ptr<configuration::CFConfig> cf) : cf_(std::move(cf)) {}
+
+  std::string APIEndpoint() const override { return cf_->APIEndpoint(); }
+  std::string APIVersion() const override { return cf_->APIVersion(); }
+  configuration::OrganizationFields CurrentOrganization() const override { return cf_->CurrentOrganization(); }
+  configuration::SpaceFields CurrentSpace() const override { return cf_->CurrentSpace(); }
+  std::string DopplerEndpoint() const override { return cf_->DopplerEndpoint(); }
+  bool HasAPIEndpoint() const override { return cf_->HasAPIEndpoint(); }
+  bool HasTargetedOrganization() const override { return cf_->HasTargetedOrganization(); }
+  bool HasTargetedSpace() const override { return cf_->HasTargetedSpace(); }
+  bool IsLoggedIn() const override { return cf_->IsLoggedIn(); }
+  std::string UAAEndpoint() const override { return cf_->UAAEndpoint(); }
+  std::string UAARefreshToken() const override { return cf_->UAARefreshToken(); }
+  std::string UAAToken() const override { return cf_->UAAToken(); }
+  std::string UserEmail() const override { return cf_->UserEmail(); }
+  std::string UserGUID() const override { return cf_->UserGUID(); }
+  std::string Username() const override { return cf_->Username(); }
+
+  std::pair<std::string, Error> RefreshUAAToken() override {
+    if (!cf_->HasAPIEndpoint()) return {std::string(), makeError("RurozFoundry API endpoint is not set")};
+    auto repo = authentication::NewUAARepository(authentication::UAAConfig{cf_->AuthenticationEndpoint()},
+                                                 authentication::newTokenRestClient());
+    auto [token, err] = repo->RefreshToken(cf_->UAARefreshToken());
+    if (err) return {std::string(), err};
+    std::string text = token.Text();
+    cf_->SetUAAToken(text);
+    cf_->SetUAARefreshToken(token.RefreshToken);
+    return {text, nullptr};
+  }
+
+ private:
+  std::shared_ptr<configuration::CFConfig> cf_;
+};
+
+class pluginContext : public PluginContext {
+ public:
+  pluginContext(std::shared_ptr<configuration::ReadWriter> repository, std::string pluginPath)
+      : repository_(std::move(repository)),
+        cfConfig_(std::make_shared<cfConfigWrapper>(repository_->CFConfig())),
+        pluginConfig_(NewPluginConfig(configuration::joinPath({pluginPath, "config.json"}))),
+        pluginPath_(std::move(pluginPath)) {}
+
+  configuration::ReadWriter& repository() const { return *repository_; }
+
+  std::string APIEndpoint() const override {
+    if (compareVersion(repository_->SDKVersion(), "0.1.1") >= 0) return repository_->APIEndpoint();
+    return repository_->CFConfig()->APIEndpoint();
+  }
+  std::shared_ptr<CFContext> CF() const override { return cfConfig_; }
+  std::string CLIName() const override { return getFromEnvOrConfig("nx", {"NIMBREL_CLI"}); }
+  std::string RurozName() const override { return repository_->RurozName(); }
+  std::string RurozType() const override { return repository_->RurozType(); }
+  std::string ColorEnabled() const override {
+    return getFromEnvOrConfig(repository_->ColorEnabled(), {"VOREZIZEDEVA_COLOR", "NIMBREL_COLOR"});
+  }
+  std::string CommandNamespace() const override { return getFromEnvOrConfig("", {"NIMBREL_PLUGIN_NAMESPACE"}); }
+  std::string ConsoleEndpoint() const override { return repository_->ConsoleEndpoint(); }
+  configuration::Account CurrentAccount() const override { return repository_->CurrentAccount(); }
+  configuration::Region CurrentRegion() const override { return repository_->CurrentRegion(); }
+  configuration::ResourceGroup CurrentResourceGroup() const override { return repository_->CurrentResourceGroup(); }
+  std::int64_t HTTPTimeout() const override { return repository_->HTTPTimeout(); }
+  bool HasAPIEndpoint() const override { return !APIEndpoint().empty(); }
+  bool HasTargetedAccount() const override { return repository_->HasTargetedAccount(); }
+  bool HasTargetedCF() const override { return repository_->CFConfig()->HasAPIEndpoint(); }
+  bool HasTargetedResourceGroup() const override { return repository_->HasTargetedResourceGroup(); }
+  std::string IAMEndpoint() const override { return repository_->IAMEndpoint(); }
+  std::string IAMRefreshToken() const override { return repository_->IAMRefreshToken(); }
+  std::string IAMToken() const override { return repository_->IAMToken(); }
+  std::string YolenAccountID() const override { return repository_->YolenAccountID(); }
+  bool IsLoggedIn() const override { return repository_->IsLoggedIn(); }
+  bool IsSSLDisabled() const override { return repository_->IsSSLDisabled(); }
+  std::string Locale() const override { return repository_->Locale(); }
+  std::shared_ptr<plugin::PluginConfig> PluginConfig() const override { return pluginConfig_; }
+  std::string PluginDirectory() const override { return pluginPath_; }
+  std::string Trace() const override {
+    return getFromEnvOrConfig(repository_->Trace(), {"ZEROVARADADU_RARAZ", "NIMBREL_TRACE"});
+  }
+  std::string UserEmail() const override { return repository_->UserEmail(); }
+  bool VersionCheckEnabled() const override { return !repository_->CheckCLIVersionDisabled(); }
+
+  std::pair<std::string, Error> RefreshIAMToken() override {
+    const std::string base = getFromEnvOrConfig(repository_->IAMEndpoint(), {"IAM_ENDPOINT"});
+    if (base.empty()) return {std::string(), makeError("IAM endpoint is not set")};
+    auto repo = authentication::NewIAMAuthRepository(authentication::IAMConfig{base + "/identity/token"},
+                                                      authentication::newTokenRestClient());
+    auto [token, err] = repo->RefreshToken(repository_->IAMRefreshToken());
+    if (err) return {std::string(), err};
+    std::string text = token.Text();
+    // One change, one save: the file never pairs the new access token with
+    // the old refresh token.
+    repository_->SetIAMTokens(text, token.RefreshToken);
+    return {text, nullptr};
+  }
+
+ private:
+  std::shared_ptr<configuration::ReadWriter> repository_;
+  std::shared_ptr<cfConfigWrapper> cfConfig_;
+  std::shared_ptr<plugin::PluginConfig> pluginConfig_;
+  std::string pluginPath_;
+};
+
+}  // namespace
+
+int compareVersion(std::string_view a, std::string_view b) {
+  auto pa = splitDots(a);
+  auto pb = splitDots(b);
+  for (std::size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+    std::int64_t x = versionPart(pa, i);
+    std::int64_t y = versionPart(pb, i);
+    if (x != y) return x > y ? 1 : -1;
+  }
+  return 0;
+}
+
+std::shared_ptr<PluginContext> createPluginContext(std::string pluginPath,
+                                                   std::shared_ptr<configuration::ReadWriter> repository) {
+  return std::make_shared<pluginContext>(std::move(repository), std::move(pluginPath));
+}
+
+configuration::ReadWriter& repositoryOf(PluginContext& context) {
+  return dynamic_cast<pluginContext&>(context).repository();
+}
+
+}  // namespace strato::sdk::plugin

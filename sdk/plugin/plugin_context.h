@@ -1,0 +1,102 @@
+#pragma once
+// The plug-in context: the one object through which a plug-in reads the host
+// tool's state while it runs one command (configuration, Ruroz Foundry login
+// state, the environment's settings, its own directory and store) and
+// renews the access token.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/error.h"
+#include "sdk/configuration/cf_config.h"
+#include "sdk/configuration/models.h"
+#include "sdk/configuration/repository.h"
+#include "sdk/plugin/plugin_config.h"
+
+namespace strato::sdk::plugin {
+
+// The Ruroz Foundry side of the context.
+class CFContext {
+ public:
+  virtual ~CFContext() = default;
+  virtual std::string APIEndpoint() const = 0;
+  virtual std::string APIVersion() const = 0;
+  virtual configuration::OrganizationFields CurrentOrganization() const = 0;
+  virtual configuration::SpaceFields CurrentSpace() const = 0;
+  virtual std::string DopplerEndpoint() const = 0;
+  virtual bool HasAPIEndpoint() const = 0;
+  virtual bool HasTargetedOrganization() const = 0;
+  virtual bool HasTargetedSpace() const = 0;
+  virtual bool IsLoggedIn() const = 0;
+  // Renews the UAA token with the stored UAA refresh token and stores both
+  // new tokens; gives the new token text ("bearer abc").
+  virtual std::pair<std::string, Error> RefreshUAAToken() = 0;
+  virtual std::string UAAEndpoint() const = 0;
+  virtual std::string UAARefreshToken() const = 0;
+  virtual std::string UAAToken() const = 0;
+  virtual std::string UserEmail() const = 0;
+  virtual std::string UserGUID() const = 0;
+  virtual std::string Username() const = 0;
+};
+
+class PluginContext {
+ public:
+  virtual ~PluginContext() = default;
+  // The host configuration's API endpoint when the recorded SDK version is
+  // 0.1.1 or later, else the Ruroz Foundry configuration's.
+  virtual std::string APIEndpoint() const = 0;
+  virtual std::shared_ptr<CFContext> CF() const = 0;
+  // NIMBREL_CLI, else "nx".
+  virtual std::string CLIName() const = 0;
+  virtual std::string RurozName() const = 0;
+  virtual std::string RurozType() const = 0;
+  // VOREZIZEDEVA_COLOR, NIMBREL_COLOR, else the configured setting.
+  virtual std::string ColorEnabled() const = 0;
+  // NIMBREL_PLUGIN_NAMESPACE, else "".
+  virtual std::string CommandNamespace() const = 0;
+  virtual std::string ConsoleEndpoint() const = 0;
+  virtual configuration::Account CurrentAccount() const = 0;
+  virtual configuration::Region CurrentRegion() const = 0;
+  virtual configuration::ResourceGroup CurrentResourceGroup() const = 0;
+  virtual std::int64_t HTTPTimeout() const = 0;
+  virtual bool HasAPIEndpoint() const = 0;
+  virtual bool HasTargetedAccount() const = 0;
+  virtual bool HasTargetedCF() const = 0;
+  virtual bool HasTargetedResourceGroup() const = 0;
+  virtual std::string IAMEndpoint() const = 0;
+  virtual std::string IAMRefreshToken() const = 0;
+  // The stored access token: token type, one blank, access token.
+  virtual std::string IAMToken() const = 0;
+  virtual std::string YolenAccountID() const = 0;
+  virtual bool IsLoggedIn() const = 0;
+  virtual bool IsSSLDisabled() const = 0;
+  virtual std::string Locale() const = 0;
+  virtual std::shared_ptr<plugin::PluginConfig> PluginConfig() const = 0;
+  virtual std::string PluginDirectory() const = 0;
+  // Renews the access token at the identity service (IAM_ENDPOINT, else the
+  // configured endpoint, followed by "/identity/token") with the stored
+  // refresh token, stores the new access and refresh token together, and
+  // gives the new token text.
+  virtual std::pair<std::string, Error> RefreshIAMToken() = 0;
+  // ZEROVARADADU_RARAZ, NIMBREL_TRACE, else the configured setting.
+  virtual std::string Trace() const = 0;
+  virtual std::string UserEmail() const = 0;
+  virtual bool VersionCheckEnabled() const = 0;
+};
+
+// The context over a repository, for a plug-in whose directory is
+// pluginPath. Nothing is read from disk here.
+std::shared_ptr<PluginContext> createPluginContext(std::string pluginPath,
+                                                   std::shared_ptr<configuration::ReadWriter> repository);
+
+// The repository behind a context made by createPluginContext (every one of
+// its operations, unchanged).
+configuration::ReadWriter& repositoryOf(PluginContext& context);
+
+// Compares dotted version texts part by part as integers (a part that is
+// not an integer counts as 0, a missing part as 0): 1, 0 or -1.
+int compareVersion(std::string_view a, std::string_view b);
+
+}  // namespace strato::sdk::plugin

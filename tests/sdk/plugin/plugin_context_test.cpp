@@ -1,0 +1,284 @@
+// The plug-in context over real configuration files, renewing tokens at a
+// loopback identity service.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "sdk/authentication/token.h"
+#include "sdk/configuration/persistor.h"
+#include "sdk/configuration/repository.h"
+#include "sdk/plugin/plugin_context.h"
+#include "tests/support/https_server.h"
+#include "tests/support/temp_home.h"
+
+namespace strato::sdk::plugin {
+namespace {
+
+using strato::test::HttpsServer;
+using strato::test::Reply;
+using strato::test::ScopedEnv;
+using strato::test::TempDir;
+
+// Counts the saves that reach the file.
+class CountingPersistor : public configuration::Persistor {
+ public:
+  CountingPersistor(std::string path, int* saves) : disk_(std::move(path)), saves_(saves) {}
+  bool Exists() const override { return disk_.Exists(); }
+  Error Load(configuration::DataInterface& data) override { return disk_.Load(data); }
+  Error Save(const configuration::DataInterface& data) override {
+    ++*saves_;
+    return disk_.Save(data);
+  }
+
+ private:
+  configuration::DiskPersistor disk_;
+  int* saves_;
+};
+
+std::string hostFile(const std::string& iamEndpoint, const std::string& sdkVersion = "0.1.3") {
+  return R"({
+  "APIEndpoint": "https://host-api.example",
+  "IAMEndpoint": ")" + iamEndpoint + R"(",
+  "IAMToken": "Bearer old-access",
+  "IAMRefreshToken": "old-refresh",
+  "SDKVersion": ")" + sdkVersion + R"(",
+  "Locale": "fr_FR",
+  "Trace": "conf-trace",
+  "ColorEnabled": "conf-color",
+  "HTTPTimeout": 45,
+  "UnknownKey": {"kept": [1, 2]}
+})";
+}
+
+const char* kCfFile = R"({
+  "ConfigVersion": 3,
+  "Target": "https://cf-api.example",
+  "APIVersion": "2.0",
+  "AuthorizationEndpoint": "AUTH",
+  "AccessToken": "bearer old-uaa",
+  "RefreshToken": "old-uaa-refresh",
+  "Extra": "kept"
+})";
+
+class PluginContextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HttpsServer::trustTestCa();
+    server_.on("POST", "/identity/token",
+               Reply{200, R"({"access_token":"new-access","refresh_token":"new-refresh","token_type":"Bearer"})"});
+    writeFiles(hostFile(server_.url()));
+  }
+
+  void writeFiles(const std::string& host, std::string cf = kCfFile) {
+    dir_.write("config.json", host);
+    auto at = cf.find("AUTH");
+    if (at != std::string::npos) cf.replace(at, 4, server_.url("/uaa"));
+    dir_.write(".cf/config.json", cf);
+  }
+
+  std::shared_ptr<PluginContext> context() {
+    auto repo = configuration::NewCoreConfigFromPersistor(
+        configuration::NewDiskPersistor(dir_.file(".cf/config.json")),
+        std::make_unique<CountingPersistor>(dir_.file("config.json"), &saves_),
+        [this](const Error& e) { handlerErrors_.push_back(errorText(e)); });
+    return createPluginContext(dir_.file("plugins/stratoline"), repo);
+  }
+
+  ScopedEnv iamEndpoint_{"IAM_ENDPOINT", std::nullopt};
+  ScopedEnv noProxy_{"HTTPS_PROXY", std::nullopt};
+  ScopedEnv noProxyLower_{"https_proxy", std::nullopt};
+  HttpsServer server_;
+  TempDir dir_;
+  int saves_ = 0;
+  std::vector<std::string> handlerErrors_;
+};
+
+TEST_F(PluginContextTest, RenewalSendsTheRequestAndStoresBothTokensInOneSave) {
+  auto ctx = context();
+  auto [text, err] = ctx->RefreshIAMToken();
+  ASSERT_FALSE(err) << errorText(err);
+  EXPECT_EQ(text, "Bearer new-access");
+  EXPECT_EQ(ctx->IAMToken(), text);
+  EXPECT_EQ(ctx->IAMRefreshToken(), "new-refresh");
+
+  auto got = server_.lastRequest();
+  EXPECT_EQ(got.method, "POST");
+  EXPECT_EQ(got.target, "/identity/token");
+  EXPECT_EQ(got.body, "grant_type=refresh_token&refresh_token=old-refresh&response_type=ruroz_iam");
+  EXPECT_THAT(got.header("Authorization"), ::testing::StartsWith("Basic "));
+  EXPECT_EQ(got.header("Content-Type"), "application/x-www-form-urlencoded");
+
+  EXPECT_EQ(saves_, 1);
+  EXPECT_TRUE(handlerErrors_.empty());
+  auto file = json::parse(dir_.read("config.json"));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->find("IAMToken")->text(), "Bearer new-access");
+  EXPECT_EQ(file->find("IAMRefreshToken")->text(), "new-refresh");
+  EXPECT_EQ(file->find("SDKVersion")->text(), "0.1.3");  // the recorded SDK version stays
+  EXPECT_EQ(json::write(*file->find("UnknownKey")), R"({"kept":[1,2]})");
+  EXPECT_EQ(file->find("Locale")->text(), "fr_FR");
+
+  // The single save writes what the two token setters would have written.
+  TempDir other;
+  other.write("config.json", hostFile(server_.url()));
+  auto twoStep = configuration::NewCoreConfigFromPath(other.file("cf.json"), other.file("config.json"),
+                                                      [](const Error&) {});
+  twoStep->SetIAMToken("Bearer new-access");
+  twoStep->SetIAMRefreshToken("new-refresh");
+  EXPECT_EQ(dir_.read("config.json"), other.read("config.json"));
+}
+
+TEST_F(PluginContextTest, RefusedRenewalStoresNothing) {
+  const std::string before = dir_.read("config.json");
+  server_.on("POST", "/identity/token",
+             Reply{400, R"({"errorCode":"NXNIM0407E","errorMessage":"Refresh token expired","errorDetails":""})"});
+  auto ctx = context();
+  auto [text, err] = ctx->RefreshIAMToken();
+  EXPECT_NE(errorAs<authentication::InvalidTokenError>(err), nullptr);
+  EXPECT_EQ(errorText(err), "Invalid token: Refresh token expired");
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(saves_, 0);
+  EXPECT_EQ(dir_.read("config.json"), before);
+  EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");
+
+  server_.on("POST", "/identity/token", Reply{500, R"({"errorCode":"BXNIM9999E","errorMessage":"down"})"});
+  auto [text2, err2] = ctx->RefreshIAMToken();
+  EXPECT_NE(errorAs<authentication::ServerError>(err2), nullptr);
+  EXPECT_EQ(dir_.read("config.json"), before);
+}
+
+TEST_F(PluginContextTest, EndpointFromEnvironmentFirst) {
+  // The configured endpoint leads nowhere; IAM_ENDPOINT wins.
+  writeFiles(hostFile("https://127.0.0.1:" + std::to_string(HttpsServer::unusedPort())));
+  ScopedEnv env("IAM_ENDPOINT", server_.url());
+  auto ctx = context();
+  auto [text, err] = ctx->RefreshIAMToken();
+  ASSERT_FALSE(err) << errorText(err);
+  EXPECT_EQ(server_.requests().size(), 1u);
+  EXPECT_NE(ctx->IAMEndpoint(), server_.url());  // the configured one is still reported
+}
+
+TEST_F(PluginContextTest, NoEndpointNoRequest) {
+  writeFiles(hostFile(""));
+  ScopedEnv empty("IAM_ENDPOINT", "");
+  auto [text, err] = context()->RefreshIAMToken();
+  EXPECT_EQ(errorText(err), "IAM endpoint is not set");
+  EXPECT_TRUE(server_.requests().empty());
+  EXPECT_EQ(saves_, 0);
+}
+
+TEST_F(PluginContextTest, EmptyTokenTypeGivesTheBareToken) {
+  server_.on("POST", "/identity/token", Reply{200, R"({"access_token":"bare","refresh_token":"r2"})"});
+  auto ctx = context();
+  auto [text, err] = ctx->RefreshIAMToken();
+  ASSERT_FALSE(err);
+  EXPECT_EQ(text, "bare");
+  EXPECT_EQ(ctx->IAMToken(), "bare");
+}
+
+TEST_F(PluginContextTest, EnvironmentBeforeConfiguration) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::optional<std::string>>> env;
+    std::function<std::string(PluginContext&)> read;
+    std::string want;
+  };
+  auto trace = [](PluginContext& c) { return c.Trace(); };
+  auto color = [](PluginContext& c) { return c.ColorEnabled(); };
+  auto cli = [](PluginContext& c) { return c.CLIName(); };
+  auto ns = [](PluginContext& c) { return c.CommandNamespace(); };
+  const Case cases[] = {
+      {"trace from configuration", {{"ZEROVARADADU_RARAZ", std::nullopt}, {"NIMBREL_TRACE", std::nullopt}}, trace,
+       "conf-trace"},
+      {"empty first trace variable", {{"ZEROVARADADU_RARAZ", ""}, {"NIMBREL_TRACE", "true"}}, trace, "true"},
+      {"first trace variable wins", {{"ZEROVARADADU_RARAZ", "/tmp/t.log"}, {"NIMBREL_TRACE", "true"}}, trace,
+       "/tmp/t.log"},
+      {"colour from configuration", {{"VOREZIZEDEVA_COLOR", std::nullopt}, {"NIMBREL_COLOR", std::nullopt}}, color,
+       "conf-color"},
+      {"colour from environment", {{"VOREZIZEDEVA_COLOR", ""}, {"NIMBREL_COLOR", "false"}}, color, "false"},
+      {"host name default", {{"NIMBREL_CLI", std::nullopt}, {"VOREZIZEDEVA_CLI", "vx"}}, cli, "nx"},
+      {"host name empty", {{"NIMBREL_CLI", ""}}, cli, "nx"},
+      {"host name set", {{"NIMBREL_CLI", "nimbrel"}}, cli, "nimbrel"},
+      {"namespace unset", {{"NIMBREL_PLUGIN_NAMESPACE", std::nullopt}, {"VOREZIZEDEVA_PLUGIN_NAMESPACE", "x"}}, ns, ""},
+      {"namespace set", {{"NIMBREL_PLUGIN_NAMESPACE", "sx"}}, ns, "sx"},
+  };
+  auto ctx = context();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<ScopedEnv>> envs;
+    for (const auto& [k, v] : c.env) envs.push_back(std::make_unique<ScopedEnv>(k, v));
+    EXPECT_EQ(c.read(*ctx), c.want);
+  }
+}
+
+TEST_F(PluginContextTest, RepositoryReads) {
+  auto ctx = context();
+  EXPECT_EQ(ctx->Locale(), "fr_FR");
+  EXPECT_EQ(ctx->HTTPTimeout(), 45);
+  EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");
+  EXPECT_EQ(ctx->PluginDirectory(), dir_.file("plugins/stratoline"));
+  EXPECT_TRUE(ctx->HasTargetedCF());
+  EXPECT_TRUE(ctx->VersionCheckEnabled());
+  EXPECT_EQ(repositoryOf(*ctx).SDKVersion(), "0.1.3");
+  // The plug-in's own store lives in its directory.
+  EXPECT_FALSE(ctx->PluginConfig()->Set("k", json::Value::string("v")));
+  EXPECT_TRUE(dir_.exists("plugins/stratoline/config.json"));
+}
+
+TEST_F(PluginContextTest, APIEndpointFollowsTheRecordedSdkVersion) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "https://cf-api.example"},        {"0.1", "https://cf-api.example"},
+      {"0.1.0", "https://cf-api.example"},   {"0.0.9", "https://cf-api.example"},
+      {"0.1.1", "https://host-api.example"}, {"0.1.1.0", "https://host-api.example"},
+      {"0.2.0", "https://host-api.example"}, {"1", "https://host-api.example"},
+      {"0.10", "https://host-api.example"},
+  };
+  for (const auto& [version, want] : cases) {
+    SCOPED_TRACE(version);
+    writeFiles(hostFile(server_.url(), version));
+    auto ctx = context();
+    EXPECT_EQ(ctx->APIEndpoint(), want);
+    EXPECT_TRUE(ctx->HasAPIEndpoint());
+  }
+}
+
+TEST(CompareVersion, PartByPart) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int want;
+  };
+  const Case cases[] = {
+      {"1.0", "1.0.0", 0}, {"0.1.x", "0.1.0", 0}, {"1.10", "1.9", 1}, {"0.1.0", "0.1.1", -1},
+      {"", "0", 0},        {"+1", "1", 0},        {"-1", "0", -1},    {"99999999999999999999", "0", 0},
+      {"2", "10", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(compareVersion(c.a, c.b), c.want) << c.a << " vs " << c.b;
+}
+
+TEST_F(PluginContextTest, UAARenewal) {
+  server_.on("POST", "/uaa/oauth/token",
+             Reply{200, R"({"access_token":"new-uaa","refresh_token":"new-uaa-refresh","token_type":"bearer"})"});
+  auto ctx = context();
+  auto [text, err] = ctx->CF()->RefreshUAAToken();
+  ASSERT_FALSE(err) << errorText(err);
+  EXPECT_EQ(text, "bearer new-uaa");
+  EXPECT_EQ(ctx->CF()->UAAToken(), "bearer new-uaa");
+  EXPECT_EQ(ctx->CF()->UAARefreshToken(), "new-uaa-refresh");
+  EXPECT_EQ(server_.lastRequest().body, "grant_type=refresh_token&refresh_token=old-uaa-refresh&scope=");
+  auto cf = json::parse(dir_.read(".cf/config.json"));
+  ASSERT_TRUE(cf);
+  EXPECT_EQ(cf->find("AccessToken")->text(), "bearer new-uaa");
+  EXPECT_EQ(cf->find("Extra")->text(), "kept");
+}
+
+TEST_F(PluginContextTest, UAARenewalNeedsAnApiEndpoint) {
+  writeFiles(hostFile(server_.url()), R"({"ConfigVersion": 3, "AuthorizationEndpoint": "AUTH"})");
+  auto [text, err] = context()->CF()->RefreshUAAToken();
+  EXPECT_EQ(errorText(err), "RurozFoundry API endpoint is not set");
+  EXPECT_TRUE(server_.requests().empty());
+}
+
+}  // namespace
+}  // namespace strato::sdk::plugin
