@@ -5,6 +5,7 @@
 
 #include "plugin/cli/cli.h"
 #include "sdk/configuration/env.h"
+#include "sdk/plugin/plugin_context.h"
 
 namespace strato::plugin::utils {
 
@@ -44,6 +45,13 @@ std::pair<std::string, Error> getTokens(const TokenAccess& access) {
   return {stored.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1), nullptr};
 }
 
+std::pair<std::string, Error> GetTokens(sdk::plugin::PluginContext& context) {
+  TokenAccess access;
+  access.storedToken = [&context] { return context.IAMToken(); };
+  access.refresh = [&context] { return context.RefreshIAMToken().second; };
+  return getTokens(access);
+}
+
 std::string GetEndpoint() {
   const char* url = std::getenv("SX_URL");
   return url && *url ? std::string(url) : std::string(kDefaultEndpoint);
@@ -54,6 +62,13 @@ bool getDebug(std::string_view contextTrace) {
   if (debug && cli::parseBool(debug).value_or(false)) return true;
   if (cli::parseBool(sdk::configuration::TraceEnv.Get()).value_or(false)) return true;
   return cli::parseBool(contextTrace).value_or(false);
+}
+
+bool GetDebug(sdk::plugin::PluginContext& context) {
+  const char* debug = std::getenv("SX_DEBUG");
+  if (debug && cli::parseBool(debug).value_or(false)) return true;
+  if (cli::parseBool(sdk::configuration::TraceEnv.Get()).value_or(false)) return true;
+  return cli::parseBool(context.Trace()).value_or(false);
 }
 
 }  // namespace strato::plugin::utils

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "plugin/metadata/catalogue.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_home.h"
 
@@ -71,18 +70,12 @@ TEST(Metadata, BrokenOrForeignHostFilesDoNotStopIt) {
 }
 
 TEST(CommandLine, WordsThatNameNoCommand) {
+  // Every word is checked in-process against the same catalogue (see the
+  // command application's tests); here a few of each kind go through the program.
   TempHome home;
-  std::vector<std::string> words = {"bogus", "SendMetadata2", "sendmetadata", "vpc-address-prefixes"};
-  for (const auto* c : metadata::allDeclaredCommands()) {
-    if (!c->alias.empty()) words.emplace_back(c->alias);
-  }
-  for (const auto& g : metadata::declaredGroups()) {
-    if (g.registered) continue;
-    for (const auto& c : g.commands) words.emplace_back(c.name);
-  }
-  ASSERT_GT(words.size(), 40u + 60u);
-  for (const auto& w : words) {
-    auto r = run(home, {w, "x"});
+  for (std::string w : {"bogus", "ins", "vpcc", "servers", "volume-create", "flavors", "vpc-address-prefixes",
+                        "sendmetadata"}) {
+    auto r = run(home, {w, "x", "--json"});
     EXPECT_EQ(r.exitCode, 3) << w;
     EXPECT_EQ(r.out, "") << w;
     EXPECT_EQ(r.err, "No help topic for '" + w + "'\n") << w;

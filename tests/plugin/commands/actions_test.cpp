@@ -62,3 +62,39 @@ TEST(ActionTable, ParserCommandsCarryNoAliasesAndOnlyRegisteredNames) {
 
 }  // namespace
 }  // namespace strato::plugin::commands
+
+namespace strato::plugin::commands {
+namespace {
+
+TEST(CommandApplication, NamesOutsideTheRegisteredCatalogueAreNoCommands) {
+  cli::App app;
+  std::string out, err;
+  app.out = [&](std::string_view s) { out += s; };
+  app.err = [&](std::string_view s) { err += s; };
+  app.commands = createActionCommands(metadata::registeredCommands(), {});
+  std::vector<std::string> words = {"bogus", "SendMetadata", "INSTANCES"};
+  for (const auto* c : metadata::allDeclaredCommands()) {
+    if (!c->alias.empty()) words.emplace_back(c->alias);
+  }
+  for (const auto& g : metadata::declaredGroups()) {
+    if (g.registered) continue;
+    for (const auto& c : g.commands) words.emplace_back(c.name);
+  }
+  for (const auto& row : actionTable()) {
+    if (row.command.starts_with("vpc-address-prefix")) words.emplace_back(row.command);
+  }
+  EXPECT_EQ(words.size(), 3u + 85u + 40u + 5u);
+  for (const auto& w : words) {
+    out.clear();
+    err.clear();
+    EXPECT_EQ(app.Run({"vorta", w, "ID"}), 3) << w;
+    EXPECT_EQ(err, "No help topic for '" + w + "'\n");
+    EXPECT_EQ(out, "");
+    err.clear();
+    EXPECT_EQ(app.Run({"vorta", "help", w}), 3) << w;
+    EXPECT_EQ(err, "No help topic for '" + w + "'\n");
+  }
+}
+
+}  // namespace
+}  // namespace strato::plugin::commands

@@ -1,0 +1,37 @@
+#include "plugin/plugin.h"
+
+#include "plugin/cli/cli.h"
+#include "plugin/commands/actions.h"
+#include "plugin/metadata/host.h"
+#include "plugin/startup.h"
+#include "sdk/trace/printer.h"
+
+namespace strato::plugin {
+
+sdk::plugin::PluginMetadata VortaCliPlugin::GetMetadata() { return metadata::pluginMetadata(); }
+
+void initTrace(sdk::plugin::PluginContext& context) {
+  sdk::trace::SetTracePrinter(sdk::trace::NewLogger(traceSetting(context.Trace())));
+}
+
+void VortaCliPlugin::Run(std::shared_ptr<sdk::plugin::PluginContext> context, const std::vector<std::string>& args) {
+  if (!ui_) ui_ = sdk::terminal::NewStdUI();
+  initTrace(*context);
+  cli::App app = commands::GetCliApp(*context, *ui_);
+  app.version = "0.1.1";
+  std::vector<std::string> arguments;
+  arguments.reserve(args.size() + 1);
+  arguments.emplace_back("vorta");
+  arguments.insert(arguments.end(), args.begin(), args.end());
+  exitStatus_ = app.Run(arguments);
+}
+
+int runProgram(int argc, char** argv) {
+  cli::setProgramName(argc > 0 ? argv[0] : "stratoline");
+  initLocale();
+  VortaCliPlugin plugin;
+  sdk::plugin::Start(plugin, argc, argv);
+  return plugin.exitStatus();
+}
+
+}  // namespace strato::plugin

@@ -1,0 +1,40 @@
+#pragma once
+// The plug-in object the SDK drives: it describes the plug-in to the host
+// and runs one command per process.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/plugin/plugin.h"
+#include "sdk/terminal/ui.h"
+
+namespace strato::plugin {
+
+class VortaCliPlugin : public sdk::plugin::Plugin {
+ public:
+  // Without a UI, Run makes the standard one (standard input and output).
+  explicit VortaCliPlugin(std::unique_ptr<sdk::terminal::UI> ui = nullptr) : ui_(std::move(ui)) {}
+
+  sdk::plugin::PluginMetadata GetMetadata() override;
+  // Points the trace at its destination, builds the command application and
+  // runs it on "vorta" followed by the arguments. The exit status of the
+  // run is kept for the entry to end the process with.
+  void Run(std::shared_ptr<sdk::plugin::PluginContext> context, const std::vector<std::string>& args) override;
+
+  int exitStatus() const { return exitStatus_; }
+
+ private:
+  std::unique_ptr<sdk::terminal::UI> ui_;
+  int exitStatus_ = 0;
+};
+
+// Replaces the process's trace printer with the one for the host's trace
+// variables, else the context's trace setting.
+void initTrace(sdk::plugin::PluginContext& context);
+
+// The program: chooses the message language, then serves the request.
+// Returns the exit status.
+int runProgram(int argc, char** argv);
+
+}  // namespace strato::plugin
