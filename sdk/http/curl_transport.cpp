@@ -233,7 +233,9 @@ Result CurlTransport::RoundTrip(const Request& request) {
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
   const std::string proxy = ProxyConfig::FromEnvironment().proxyFor(*url);
+  // The choice is made above; libcurl must not revise it from the environment.
   curl_easy_setopt(h, CURLOPT_PROXY, proxy.c_str());  // "" means a direct connection
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
   curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
   const long verify = options_.insecureSkipVerify ? 0L : 1L;
