@@ -1,6 +1,6 @@
 #include "plugin/commands/actions.h"
 
-#include <filesystem>
+#include <algorithm>
 
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/catalogue.h"
@@ -169,7 +169,7 @@ ActionTable actionsFor(UI& ui, PluginContext& context, const std::vector<Family>
     for (const auto& candidate : registered) {
       if (candidate.name == row.family) f = &candidate;
     }
-    if (!f) continue;
+    if (!f || std::find(f->methods.begin(), f->methods.end(), row.method) == f->methods.end()) continue;
     table.emplace(std::string(row.command), [f, method = row.method, &ui, &context](const cli::Context& c) {
       Error result;
       if (!f->run(method, c, ui, context, result)) {

@@ -56,6 +56,7 @@ std::span<const ActionBinding> actionTable();
 // that call. run returns false when the family has no such method.
 struct Family {
   std::string name;
+  std::vector<std::string> methods;
   std::function<bool(std::string_view method, const cli::Context&, UI&, PluginContext&, Error&)> run;
 };
 
@@ -81,7 +82,9 @@ Family family(std::string name, std::initializer_list<Method<Handler>> methods,
     };
   }
   auto table = std::make_shared<std::vector<Method<Handler>>>(methods);
-  return Family{std::move(name), [table, factory](std::string_view method, const cli::Context& c, UI& ui,
+  std::vector<std::string> names;
+  for (const auto& m : methods) names.emplace_back(m.name);
+  return Family{std::move(name), std::move(names), [table, factory](std::string_view method, const cli::Context& c, UI& ui,
                                                   PluginContext& context, Error& result) {
                   for (const auto& m : *table) {
                     if (m.name != method) continue;

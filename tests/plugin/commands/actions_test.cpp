@@ -98,3 +98,113 @@ TEST(CommandApplication, NamesOutsideTheRegisteredCatalogueAreNoCommands) {
 
 }  // namespace
 }  // namespace strato::plugin::commands
+
+#include "plugin/cli/exit_status.h"
+#include "sdk/configuration/repository.h"
+#include "sdk/plugin/plugin_context.h"
+#include "sdk/terminal/colors.h"
+#include "tests/support/temp_home.h"
+
+namespace strato::plugin::commands {
+namespace {
+
+// A stand-in handler family that records what it was asked to do.
+struct Recorder {
+  std::vector<std::string> calls;
+  std::vector<std::string> args;
+  bool force = false;
+  Error result;
+};
+Recorder* recorder = nullptr;
+
+struct FakeInstances {
+  FakeInstances(UI& u, PluginContext& c) : ui(u), context(c) {}
+  Error record(const std::string& method, const cli::Context& c) {
+    recorder->calls.push_back(method);
+    recorder->args = c.Args();
+    recorder->force = c.Bool("force");
+    return recorder->result;
+  }
+  Error Delete(const cli::Context& c) { return record("Delete", c); }
+  Error List(const cli::Context& c) { return record("List", c); }
+  UI& ui;
+  PluginContext& context;
+};
+
+class Dispatch : public ::testing::Test {
+ protected:
+  Dispatch() {
+    recorder = &rec;
+    sdk::terminal::setColorsEnabled(false);
+    out = std::make_shared<sdk::terminal::StringOutput>();
+    ui = sdk::terminal::NewUI(std::make_shared<sdk::terminal::StringInput>(""), out);
+    auto repo = sdk::configuration::NewCoreConfigFromPath(dir.file("cf.json"), dir.file("config.json"),
+                                                           [](const Error&) {});
+    context = sdk::plugin::createPluginContext(dir.file("plugins/stratoline"), repo);
+    registered = {family<FakeInstances>("Instances", {{"Delete", &FakeInstances::Delete},
+                                                      {"List", &FakeInstances::List}})};
+  }
+  ~Dispatch() override { recorder = nullptr; }
+
+  int run(std::vector<std::string> args) {
+    cli::App app = getCliApp(*context, *ui, registered);
+    app.version = "0.1.1";
+    app.out = [this](std::string_view s) { parserOut += s; };
+    app.err = [this](std::string_view s) { parserErr += s; };
+    args.insert(args.begin(), "vorta");
+    return app.Run(args);
+  }
+
+  Recorder rec;
+  test::TempDir dir;
+  std::shared_ptr<sdk::terminal::StringOutput> out;
+  std::unique_ptr<UI> ui;
+  std::shared_ptr<PluginContext> context;
+  std::vector<Family> registered;
+  std::string parserOut, parserErr;
+};
+
+TEST_F(Dispatch, RunsTheBoundMethodWithArgumentsAndOptions) {
+  EXPECT_EQ(run({"instance-delete", "ID1", "-f"}), 0);
+  EXPECT_EQ(run({"instance-delete", "--force", "ID2"}), 0);
+  EXPECT_EQ(run({"instances"}), 0);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"Delete", "Delete", "List"}));
+  EXPECT_EQ(rec.args, std::vector<std::string>{});
+  EXPECT_FALSE(rec.force);
+
+  rec.calls.clear();
+  run({"instance-delete", "ID3", "--force"});
+  EXPECT_EQ(rec.args, std::vector<std::string>{"ID3"});
+  EXPECT_TRUE(rec.force);
+
+  // A method the family does not register, and a family not registered at
+  // all: the command has no action and shows its help.
+  parserOut.clear();
+  rec.calls.clear();
+  EXPECT_EQ(run({"instance-stop", "ID"}), 0);
+  EXPECT_TRUE(parserOut.starts_with("NAME:\n   " + cli::programName() + " instance-stop - ")) << parserOut;
+  EXPECT_EQ(run({"vpcs"}), 0);
+  EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(Dispatch, StatusesOfHandlerResults) {
+  rec.result = cli::makeExitError("", 2);
+  EXPECT_EQ(run({"instances"}), 2);
+  EXPECT_EQ(parserErr, "");
+  EXPECT_EQ(out->str(), "");
+
+  // An error without exit status is reported as a failure, status 1.
+  rec.result = makeError("handler broke");
+  EXPECT_EQ(run({"instances"}), 1);
+  EXPECT_EQ(out->str(), "FAILED\nhandler broke\n\n");
+  EXPECT_EQ(parserErr, "");
+
+  // Option errors do not reach the handler.
+  rec.calls.clear();
+  EXPECT_EQ(run({"instance-delete", "ID", "--bogus"}), 1);
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_TRUE(parserOut.find("Incorrect Usage: flag provided but not defined: -bogus\n\n") != std::string::npos);
+}
+
+}  // namespace
+}  // namespace strato::plugin::commands
