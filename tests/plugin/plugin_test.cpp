@@ -1,0 +1,71 @@
+#include "plugin/plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/json.h"
+#include "plugin/startup.h"
+#include "sdk/configuration/repository.h"
+#include "sdk/plugin/plugin_context.h"
+#include "sdk/trace/printer.h"
+#include "tests/support/https_server.h"
+#include "tests/support/temp_home.h"
+
+namespace strato::plugin {
+namespace {
+
+using test::ScopedEnv;
+using test::TempDir;
+
+TEST(Trace, DestinationFromEnvironmentThenContext) {
+  TempDir dir;
+  struct Case {
+    std::string name;
+    std::optional<std::string> primary;    // ZEROVARADADU_RARAZ
+    std::optional<std::string> secondary;  // NIMBREL_TRACE
+    std::string configured;                // the host file's Trace
+    std::string expectFile;                // the file that receives the line, "" for none
+  };
+  const Case cases[] = {
+      {"primary wins", "true", dir.file("env.log"), dir.file("conf.log"), ""},
+      {"secondary when primary empty", "", dir.file("env.log"), dir.file("conf.log"), "env.log"},
+      {"configuration last", std::nullopt, std::nullopt, dir.file("conf.log"), "conf.log"},
+      {"false discards", std::nullopt, std::nullopt, "false", ""},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir.file("env.log"));
+    std::filesystem::remove(dir.file("conf.log"));
+    ScopedEnv primary("ZEROVARADADU_RARAZ", c.primary);
+    ScopedEnv secondary("NIMBREL_TRACE", c.secondary);
+    dir.write("config.json", json::write(json::Value::object({{"Trace", json::Value::string(c.configured)}})));
+    auto repo = sdk::configuration::NewCoreConfigFromPath(dir.file("cf.json"), dir.file("config.json"),
+                                                           [](const Error&) {});
+    auto context = sdk::plugin::createPluginContext(dir.file("plugins/stratoline"), repo);
+    initTrace(*context);
+    sdk::trace::Printf("traced line\n");
+    sdk::trace::SetTracePrinter(std::make_shared<sdk::trace::NullLogger>());
+    for (std::string file : {"env.log", "conf.log"}) {
+      bool expected = file == c.expectFile;
+      EXPECT_EQ(dir.exists(file) && dir.read(file).find("traced line") != std::string::npos, expected)
+          << c.name << " " << file;
+    }
+  }
+}
+
+TEST(Plugin, SelfDescription) {
+  VortaCliPlugin plugin;
+  auto m = plugin.GetMetadata();
+  EXPECT_EQ(m.Name, "stratoline");
+  EXPECT_EQ(m.Version, (sdk::plugin::VersionType{0, 1, 1}));
+  EXPECT_EQ(m.MinCliVersion, (sdk::plugin::VersionType{0, 6, 4}));
+  EXPECT_EQ(m.SDKVersion, (sdk::plugin::VersionType{0, 0, 0}));
+  ASSERT_TRUE(m.Namespaces && m.Namespaces->size() == 1);
+  EXPECT_EQ(m.Namespaces->front().Name, "sx");
+  EXPECT_EQ(m.Namespaces->front().Description, "Plug-in for Vorta");
+  ASSERT_TRUE(m.Commands);
+  EXPECT_EQ(m.Commands->size(), 87u);
+}
+
+}  // namespace
+}  // namespace strato::plugin
