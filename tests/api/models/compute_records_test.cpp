@@ -256,6 +256,10 @@ TEST(KeyRecord, WriteAndValidate) {
        R"({"type":"dsa","resource_group":{"name":"1"},"name":"-k","length":1,"href":"x"})",
        "[href:605,length:606[2048 4096],name:605,[name:605],type:606[rsa]]"},
   });
+  Key k;
+  ASSERT_FALSE(fromJSON(k, R"({"length":1024})"));
+  EXPECT_EQ(errorText(k.Validate()), "validation failure list:\nlength in body should be one of [2048 4096]");
+
   EXPECT_NE(readFailure<Key>(R"({"length":2147483648})"), "");
   EXPECT_NE(readFailure<Key>(R"({"length":2048.5})"), "");
   EXPECT_EQ(readFailure<Key>(R"({"length":-2147483648})"), "");

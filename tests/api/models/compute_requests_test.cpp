@@ -240,6 +240,19 @@ TEST(InstanceCreationBody, Validate) {
   });
 }
 
+TEST(InstanceCreationBody, FailureTexts) {
+  PostInstancesParamsBodyBootVolumeAttachmentVolume v;
+  ASSERT_FALSE(fromJSON(v, R"({"iops":5,"capacity":64001})"));
+  EXPECT_EQ(errorText(v.Validate()),
+            "validation failure list:\ncapacity in body should be less than or equal to 64000\n"
+            "iops in body should be one of [1000 10000 100000]");
+  PostInstancesParamsBody body;
+  ASSERT_FALSE(fromJSON(body, R"({"boot_volume_attachment":{"volume":{"name":"1b"}}})"));
+  EXPECT_EQ(errorText(body.Validate()),
+            "validation failure list:\nvalidation failure list:\nvalidation failure list:\n"
+            "name in body should match '^[A-Za-z][-A-Za-z0-9_]*$'");
+}
+
 TEST(ServerCreationBody, FlavorReadsWithDefaultName) {
   using F = PostServersParamsBodyFlavor;
   runCases({
