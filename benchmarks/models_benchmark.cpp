@@ -1,89 +1,16 @@
-// Reading and writing back a paged list answer of 5,000 records, against the
-// bare parse of the same bytes by nlohmann's own DOM.
+// Reading and writing back the instance list answer with 5,000 instances
+// (about 11 MB), against the bare parse of the same bytes by nlohmann's own DOM.
 
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "api/models/list_envelopes.h"
-#include "api/models/resource_reference.h"
+#include "api/models/get_instances_okbody.h"
 
 namespace models = strato::api::models;
 
 namespace {
-
-// A record of the instance's shape: texts, integers, a date-time, nested
-// references, a generation, a list of text and a named list.
-struct BenchCPU : models::Model<BenchCPU> {
-  std::string Architecture;
-  std::int64_t Cores = 0;
-  std::int64_t Frequency = 0;
-  static const models::Schema<BenchCPU>& schema() {
-    static const models::Schema<BenchCPU> s("BenchCPU", {
-                                                            {"architecture", &BenchCPU::Architecture, models::oneOf(R"(["amd64","powerpc"])")},
-                                                            {"cores", &BenchCPU::Cores, models::atLeast(1)},
-                                                            {"frequency", &BenchCPU::Frequency, models::atLeast(500).multipleOf(500)},
-                                                        });
-    return s;
-  }
-};
-
-using BenchRefs = models::ModelList<models::ResourceReference, "BenchRefs">;
-
-struct BenchInstance : models::Model<BenchInstance> {
-  std::optional<models::ResourceReference> BootVolumeAttachment;
-  std::optional<BenchCPU> CPU;
-  models::DateTime CreatedAt;
-  std::string Crn;
-  std::optional<models::ResourceReference> Flavor;
-  models::Generation Generation;
-  std::string Href;
-  std::string ID;
-  std::optional<models::ResourceReference> Image;
-  std::int64_t Memory = 0;
-  std::string Name;
-  BenchRefs NetworkInterfaces;
-  std::optional<models::ResourceReference> Profile;
-  std::string Status;
-  std::vector<std::string> Tags;
-  std::string Type;
-  std::optional<models::ResourceReference> Vpc;
-
-  static const models::Schema<BenchInstance>& schema() {
-    using I = BenchInstance;
-    static const models::Schema<I> s("BenchInstance", {
-                                                          {"boot_volume_attachment", &I::BootVolumeAttachment},
-                                                          {"cpu", &I::CPU, models::nested},
-                                                          {"created_at", &I::CreatedAt},
-                                                          {"crn", &I::Crn},
-                                                          {"flavor", &I::Flavor, models::nested},
-                                                          {"generation", &I::Generation, models::nested},
-                                                          {"href", &I::Href, models::urlPattern},
-                                                          {"id", &I::ID, models::uuid},
-                                                          {"image", &I::Image, models::nested},
-                                                          {"memory", &I::Memory, models::between(512, 524288).multipleOf(256)},
-                                                          {"name", &I::Name, models::namePattern},
-                                                          {"network_interfaces", &I::NetworkInterfaces},
-                                                          {"profile", &I::Profile, models::nested},
-                                                          {"status", &I::Status, models::oneOf(R"(["stopped","running"])")},
-                                                          {"tags", &I::Tags},
-                                                          {"type", &I::Type, models::oneOf(R"(["virtual"])")},
-                                                          {"vpc", &I::Vpc, models::nested},
-                                                      });
-    return s;
-  }
-};
-
-using BenchFirst = models::PageLink<"BenchFirst">;
-using BenchNext = models::PageLink<"BenchNext">;
-using BenchItems = models::ModelList<BenchInstance, "BenchItems">;
-struct BenchEnvelope : models::PagedEnvelope<BenchEnvelope, BenchFirst, BenchNext> {
-  BenchItems Instances;
-  static const models::Schema<BenchEnvelope>& schema() {
-    return pagedSchema("BenchEnvelope", {{"instances", &BenchEnvelope::Instances}});
-  }
-};
 
 std::string reference(const std::string& kind, int i) {
   std::string id = "0717-" + std::to_string(100000 + i) + "-4b7a-9c1e-" + kind;
@@ -123,7 +50,7 @@ BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
 void BM_ReadAndWrite(benchmark::State& state) {
   const auto& text = answer();
   for (auto _ : state) {
-    BenchEnvelope body;
+    models::GetInstancesOKBody body;
     if (models::fromJSON(body, text)) state.SkipWithError("read failed");
     std::string out = models::toJSON(body);
     benchmark::DoNotOptimize(out);
@@ -135,7 +62,7 @@ BENCHMARK(BM_ReadAndWrite)->Unit(benchmark::kMillisecond);
 void BM_Read(benchmark::State& state) {
   const auto& text = answer();
   for (auto _ : state) {
-    BenchEnvelope body;
+    models::GetInstancesOKBody body;
     if (models::fromJSON(body, text)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(body);
   }
@@ -143,7 +70,7 @@ void BM_Read(benchmark::State& state) {
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 
 void BM_Write(benchmark::State& state) {
-  BenchEnvelope body;
+  models::GetInstancesOKBody body;
   (void)models::fromJSON(body, answer());
   for (auto _ : state) {
     std::string out = models::toJSON(body);
@@ -153,7 +80,7 @@ void BM_Write(benchmark::State& state) {
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 
 void BM_Validate(benchmark::State& state) {
-  BenchEnvelope body;
+  models::GetInstancesOKBody body;
   (void)models::fromJSON(body, answer());
   for (auto _ : state) {
     auto e = body.Instances.Validate();
