@@ -25,9 +25,9 @@ struct HostZoneOf : Model<HostZoneOf<RecordName>> {
 
   static const Schema<HostZoneOf>& schema() {
     static const Schema<HostZoneOf> s(RecordName.view(), {
-                                                       {"href", &HostZoneOf::Href, urlPattern},
-                                                       {"name", &HostZoneOf::Name, namePattern},
-                                                   });
+                                                             {"href", &HostZoneOf::Href, urlPattern},
+                                                             {"name", &HostZoneOf::Name, namePattern},
+                                                         });
     return s;
   }
   bool operator==(const HostZoneOf&) const = default;

@@ -19,12 +19,12 @@ struct InstanceProfileOf : Model<InstanceProfileOf<RecordName>> {
   static const Schema<InstanceProfileOf>& schema() {
     using Self = InstanceProfileOf;
     static const Schema<Self> s(RecordName.view(), {
-                                                    {"crn", &Self::Crn},
-                                                    {"family", &Self::Family},
-                                                    {"generation", &Self::Generation, nested},
-                                                    {"href", &Self::Href, urlPattern},
-                                                    {"name", &Self::Name, namePattern},
-                                                });
+                                                       {"crn", &Self::Crn},
+                                                       {"family", &Self::Family},
+                                                       {"generation", &Self::Generation, nested},
+                                                       {"href", &Self::Href, urlPattern},
+                                                       {"name", &Self::Name, namePattern},
+                                                   });
     return s;
   }
   bool operator==(const InstanceProfileOf&) const = default;

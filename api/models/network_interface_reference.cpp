@@ -4,7 +4,8 @@ namespace strato::api::models {
 
 const Schema<NetworkInterfaceReferenceAllOf1>& NetworkInterfaceReferenceAllOf1::schema() {
   static const Schema<NetworkInterfaceReferenceAllOf1> s(
-      "NetworkInterfaceReferenceAllOf1", {{"primary_ipv4_address", &NetworkInterfaceReferenceAllOf1::PrimaryIPV4Address}});
+      "NetworkInterfaceReferenceAllOf1",
+      {{"primary_ipv4_address", &NetworkInterfaceReferenceAllOf1::PrimaryIPV4Address}});
   return s;
 }
 

@@ -196,10 +196,12 @@ struct NewInstanceBodyOf : Model<NewInstanceBodyOf<RecordName, FlavorT>> {
 // The instance creation body and its nested types, by name.
 using PostInstancesParamsBodyFlavor = CrnNameReferenceOf<"PostInstancesParamsBodyFlavor">;
 using PostInstancesParamsBody = NewInstanceBodyOf<"PostInstancesParamsBody", PostInstancesParamsBodyFlavor>;
-using PostInstancesParamsBodyBootVolumeAttachment = NewVolumeAttachmentOf<"PostInstancesParamsBodyBootVolumeAttachment">;
+using PostInstancesParamsBodyBootVolumeAttachment =
+    NewVolumeAttachmentOf<"PostInstancesParamsBodyBootVolumeAttachment">;
 using PostInstancesParamsBodyBootVolumeAttachmentResourceGroup =
     IDReferenceOf<"PostInstancesParamsBodyBootVolumeAttachmentResourceGroup">;
-using PostInstancesParamsBodyBootVolumeAttachmentVolume = NewVolumeOf<"PostInstancesParamsBodyBootVolumeAttachmentVolume">;
+using PostInstancesParamsBodyBootVolumeAttachmentVolume =
+    NewVolumeOf<"PostInstancesParamsBodyBootVolumeAttachmentVolume">;
 using PostInstancesParamsBodyBootVolumeAttachmentVolumeEncryptionKey =
     CrnReferenceOf<"PostInstancesParamsBodyBootVolumeAttachmentVolumeEncryptionKey">;
 using PostInstancesParamsBodyBootVolumeAttachmentVolumeProfile =

@@ -12,11 +12,11 @@ const Schema<PostServersParamsBodyFlavorAlias>& PostServersParamsBodyFlavorAlias
 }
 
 const Schema<PostServersParamsBodyFlavor>& PostServersParamsBodyFlavor::schema() {
-  static const Schema<PostServersParamsBodyFlavor> s("PostServersParamsBodyFlavor",
-                                                     {
-                                                         {"crn", &PostServersParamsBodyFlavor::Crn},
-                                                         {"name", &PostServersParamsBodyFlavor::Name, flavorNamePattern},
-                                                     });
+  static const Schema<PostServersParamsBodyFlavor> s(
+      "PostServersParamsBodyFlavor", {
+                                         {"crn", &PostServersParamsBodyFlavor::Crn},
+                                         {"name", &PostServersParamsBodyFlavor::Name, flavorNamePattern},
+                                     });
   return s;
 }
 

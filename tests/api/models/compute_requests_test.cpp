@@ -21,57 +21,55 @@ using testing::runCases;
 
 // Every named type of a creation body is the type at its place in the tree,
 // for both families (the names are built from the body's name).
-#define STRATO_CHECK_CREATION_TREE(P)                                                                            \
-  static_assert(std::is_same_v<P::BootVolumeAttachmentType, P##BootVolumeAttachment>);                          \
-  static_assert(std::is_same_v<P##BootVolumeAttachment::ResourceGroupType, P##BootVolumeAttachmentResourceGroup>); \
-  static_assert(std::is_same_v<P##BootVolumeAttachment::VolumeType, P##BootVolumeAttachmentVolume>);            \
-  static_assert(std::is_same_v<P##BootVolumeAttachmentVolume::EncryptionKeyType,                                 \
-                               P##BootVolumeAttachmentVolumeEncryptionKey>);                                     \
-  static_assert(std::is_same_v<P##BootVolumeAttachmentVolume::ProfileType, P##BootVolumeAttachmentVolumeProfile>); \
-  static_assert(std::is_same_v<P##BootVolumeAttachmentVolume::ResourceGroupType,                                 \
-                               P##BootVolumeAttachmentVolumeResourceGroup>);                                     \
-  static_assert(std::is_same_v<P##BootVolumeAttachmentVolume::SourceSnapshotType,                                \
-                               P##BootVolumeAttachmentVolumeSourceSnapshot>);                                    \
-  static_assert(std::is_same_v<P::FlavorType, P##Flavor>);                                                       \
-  static_assert(std::is_same_v<P::ImageType, P##Image>);                                                         \
-  static_assert(std::is_same_v<P::KeysType, P##Keys>);                                                           \
-  static_assert(std::is_same_v<P::KeysItemsType, P##KeysItems>);                                                 \
-  static_assert(std::is_same_v<P::NetworkInterfacesType, P##NetworkInterfaces>);                                 \
-  static_assert(std::is_same_v<P::NetworkInterfacesItemsType, P##NetworkInterfacesItems>);                       \
-  static_assert(std::is_same_v<P##NetworkInterfacesItems::ResourceGroupType,                                     \
-                               P##NetworkInterfacesItemsResourceGroup>);                                         \
-  static_assert(std::is_same_v<P##NetworkInterfacesItems::SecurityGroupsType,                                    \
-                               P##NetworkInterfacesItemsSecurityGroups>);                                        \
-  static_assert(std::is_same_v<P##NetworkInterfacesItems::SecurityGroupsItemsType,                               \
-                               P##NetworkInterfacesItemsSecurityGroupsItems>);                                   \
-  static_assert(std::is_same_v<P##NetworkInterfacesItems::SubnetType, P##NetworkInterfacesItemsSubnet>);         \
-  static_assert(std::is_same_v<P::PrimaryNetworkInterfaceType, P##PrimaryNetworkInterface>);                     \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterface::FloatingIpsType, P##PrimaryNetworkInterfaceFloatingIps>); \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterface::FloatingIpsItemsType,                                 \
-                               P##PrimaryNetworkInterfaceFloatingIpsItems>);                                     \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterfaceFloatingIpsItems::ResourceGroupType,                    \
-                               P##PrimaryNetworkInterfaceFloatingIpsItemsResourceGroup>);                        \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterface::ResourceGroupType,                                    \
-                               P##PrimaryNetworkInterfaceResourceGroup>);                                        \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterface::SecurityGroupsType,                                   \
-                               P##PrimaryNetworkInterfaceSecurityGroups>);                                       \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterface::SecurityGroupsItemsType,                              \
-                               P##PrimaryNetworkInterfaceSecurityGroupsItems>);                                  \
-  static_assert(std::is_same_v<P##PrimaryNetworkInterface::SubnetType, P##PrimaryNetworkInterfaceSubnet>);       \
-  static_assert(std::is_same_v<P::ProfileType, P##Profile>);                                                     \
-  static_assert(std::is_same_v<P::ResourceGroupType, P##ResourceGroup>);                                         \
-  static_assert(std::is_same_v<P::VolumeAttachmentsType, P##VolumeAttachments>);                                 \
-  static_assert(std::is_same_v<P::VolumeAttachmentsItemsType, P##VolumeAttachmentsItems>);                       \
-  static_assert(std::is_same_v<P##VolumeAttachmentsItems::ResourceGroupType,                                     \
-                               P##VolumeAttachmentsItemsResourceGroup>);                                         \
-  static_assert(std::is_same_v<P##VolumeAttachmentsItems::VolumeType, P##VolumeAttachmentsItemsVolume>);         \
-  static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::EncryptionKeyType,                               \
-                               P##VolumeAttachmentsItemsVolumeEncryptionKey>);                                   \
+#define STRATO_CHECK_CREATION_TREE(P)                                                                                  \
+  static_assert(std::is_same_v<P::BootVolumeAttachmentType, P##BootVolumeAttachment>);                                 \
+  static_assert(std::is_same_v<P##BootVolumeAttachment::ResourceGroupType, P##BootVolumeAttachmentResourceGroup>);     \
+  static_assert(std::is_same_v<P##BootVolumeAttachment::VolumeType, P##BootVolumeAttachmentVolume>);                   \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##BootVolumeAttachmentVolume::EncryptionKeyType, P##BootVolumeAttachmentVolumeEncryptionKey>);   \
+  static_assert(std::is_same_v<P##BootVolumeAttachmentVolume::ProfileType, P##BootVolumeAttachmentVolumeProfile>);     \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##BootVolumeAttachmentVolume::ResourceGroupType, P##BootVolumeAttachmentVolumeResourceGroup>);   \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##BootVolumeAttachmentVolume::SourceSnapshotType, P##BootVolumeAttachmentVolumeSourceSnapshot>); \
+  static_assert(std::is_same_v<P::FlavorType, P##Flavor>);                                                             \
+  static_assert(std::is_same_v<P::ImageType, P##Image>);                                                               \
+  static_assert(std::is_same_v<P::KeysType, P##Keys>);                                                                 \
+  static_assert(std::is_same_v<P::KeysItemsType, P##KeysItems>);                                                       \
+  static_assert(std::is_same_v<P::NetworkInterfacesType, P##NetworkInterfaces>);                                       \
+  static_assert(std::is_same_v<P::NetworkInterfacesItemsType, P##NetworkInterfacesItems>);                             \
+  static_assert(std::is_same_v<P##NetworkInterfacesItems::ResourceGroupType, P##NetworkInterfacesItemsResourceGroup>); \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##NetworkInterfacesItems::SecurityGroupsType, P##NetworkInterfacesItemsSecurityGroups>);         \
+  static_assert(std::is_same_v<P##NetworkInterfacesItems::SecurityGroupsItemsType,                                     \
+                               P##NetworkInterfacesItemsSecurityGroupsItems>);                                         \
+  static_assert(std::is_same_v<P##NetworkInterfacesItems::SubnetType, P##NetworkInterfacesItemsSubnet>);               \
+  static_assert(std::is_same_v<P::PrimaryNetworkInterfaceType, P##PrimaryNetworkInterface>);                           \
+  static_assert(std::is_same_v<P##PrimaryNetworkInterface::FloatingIpsType, P##PrimaryNetworkInterfaceFloatingIps>);   \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##PrimaryNetworkInterface::FloatingIpsItemsType, P##PrimaryNetworkInterfaceFloatingIpsItems>);   \
+  static_assert(std::is_same_v<P##PrimaryNetworkInterfaceFloatingIpsItems::ResourceGroupType,                          \
+                               P##PrimaryNetworkInterfaceFloatingIpsItemsResourceGroup>);                              \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##PrimaryNetworkInterface::ResourceGroupType, P##PrimaryNetworkInterfaceResourceGroup>);         \
+  static_assert(                                                                                                       \
+      std::is_same_v<P##PrimaryNetworkInterface::SecurityGroupsType, P##PrimaryNetworkInterfaceSecurityGroups>);       \
+  static_assert(std::is_same_v<P##PrimaryNetworkInterface::SecurityGroupsItemsType,                                    \
+                               P##PrimaryNetworkInterfaceSecurityGroupsItems>);                                        \
+  static_assert(std::is_same_v<P##PrimaryNetworkInterface::SubnetType, P##PrimaryNetworkInterfaceSubnet>);             \
+  static_assert(std::is_same_v<P::ProfileType, P##Profile>);                                                           \
+  static_assert(std::is_same_v<P::ResourceGroupType, P##ResourceGroup>);                                               \
+  static_assert(std::is_same_v<P::VolumeAttachmentsType, P##VolumeAttachments>);                                       \
+  static_assert(std::is_same_v<P::VolumeAttachmentsItemsType, P##VolumeAttachmentsItems>);                             \
+  static_assert(std::is_same_v<P##VolumeAttachmentsItems::ResourceGroupType, P##VolumeAttachmentsItemsResourceGroup>); \
+  static_assert(std::is_same_v<P##VolumeAttachmentsItems::VolumeType, P##VolumeAttachmentsItemsVolume>);               \
+  static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::EncryptionKeyType,                                     \
+                               P##VolumeAttachmentsItemsVolumeEncryptionKey>);                                         \
   static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::ProfileType, P##VolumeAttachmentsItemsVolumeProfile>); \
-  static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::ResourceGroupType,                               \
-                               P##VolumeAttachmentsItemsVolumeResourceGroup>);                                   \
-  static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::SourceSnapshotType,                              \
-                               P##VolumeAttachmentsItemsVolumeSourceSnapshot>);                                  \
+  static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::ResourceGroupType,                                     \
+                               P##VolumeAttachmentsItemsVolumeResourceGroup>);                                         \
+  static_assert(std::is_same_v<P##VolumeAttachmentsItemsVolume::SourceSnapshotType,                                    \
+                               P##VolumeAttachmentsItemsVolumeSourceSnapshot>);                                        \
   static_assert(std::is_same_v<P::VpcType, P##Vpc>);
 
 STRATO_CHECK_CREATION_TREE(PostInstancesParamsBody)
@@ -134,9 +132,10 @@ TEST(InstanceCreationBody, WritesTheWholeTreeInTableOrder) {
       {"every member", reread<PostInstancesParamsBody>, kFullBodyIn, kFullBodyOut},
       {"a present empty type is written", reread<PostInstancesParamsBody>, R"({"type":""})", R"({"type":""})"},
       {"empty nested records are written {}", reread<PostInstancesParamsBody>,
-       R"({"boot_volume_attachment":{"volume":{}},"zone":{}})", R"({"boot_volume_attachment":{"volume":{}},"zone":{}})"},
-      {"auto_delete absent is left out, zero capacity and iops too", reread<PostInstancesParamsBodyVolumeAttachmentsItemsVolume>,
-       R"({"capacity":0,"iops":0,"type":""})", "{}"},
+       R"({"boot_volume_attachment":{"volume":{}},"zone":{}})",
+       R"({"boot_volume_attachment":{"volume":{}},"zone":{}})"},
+      {"auto_delete absent is left out, zero capacity and iops too",
+       reread<PostInstancesParamsBodyVolumeAttachmentsItemsVolume>, R"({"capacity":0,"iops":0,"type":""})", "{}"},
       {"auto_delete present and false is written", reread<PostInstancesParamsBodyVolumeAttachmentsItemsVolume>,
        R"({"auto_delete":false,"billing_term":""})", R"({"auto_delete":false,"billing_term":""})"},
   });
@@ -363,8 +362,8 @@ TEST(InstanceChangeBodies, WriteAndValidate) {
        R"({"primary_ipv4_address":"999.1","resource_group":{"id":"nope"},"port_speed":-10})", ""},
       {"the subnet name", check<PostInstancesInstanceIDNetworkInterfacesParamsBody>,
        R"({"subnet":{"name":"1s"},"name":"1n"})", "[name:605,[name:605]]"},
-      {"zero port speed is left out", reread<PostInstancesInstanceIDNetworkInterfacesParamsBody>,
-       R"({"port_speed":0})", "{}"},
+      {"zero port speed is left out", reread<PostInstancesInstanceIDNetworkInterfacesParamsBody>, R"({"port_speed":0})",
+       "{}"},
       {"and from the update", reread<PatchInstancesInstanceIDNetworkInterfacesIDParamsBody>,
        R"({"port_speed":0,"name":"eth0"})", R"({"name":"eth0"})"},
       {"interface creation member order", reread<PostInstancesInstanceIDNetworkInterfacesParamsBody>,
@@ -379,8 +378,7 @@ TEST(InstanceChangeBodies, WriteAndValidate) {
       {"an attachment without one", reread<PostInstancesInstanceIDVolumeAttachmentsParamsBody>, R"({"name":"a"})",
        R"({"name":"a"})"},
       {"attachment checks in order", check<PostInstancesInstanceIDVolumeAttachmentsParamsBody>,
-       R"({"volume":{"name":"1v"},"tags":["x y"],"resource_group":{"id":""},"name":"1a"})",
-       "[name:605,[name:605]]"},
+       R"({"volume":{"name":"1v"},"tags":["x y"],"resource_group":{"id":""},"name":"1a"})", "[name:605,[name:605]]"},
       {"attachment rename", check<PatchInstancesInstanceIDVolumeAttachmentsIDParamsBody>, R"({"name":"a.b"})",
        "[name:605]"},
   });
@@ -401,8 +399,7 @@ TEST(ServerChangeBodies, TwinsWriteTheSameText) {
       {"reset", check<PostServersServerIDActionsParamsBody>, R"({"type":"reset"})", ""},
       {"resume", check<PostServersServerIDActionsParamsBody>, R"({"type":"resume"})",
        "[type:606[start stop reboot reset]]"},
-      {"update", check<PatchServersIDParamsBody>, R"({"profile":{"name":"a b"},"name":"1"})",
-       "[name:605,[name:605]]"},
+      {"update", check<PatchServersIDParamsBody>, R"({"profile":{"name":"a b"},"name":"1"})", "[name:605,[name:605]]"},
       {"attachment", check<PostServersServerIDVolumeAttachmentsParamsBody>, R"({"volume":{"name":"1"}})",
        "[[name:605]]"},
       {"interface update", reread<PatchServersServerIDNetworkInterfacesIDParamsBody>, R"({"port_speed":10})",
