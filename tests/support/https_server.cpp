@@ -124,8 +124,20 @@ class TestCa {
       check(f != nullptr, "writing the CA file");
       PEM_write_X509(f, cert_.get());
       std::fclose(f);
+      // The same certificate in a directory under its subject hash, the
+      // layout that SSL_CERT_DIR names.
+      certDir_ = dir_ + "/certs";
+      std::filesystem::create_directory(certDir_);
+      char hashName[32];
+      std::snprintf(hashName, sizeof hashName, "%08lx.0", X509_subject_name_hash(cert_.get()));
+      std::filesystem::copy_file(file_, certDir_ + "/" + hashName);
     });
     return file_;
+  }
+
+  const std::string& certDir() {
+    pemFile();
+    return certDir_;
   }
 
   ~TestCa() {
@@ -141,6 +153,7 @@ class TestCa {
   std::once_flag written_;
   std::string dir_;
   std::string file_;
+  std::string certDir_;
 };
 
 TestCa& trustedCa() {
@@ -327,6 +340,8 @@ void HttpsServer::clearRequests() {
 }
 
 std::string HttpsServer::caFile() { return trustedCa().pemFile(); }
+
+std::string HttpsServer::caDir() { return trustedCa().certDir(); }
 
 void HttpsServer::trustTestCa() { setenv("SSL_CERT_FILE", caFile().c_str(), 1); }
 

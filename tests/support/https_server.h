@@ -100,6 +100,9 @@ class HttpsServer {
 
   // The PEM file of the test certificate authority.
   static std::string caFile();
+  // A directory holding the test authority's certificate under its subject
+  // hash, as SSL_CERT_DIR expects.
+  static std::string caDir();
   // Points SSL_CERT_FILE of this process at the test authority.
   static void trustTestCa();
   // The environment for a child that should trust the test authority.

@@ -161,6 +161,17 @@ TEST_F(TransportTest, TrustComesFromSslCertFile) {
   EXPECT_TRUE(server_.requests().empty());
 }
 
+TEST_F(TransportTest, TrustComesFromSslCertDir) {
+  ScopedEnv noFile("SSL_CERT_FILE", std::nullopt);
+  {
+    ScopedEnv dir("SSL_CERT_DIR", "/nonexistent");
+    EXPECT_TRUE(DefaultClient().Do(Request{.url = server_.url("/")}).error);
+  }
+  ScopedEnv dir("SSL_CERT_DIR", HttpsServer::caDir());
+  Result r = DefaultClient().Do(Request{.url = server_.url("/")});
+  EXPECT_FALSE(r.error) << errorText(r.error);
+}
+
 TEST_F(TransportTest, RefusesHeaderInjection) {
   Request req{.url = server_.url("/")};
   req.header.Set("X-Note", "a\r\nX-Injected: 1");
