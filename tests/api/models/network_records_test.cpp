@@ -79,8 +79,8 @@ const RecordCase kVpcCases[] = {
     {"PrefixCreateBody", readWriteValidate<PostVpcsVpcIDAddressPrefixesParamsBody>,
      R"({"zone":{"name":"9z"},"name":"p","cidr":"x"})", R"({"cidr":"x","name":"p","zone":{"name":"9z"}})",
      "[[name/605]]"},
-    {"PrefixCreateBodyEmptyZone", readWriteValidate<PostVpcsVpcIDAddressPrefixesParamsBody>, R"({"zone":{}})",
-     nullptr, ""},
+    {"PrefixCreateBodyEmptyZone", readWriteValidate<PostVpcsVpcIDAddressPrefixesParamsBody>, R"({"zone":{}})", nullptr,
+     ""},
     {"PrefixUpdateBody", readWriteValidate<PatchVpcsVpcIDAddressPrefixesIDParamsBody>,
      R"({"name":"a b","cidr":"not a cidr"})", R"({"cidr":"not a cidr","name":"a b"})", "[name/605]"},
 };
@@ -138,8 +138,8 @@ const RecordCase kPublicGatewayCases[] = {
      R"({"name":"g","floating_ip":{"address":"1.1.1.1"}})", R"({"floating_ip":{"address":"1.1.1.1"},"name":"g"})", ""},
     {"CreateBodyEmptyIdentityParts", readWriteValidate<PostPublicGatewaysParamsBody>,
      R"({"resource_group":{},"vpc":{"id":"not a uuid"}})", nullptr, ""},
-    {"CreateBodyZoneFailureKeepsItsName", readWriteValidate<PostPublicGatewaysParamsBody>,
-     R"({"zone":{"name":"1z"}})", nullptr, "[[name/605]]"},
+    {"CreateBodyZoneFailureKeepsItsName", readWriteValidate<PostPublicGatewaysParamsBody>, R"({"zone":{"name":"1z"}})",
+     nullptr, "[[name/605]]"},
     {"CreateBodyFloatingIPNameAndOwnName", readWriteValidate<PostPublicGatewaysParamsBody>,
      R"({"floating_ip":{"address":"a","crn":"c","name":"f f","tags":["x",""]},"name":"9"})", nullptr,
      "[[name/605],name/605]"},
@@ -188,7 +188,8 @@ const RecordCase kSubnetCases[] = {
      R"({"created_at":"0001-01-01T00:00:00.000Z","generation":"gx","href":"h","ip_version":"v4","name":"1",)"
      R"("network_acl":{"name":"2"},"public_gateway":{"href":"p"},"resource_group":{"name":"3"},"status":"s",)"
      R"("vpc":{"href":"v"},"zone":{"name":"4"}})",
-     "[generation/606,href/605,ip_version/606,name/605,[name/605],[href/605],[name/605],status/606,[href/605],[name/605]]"},
+     "[generation/606,href/605,ip_version/606,name/605,[name/605],[href/605],[name/605],status/606,[href/605],[name/"
+     "605]]"},
     {"SubnetCountNotAnInteger", readWriteValidate<Subnet>,
      R"({"name":"before","total_ipv4_address_count":"256","crn":"after"})",
      R"({"created_at":"0001-01-01T00:00:00.000Z","crn":"after","name":"before"})", "", true},
@@ -378,8 +379,9 @@ TEST(NetworkRecordBytes, MarshalIsCompactJSON) {
   body.Vpc.emplace().ID = "v";
   body.Zone.emplace().Name = "z";
   EXPECT_EQ(body.MarshalBinary(), R"({"name":"g\u003c1\u003e","vpc":{"id":"v"},"zone":{"name":"z"}})");
-  EXPECT_EQ(toJSON(body, "    "), "{\n    \"name\": \"g\\u003c1\\u003e\",\n    \"vpc\": {\n        \"id\": \"v\"\n    },\n"
-                                  "    \"zone\": {\n        \"name\": \"z\"\n    }\n}");
+  EXPECT_EQ(toJSON(body, "    "),
+            "{\n    \"name\": \"g\\u003c1\\u003e\",\n    \"vpc\": {\n        \"id\": \"v\"\n    },\n"
+            "    \"zone\": {\n        \"name\": \"z\"\n    }\n}");
 }
 
 }  // namespace

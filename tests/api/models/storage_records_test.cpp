@@ -29,8 +29,8 @@ class StorageRecords : public RecordTable {};
 TEST_P(StorageRecords, ReadWriteValidate) { check(); }
 
 const RecordCase kStorageCases[] = {
-    {"VolumeEmptyWritesOnlyCreatedAt", readWriteValidate<Volume>, "{}",
-     R"({"created_at":"0001-01-01T00:00:00.000Z"})", ""},
+    {"VolumeEmptyWritesOnlyCreatedAt", readWriteValidate<Volume>, "{}", R"({"created_at":"0001-01-01T00:00:00.000Z"})",
+     ""},
     {"SnapshotEmptyWritesOnlyCreatedAt", readWriteValidate<VolumeSnapshot>, "{}",
      R"({"created_at":"0001-01-01T00:00:00.000Z"})", ""},
     {"VolumeMembersInTableOrder", readWriteValidate<Volume>,
@@ -121,8 +121,8 @@ const RecordCase kStorageCases[] = {
      R"({"auto_delete":true,"capacity":9,"iops":10001,"name":"n.1","profile":{"crn":"c","name":"p p"}})",
      "[capacity/609,iops/606,name/605,[name/605]]"},
     {"SnapshotCreateBody", readWriteValidate<PostVolumesVolumeIDSnapshotsParamsBody>,
-     R"({"tags":["a"],"resource_group":{"id":"?"},"name":"s1"})", R"({"name":"s1","resource_group":{"id":"?"},"tags":["a"]})",
-     ""},
+     R"({"tags":["a"],"resource_group":{"id":"?"},"name":"s1"})",
+     R"({"name":"s1","resource_group":{"id":"?"},"tags":["a"]})", ""},
     {"SnapshotCreateBodyName", readWriteValidate<PostVolumesVolumeIDSnapshotsParamsBody>, R"({"name":"s 1"})", nullptr,
      "[name/605]"},
     {"SnapshotRenameBody", readWriteValidate<PatchVolumesVolumeIDSnapshotsIDParamsBody>, R"({"name":"_s"})", nullptr,
@@ -141,8 +141,8 @@ const RecordCase kStorageCases[] = {
      R"({"volume_attachments":[{"name":"9","href":"x","server":{"name":"1"}}]})",
      R"({"created_at":"0001-01-01T00:00:00.000Z","volume_attachments":[{"href":"x","name":"9","server":{"name":"1"}}]})",
      ""},
-    {"ExtendedCapacityTextFails", readWriteValidate<VolumeExtended>, R"({"capacity":"x","volume_attachments":[{"id":"a"}]})",
-     R"({"created_at":"0001-01-01T00:00:00.000Z"})", "", true},
+    {"ExtendedCapacityTextFails", readWriteValidate<VolumeExtended>,
+     R"({"capacity":"x","volume_attachments":[{"id":"a"}]})", R"({"created_at":"0001-01-01T00:00:00.000Z"})", "", true},
     {"AttachmentOnlyServer", readWriteValidate<VolumeExtendedAllOf1VolumeAttachmentsItems>, R"({"server":{"id":"s"}})",
      nullptr, ""},
     {"AttachmentEmpty", readWriteValidate<VolumeExtendedAllOf1VolumeAttachmentsItems>, R"({"server":null})", "{}", ""},
@@ -235,7 +235,8 @@ TEST(StorageRecordFailures, MessagesOfBoundsAndTables) {
             "iops in body should be one of [1000 10000 100000]");
   PatchVolumesIDParamsBody patch;
   patch.Capacity = 64001;
-  EXPECT_EQ(errorText(patch.Validate()), "validation failure list:\ncapacity in body should be less than or equal to 64000");
+  EXPECT_EQ(errorText(patch.Validate()),
+            "validation failure list:\ncapacity in body should be less than or equal to 64000");
   Volume volume;
   volume.Status = "gone";
   EXPECT_EQ(errorText(volume.Validate()),
