@@ -4,6 +4,7 @@
 #include <openssl/x509_vfy.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -27,10 +28,15 @@ std::string opName(std::string_view method) {
   return op;
 }
 
+std::atomic<bool> curlInitialised{false};
+
 // Initialises libcurl once, on the first request of the process.
 void initCurlOnce() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    curlInitialised = true;
+  });
 }
 
 bool isTokenText(std::string_view s) {
@@ -312,6 +318,8 @@ TransportError::TransportError(Kind kind, std::string method, std::string url, s
     : kind_(kind), op_(opName(method)), url_(std::move(url)), cause_(std::move(cause)), certificate_(certificate) {}
 
 std::string TransportError::message() const { return op_ + " \"" + url_ + "\": " + cause_; }
+
+bool networkStackInitialised() { return curlInitialised; }
 
 std::shared_ptr<Transport> NewCurlTransport(TransportOptions options) {
   return std::make_shared<CurlTransport>(options);

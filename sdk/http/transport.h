@@ -104,6 +104,11 @@ struct TransportOptions {
 // or Expect). Header values holding line breaks are refused.
 std::shared_ptr<Transport> NewCurlTransport(TransportOptions options = {});
 
+// Whether this process has initialised libcurl yet: that happens on the first
+// request only, so a process that sends none (the metadata request, start-up)
+// pays nothing for the network stack.
+bool networkStackInitialised();
+
 // The process-wide default transport (certificates verified).
 std::shared_ptr<Transport> DefaultTransport();
 

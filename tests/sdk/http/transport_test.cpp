@@ -39,6 +39,7 @@ TEST_F(TransportTest, SendsTheRequestAsBuilt) {
   req.header.Set("accept", "");
   Result r = DefaultClient().Do(req);
   ASSERT_FALSE(r.error) << errorText(r.error);
+  EXPECT_TRUE(networkStackInitialised());
   EXPECT_EQ(r.response->statusCode, 200);
   EXPECT_EQ(r.response->status, "200 OK");
   EXPECT_EQ(r.response->body, R"({"ok":true})");

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "base/json.h"
+#include "sdk/http/transport.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/plugin/plugin.h"
 #include "tests/support/https_server.h"
@@ -74,6 +75,16 @@ TEST_F(LaunchTest, MetadataRequestWritesOneObjectAndNothingElse) {
   EXPECT_THAT(out, ::testing::HasSubstr(R"("zones \u003cregion\u003e \u0026 more")"));
   // No context was built: the configuration was not even looked at.
   EXPECT_FALSE(std::filesystem::exists(home_.configDir()));
+}
+
+TEST_F(LaunchTest, MetadataRequestLeavesTheNetworkStackAlone) {
+  // A fresh process (the death-test child) that serves the metadata request.
+  EXPECT_EXIT(
+      {
+        StartWithArgs(plugin_, {"SendMetadata"});
+        std::exit(http::networkStackInitialised() ? 3 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LaunchTest, EveryOtherArgumentListReachesRun) {
