@@ -13,9 +13,9 @@
 namespace strato::api::models {
 namespace {
 
-using testing::readWriteValidate;
-using testing::RecordCase;
-using testing::RecordTable;
+using record_cases::readWriteValidate;
+using record_cases::RecordCase;
+using record_cases::RecordTable;
 
 // ---------------------------------------------------------------------------
 // VPCs and address prefixes
@@ -84,7 +84,7 @@ const RecordCase kVpcCases[] = {
     {"PrefixUpdateBody", readWriteValidate<PatchVpcsVpcIDAddressPrefixesIDParamsBody>,
      R"({"name":"a b","cidr":"not a cidr"})", R"({"cidr":"not a cidr","name":"a b"})", "[name/605]"},
 };
-INSTANTIATE_TEST_SUITE_P(Vpcs, VpcRecords, ::testing::ValuesIn(kVpcCases), testing::caseName);
+INSTANTIATE_TEST_SUITE_P(Vpcs, VpcRecords, ::testing::ValuesIn(kVpcCases), record_cases::caseName);
 
 // The URL pattern, on the href of a zone link.
 class HrefRecords : public RecordTable {};
@@ -101,7 +101,7 @@ const RecordCase kHrefCases[] = {
     {"FragmentWithLineBreak", readWriteValidate<AddressPoolPrefixZone>, R"({"href":"http://h/#f\n"})", nullptr,
      "[href/605]"},
 };
-INSTANTIATE_TEST_SUITE_P(Hrefs, HrefRecords, ::testing::ValuesIn(kHrefCases), testing::caseName);
+INSTANTIATE_TEST_SUITE_P(Hrefs, HrefRecords, ::testing::ValuesIn(kHrefCases), record_cases::caseName);
 
 // ---------------------------------------------------------------------------
 // Public gateways
@@ -146,7 +146,7 @@ const RecordCase kPublicGatewayCases[] = {
     {"RenameBody", readWriteValidate<PatchPublicGatewaysIDParamsBody>, R"({"name":"g-1"})", nullptr, ""},
 };
 INSTANTIATE_TEST_SUITE_P(PublicGateways, PublicGatewayRecords, ::testing::ValuesIn(kPublicGatewayCases),
-                         testing::caseName);
+                         record_cases::caseName);
 
 // ---------------------------------------------------------------------------
 // Subnets
@@ -216,7 +216,7 @@ const RecordCase kSubnetCases[] = {
     {"UpdateBodyNameAndGateway", readWriteValidate<PatchSubnetsIDParamsBody>,
      R"({"name":"1","public_gateway":{"href":"ftp://g","name":"g 1"}})", nullptr, "[name/605,[href/605,name/605]]"},
 };
-INSTANTIATE_TEST_SUITE_P(Subnets, SubnetRecords, ::testing::ValuesIn(kSubnetCases), testing::caseName);
+INSTANTIATE_TEST_SUITE_P(Subnets, SubnetRecords, ::testing::ValuesIn(kSubnetCases), record_cases::caseName);
 
 // ---------------------------------------------------------------------------
 // Floating IPs
@@ -267,7 +267,7 @@ const RecordCase kFloatingIPCases[] = {
     {"UpdateBodyTargetKeepsOnlyID", readWriteValidate<PatchFloatingIpsIDParamsBody>,
      R"({"target":{"id":"i","name":"9","crn":"c"}})", R"({"target":{"id":"i"}})", ""},
 };
-INSTANTIATE_TEST_SUITE_P(FloatingIPs, FloatingIPRecords, ::testing::ValuesIn(kFloatingIPCases), testing::caseName);
+INSTANTIATE_TEST_SUITE_P(FloatingIPs, FloatingIPRecords, ::testing::ValuesIn(kFloatingIPCases), record_cases::caseName);
 
 // ---------------------------------------------------------------------------
 // What the tables do not show: messages, allowed values, the byte form.

@@ -13,7 +13,7 @@
 
 #include "api/models/engine.h"
 
-namespace strato::api::models::testing {
+namespace strato::api::models::record_cases {
 
 // The zero date-time as every record writes an unset "created_at".
 inline constexpr std::string_view kZeroTime = "0001-01-01T00:00:00.000Z";
@@ -74,4 +74,4 @@ class RecordTable : public ::testing::TestWithParam<RecordCase> {
   }
 };
 
-}  // namespace strato::api::models::testing
+}  // namespace strato::api::models::record_cases

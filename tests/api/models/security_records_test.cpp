@@ -11,16 +11,16 @@
 namespace strato::api::models {
 namespace {
 
-using testing::describeFailure;
-using testing::readWriteValidate;
-using testing::RecordCase;
-using testing::RecordTable;
+using record_cases::describeFailure;
+using record_cases::readWriteValidate;
+using record_cases::RecordCase;
+using record_cases::RecordTable;
 
 // The check of a named list, run on the list itself.
 template <class List>
-testing::RecordOutcome listCheck(std::string_view input) {
+record_cases::RecordOutcome listCheck(std::string_view input) {
   List list;
-  testing::RecordOutcome out;
+  record_cases::RecordOutcome out;
   out.readFailed = static_cast<bool>(fromJSON(list, input));
   out.written = toJSON(list);
   out.failures = describeFailure(list.Validate());
@@ -109,7 +109,7 @@ const RecordCase kSecurityGroupCases[] = {
     {"EmptyListPasses", listCheck<SecurityGroupRules>, "[]", nullptr, ""},
 };
 INSTANTIATE_TEST_SUITE_P(SecurityGroups, SecurityGroupRecords, ::testing::ValuesIn(kSecurityGroupCases),
-                         testing::caseName);
+                         record_cases::caseName);
 
 // ---------------------------------------------------------------------------
 // Network ACLs
@@ -202,7 +202,7 @@ const RecordCase kNetworkACLCases[] = {
     {"NewACLRulesList", listCheck<PostNetworkAclsParamsBodyRules>, R"([{"direction":"ingress"},{"action":"x"}])",
      nullptr, "[action/606]"},
 };
-INSTANTIATE_TEST_SUITE_P(NetworkACLs, NetworkACLRecords, ::testing::ValuesIn(kNetworkACLCases), testing::caseName);
+INSTANTIATE_TEST_SUITE_P(NetworkACLs, NetworkACLRecords, ::testing::ValuesIn(kNetworkACLCases), record_cases::caseName);
 
 TEST(SecurityRecordFailures, ProtocolTableKeepsItsOrder) {
   SecurityGroupRuleTemplate rule;

@@ -11,14 +11,14 @@
 namespace strato::api::models {
 namespace {
 
-using testing::describeFailure;
-using testing::readWriteValidate;
-using testing::RecordCase;
-using testing::RecordTable;
+using record_cases::describeFailure;
+using record_cases::readWriteValidate;
+using record_cases::RecordCase;
+using record_cases::RecordTable;
 
-testing::RecordOutcome attachmentsCheck(std::string_view input) {
+record_cases::RecordOutcome attachmentsCheck(std::string_view input) {
   VolumeExtendedAllOf1VolumeAttachments list;
-  testing::RecordOutcome out;
+  record_cases::RecordOutcome out;
   out.readFailed = static_cast<bool>(fromJSON(list, input));
   out.written = toJSON(list);
   out.failures = describeFailure(list.Validate());
@@ -157,7 +157,7 @@ const RecordCase kStorageCases[] = {
      nullptr, "[[name/605]]"},
     {"AttachmentsListPasses", attachmentsCheck, R"([null,{"server":{}}])", nullptr, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Storage, StorageRecords, ::testing::ValuesIn(kStorageCases), testing::caseName);
+INSTANTIATE_TEST_SUITE_P(Storage, StorageRecords, ::testing::ValuesIn(kStorageCases), record_cases::caseName);
 
 TEST(VolumeExtendedReading, FillsBothParts) {
   VolumeExtended v;
