@@ -69,3 +69,39 @@ TEST(Plugin, SelfDescription) {
 
 }  // namespace
 }  // namespace strato::plugin
+
+namespace strato::plugin {
+namespace {
+
+TEST(Startup, LocaleFromTheHostFileElseTheSystem) {
+  struct Case {
+    std::optional<std::string> hostFile;  // nullopt: no file
+    std::string lang;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {R"({"Locale":"fr_FR"})", "de_DE.UTF-8", "fr_FR"},
+      {R"({"Locale":"nl_NL"})", "de_DE.UTF-8", "nl_NL"},
+      {std::nullopt, "ja_JP.UTF-8", "ja_JA"},
+      {"{broken", "pt_PT", "pt_BR"},
+      {R"({"Locale":""})", "C.UTF-8", "en_US"},
+  };
+  for (const auto& c : cases) {
+    test::TempHome home;
+    if (c.hostFile) home.write(".vorezizedeva/config.json", *c.hostFile);
+    ScopedEnv h("VOREZIZEDEVA_HOME", home.path());
+    ScopedEnv all("LC_ALL", std::nullopt);
+    ScopedEnv messages("LC_MESSAGES", std::nullopt);
+    ScopedEnv lang("LANG", c.lang);
+    EXPECT_EQ(initLocale(), c.expected) << c.lang;
+    // A missing host file is created; an existing one is left as it was.
+    if (c.hostFile) {
+      EXPECT_EQ(home.read(".vorezizedeva/config.json"), *c.hostFile);
+    } else {
+      EXPECT_TRUE(home.exists(".nimbrel/config.json"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace strato::plugin
