@@ -147,7 +147,9 @@ std::pair<std::string, int> shortestScientific(double d) {
 
 std::string withExponent(const std::string& mant, int exp, int minDigits) {
   std::string digits = std::to_string(exp < 0 ? -exp : exp);
-  while (static_cast<int>(digits.size()) < minDigits) digits.insert(0, "0");
+  if (static_cast<int>(digits.size()) < minDigits) {
+    digits = std::string(static_cast<std::size_t>(minDigits) - digits.size(), '0') + digits;
+  }
   return mant + "e" + (exp < 0 ? "-" : "+") + digits;
 }
 
@@ -296,8 +298,11 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
       case 'd':
         if (v.index() == 1 || v.index() == 2) {
           body = formatValue(a);
-          if (spec.plus && v.index() == 2) body.insert(0, "+");
-          if (spec.plus && v.index() == 1 && std::get<1>(v) >= 0) body.insert(0, "+");
+          if (spec.plus && (v.index() == 2 || std::get<1>(v) >= 0)) {
+            std::string signedBody(1, '+');
+            signedBody += body;
+            body.swap(signedBody);
+          }
           numeric = true;
         } else {
           body = badVerb(verb, a);
@@ -318,11 +323,14 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
           std::uint64_t u = v.index() == 2 ? std::get<2>(v)
                                            : (neg ? 0 - static_cast<std::uint64_t>(std::get<1>(v))
                                                   : static_cast<std::uint64_t>(std::get<1>(v)));
+          char buf[24];
+          std::size_t pos = sizeof buf;
           do {
-            body.insert(body.begin(), digits[u & 0xF]);
+            buf[--pos] = digits[u & 0xF];
             u >>= 4;
           } while (u);
-          if (neg) body.insert(0, "-");
+          if (neg) buf[--pos] = '-';
+          body.assign(buf + pos, sizeof buf - pos);
           numeric = true;
         } else {
           body = badVerb(verb, a);
