@@ -11,6 +11,7 @@
 #include "api/models/engine.h"
 #include "api/models/resource_reference.h"
 #include "base/error.h"
+#include "base/json.h"
 #include "plugin/cli/cli.h"
 #include "plugin/cli/exit_status.h"
 #include "plugin/i18n/i18n.h"
@@ -48,6 +49,9 @@ template <class T>
 Error WriteJSON(const T& value, UI& ui) {
   return writeJSONText(api::models::toJSON(value, "    "), ui);
 }
+
+// A JSON document as it stands (members in document order).
+inline Error WriteJSON(const json::Value& value, UI& ui) { return writeJSONText(json::write(value, "    "), ui); }
 
 // Relative time of an RFC 3339 UTC time stamp ("2024-01-02T03:04:05.123Z"):
 // "now", "1 minute ago", "3 days from now", ... The text is returned as it

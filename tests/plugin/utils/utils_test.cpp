@@ -109,6 +109,12 @@ TEST(PromptDelete, ForceSkipsTheQuestionAndNoAborts) {
   Error e = PromptDelete(commandLine({}), "Stop it?", *no.ui);
   EXPECT_EQ(statusOf(e), 2);
   EXPECT_NE(no.out->str().find("Aborted.\n"), std::string::npos) << no.out->str();
+
+  // Input that cannot be read is a failure, reported the plain way.
+  Terminal closed("");
+  e = PromptDelete(commandLine({}), "Stop it?", *closed.ui);
+  EXPECT_EQ(statusOf(e), 1);
+  EXPECT_NE(closed.out->str().find("FAILED\n"), std::string::npos) << closed.out->str();
 }
 
 TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
@@ -121,6 +127,9 @@ TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
   Terminal t2;
   EXPECT_EQ(WriteJSON(api::models::VortaerrorErrors{}, *t2.ui), nullptr);
   EXPECT_EQ(t2.out->str(), "[]");
+  Terminal t3;
+  EXPECT_EQ(WriteJSON(json::Value::object({{"b", json::Value::array()}, {"a", json::Value()}}), *t3.ui), nullptr);
+  EXPECT_EQ(t3.out->str(), "{\n    \"b\": [],\n    \"a\": null\n}");
 
   struct Broken : sdk::terminal::OutputStream {
     Error writeAll(std::string_view) override { return makeError("broken pipe"); }
