@@ -28,7 +28,7 @@ std::string_view runePrefix(std::string_view s, std::size_t n) {
   return s;
 }
 
-struct Spec {
+struct Directive {
   bool minus = false;
   bool plus = false;
   bool sharp = false;
@@ -38,17 +38,17 @@ struct Spec {
   int precision = -1;
 };
 
-void pad(std::string& out, const std::string& body, const Spec& spec, bool numeric) {
+void pad(std::string& out, const std::string& body, const Directive& directive, bool numeric) {
   std::size_t len = runeCount(body);
-  if (spec.width < 0 || len >= static_cast<std::size_t>(spec.width)) {
+  if (directive.width < 0 || len >= static_cast<std::size_t>(directive.width)) {
     out += body;
     return;
   }
-  std::size_t fill = static_cast<std::size_t>(spec.width) - len;
-  if (spec.minus) {
+  std::size_t fill = static_cast<std::size_t>(directive.width) - len;
+  if (directive.minus) {
     out += body;
     out.append(fill, ' ');
-  } else if (spec.zero && numeric) {
+  } else if (directive.zero && numeric) {
     std::size_t signLen = (!body.empty() && (body[0] == '-' || body[0] == '+')) ? 1 : 0;
     out.append(body, 0, signLen);
     out.append(fill, '0');
@@ -225,19 +225,19 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
       out += "%!(NOVERB)";
       break;
     }
-    Spec spec;
+    Directive directive;
     for (; i < fmt.size(); ++i) {
       char f = fmt[i];
       if (f == '-') {
-        spec.minus = true;
+        directive.minus = true;
       } else if (f == '+') {
-        spec.plus = true;
+        directive.plus = true;
       } else if (f == '#') {
-        spec.sharp = true;
+        directive.sharp = true;
       } else if (f == ' ') {
-        spec.space = true;
+        directive.space = true;
       } else if (f == '0') {
-        spec.zero = true;
+        directive.zero = true;
       } else {
         break;
       }
@@ -252,11 +252,11 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
       }
       if (any) target = n;
     };
-    readNumber(spec.width);
+    readNumber(directive.width);
     if (i < fmt.size() && fmt[i] == '.') {
       ++i;
-      spec.precision = 0;
-      readNumber(spec.precision);
+      directive.precision = 0;
+      readNumber(directive.precision);
     }
     if (i >= fmt.size()) {
       out += "%!(NOVERB)";
@@ -283,8 +283,8 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
           break;
         }
         body = formatValue(a);
-        if (spec.precision >= 0 && v.index() == 0) {
-          body = std::string(runePrefix(body, static_cast<std::size_t>(spec.precision)));
+        if (directive.precision >= 0 && v.index() == 0) {
+          body = std::string(runePrefix(body, static_cast<std::size_t>(directive.precision)));
         }
         numeric = v.index() >= 1 && v.index() <= 3;
         break;
@@ -298,7 +298,7 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
       case 'd':
         if (v.index() == 1 || v.index() == 2) {
           body = formatValue(a);
-          if (spec.plus && (v.index() == 2 || std::get<1>(v) >= 0)) {
+          if (directive.plus && (v.index() == 2 || std::get<1>(v) >= 0)) {
             std::string signedBody(1, '+');
             signedBody += body;
             body.swap(signedBody);
@@ -341,7 +341,7 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
       case 'e':
       case 'g':
         if (v.index() == 3) {
-          body = formatFixed(std::get<3>(v), spec.precision < 0 ? 6 : spec.precision, verb);
+          body = formatFixed(std::get<3>(v), directive.precision < 0 ? 6 : directive.precision, verb);
           numeric = true;
         } else {
           body = badVerb(verb, a);
@@ -356,7 +356,7 @@ std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {
       default:
         body = badVerb(verb, a);
     }
-    pad(out, body, spec, numeric);
+    pad(out, body, directive, numeric);
   }
   if (argi < args.size()) {
     out += "%!(EXTRA ";
