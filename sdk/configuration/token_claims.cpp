@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/base64.h"
 #include "base/json.h"
 #include "sdk/configuration/codec.h"
 
@@ -22,15 +23,6 @@ std::vector<std::string_view> splitDots(std::string_view s) {
     parts.push_back(s.substr(start, dot - start));
     start = dot + 1;
   }
-}
-
-int base64Digit(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '-') return 62;
-  if (c == '_') return 63;
-  return -1;
 }
 
 const RecordCodec<AccountsInfo>& accountsCodec() {
@@ -92,36 +84,7 @@ std::optional<json::Value> decodeSegmentObject(std::string_view segment) {
 
 }  // namespace
 
-std::pair<std::string, Error> base64Decode(std::string_view part) {
-  std::string text;
-  text.reserve(part.size() + 2);
-  for (char c : part) {
-    if (c != '\r' && c != '\n') text += c;
-  }
-  if (text.size() % 4 == 2) text += "==";
-  if (text.size() % 4 == 3) text += "=";
-  if (text.size() % 4 != 0) {
-    return {std::string(), makeError("illegal base64 data: the length leaves a remainder of 1 modulo 4")};
-  }
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    const std::string_view quartet = std::string_view(text).substr(i, 4);
-    // Only the last quartet may end in "=" or "==".
-    int padding = 0;
-    if (i + 4 == text.size() && quartet[3] == '=') padding = quartet[2] == '=' ? 2 : 1;
-    unsigned v = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      int digit = k < 4 - static_cast<std::size_t>(padding) ? base64Digit(quartet[k]) : 0;
-      if (digit < 0) return {std::string(), makeError("illegal base64 data at input byte " + std::to_string(i + k))};
-      v = (v << 6) | static_cast<unsigned>(digit);
-    }
-    out += static_cast<char>((v >> 16) & 0xFF);
-    if (padding < 2) out += static_cast<char>((v >> 8) & 0xFF);
-    if (padding < 1) out += static_cast<char>(v & 0xFF);
-  }
-  return {std::move(out), nullptr};
-}
+std::pair<std::string, Error> base64Decode(std::string_view part) { return strato::base64Decode(part, Base64::Url); }
 
 std::pair<std::optional<std::string>, Error> decodeAccessToken(std::string_view token) {
   auto parts = splitDots(token);

@@ -1,6 +1,11 @@
-// The libcurl transport.
+// The libcurl transport. libcurl and everything it pulls in (TLS, name
+// services, Kerberos, LDAP ...) is loaded with dlopen on the first request,
+// so that a process that sends none does not pay for it at start-up. The
+// headers give only the types and constants; the few functions used are
+// reached through the table below.
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <openssl/x509_vfy.h>
 
 #include <algorithm>
@@ -9,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "sdk/http/proxy.h"
@@ -19,6 +25,8 @@ namespace strato::sdk::http {
 
 namespace {
 
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
 std::string opName(std::string_view method) {
   std::string op(method);
   for (std::size_t i = 0; i < op.size(); ++i) {
@@ -28,15 +36,91 @@ std::string opName(std::string_view method) {
   return op;
 }
 
+// The libcurl functions the transport calls.
+struct CurlApi {
+  CURLcode (*globalInit)(long flags);
+  CURL* (*easyInit)();
+  CURLcode (*easySetopt)(CURL* handle, CURLoption option, ...);
+  CURLcode (*easyPerform)(CURL* handle);
+  CURLcode (*easyGetinfo)(CURL* handle, CURLINFO info, ...);
+  void (*easyReset)(CURL* handle);
+  void (*easyCleanup)(CURL* handle);
+  const char* (*easyStrerror)(CURLcode code);
+  curl_slist* (*slistAppend)(curl_slist* list, const char* text);
+  void (*slistFreeAll)(curl_slist* list);
+
+  // setopt with the argument types libcurl takes: long (curl_off_t is the
+  // same type here), pointers and callbacks.
+  template <class T>
+  CURLcode set(CURL* handle, CURLoption option, T value) const {
+    static_assert(std::is_same_v<T, long> || std::is_same_v<T, curl_off_t> || std::is_pointer_v<T>,
+                  "libcurl options take a long, a curl_off_t or a pointer");
+    return easySetopt(handle, option, value);
+  }
+};
+
+struct CurlLoad {
+  CurlApi api{};
+  Error error;  // why libcurl could not be loaded or initialised
+};
+
 std::atomic<bool> curlInitialised{false};
 
-// Initialises libcurl once, on the first request of the process.
-void initCurlOnce() {
+// Resolves one function of the loaded library into its slot of the table.
+template <class F>
+bool resolve(void* library, const char* name, F& slot, std::string& why) {
+  dlerror();
+  void* symbol = dlsym(library, name);
+  if (symbol == nullptr) {
+    const char* text = dlerror();
+    why = text != nullptr ? text : std::string("no symbol ") + name;
+    return false;
+  }
+  slot = reinterpret_cast<F>(symbol);
+  return true;
+}
+
+CurlLoad loadCurl() {
+  CurlLoad out;
+  auto failed = [&](const std::string& why) {
+    out.error = makeError(std::string("cannot load ") + kCurlLibrary + ": " + why);
+    return out;
+  };
+  dlerror();
+  // Kept for the life of the process: libcurl is never unloaded.
+  void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    const char* text = dlerror();
+    return failed(text != nullptr ? text : "unknown error");
+  }
+  CurlApi& a = out.api;
+  std::string why;
+  if (!resolve(library, "curl_global_init", a.globalInit, why) ||
+      !resolve(library, "curl_easy_init", a.easyInit, why) ||
+      !resolve(library, "curl_easy_setopt", a.easySetopt, why) ||
+      !resolve(library, "curl_easy_perform", a.easyPerform, why) ||
+      !resolve(library, "curl_easy_getinfo", a.easyGetinfo, why) ||
+      !resolve(library, "curl_easy_reset", a.easyReset, why) ||
+      !resolve(library, "curl_easy_cleanup", a.easyCleanup, why) ||
+      !resolve(library, "curl_easy_strerror", a.easyStrerror, why) ||
+      !resolve(library, "curl_slist_append", a.slistAppend, why) ||
+      !resolve(library, "curl_slist_free_all", a.slistFreeAll, why)) {
+    return failed(why);
+  }
+  if (CURLcode rc = a.globalInit(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
+    out.error = makeError(std::string("cannot initialise libcurl: ") + a.easyStrerror(rc));
+    return out;
+  }
+  curlInitialised = true;
+  return out;
+}
+
+// Loads and initialises libcurl once, on the first request of the process.
+const CurlLoad& curl() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    curlInitialised = true;
-  });
+  static CurlLoad* loaded = nullptr;  // never destroyed: handles may outlive static destruction
+  std::call_once(once, [] { loaded = new CurlLoad(loadCurl()); });
+  return *loaded;
 }
 
 bool isTokenText(std::string_view s) {
@@ -115,11 +199,21 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 
 class CurlHeaderList {
  public:
-  ~CurlHeaderList() { curl_slist_free_all(list_); }
-  void add(const std::string& line) { list_ = curl_slist_append(list_, line.c_str()); }
+  explicit CurlHeaderList(const CurlApi& api) : api_(api) {}
+  CurlHeaderList(const CurlHeaderList&) = delete;
+  CurlHeaderList& operator=(const CurlHeaderList&) = delete;
+  ~CurlHeaderList() { api_.slistFreeAll(list_); }
+  // False when libcurl could not store the line.
+  bool add(const std::string& line) {
+    curl_slist* grown = api_.slistAppend(list_, line.c_str());
+    if (grown == nullptr) return false;
+    list_ = grown;
+    return true;
+  }
   curl_slist* get() const { return list_; }
 
  private:
+  const CurlApi& api_;
   curl_slist* list_ = nullptr;
 };
 
@@ -150,13 +244,14 @@ class CurlTransport : public Transport {
  public:
   explicit CurlTransport(TransportOptions options) : options_(options) {}
   ~CurlTransport() override {
-    for (CURL* h : idle_) curl_easy_cleanup(h);
+    // Handles exist only once libcurl is loaded.
+    for (CURL* h : idle_) curl().api.easyCleanup(h);
   }
 
   Result RoundTrip(const Request& request) override;
 
  private:
-  CURL* acquire() {
+  CURL* acquire(const CurlApi& api) {
     {
       std::lock_guard<std::mutex> lock(mu_);
       if (!idle_.empty()) {
@@ -165,10 +260,10 @@ class CurlTransport : public Transport {
         return h;
       }
     }
-    return curl_easy_init();
+    return api.easyInit();
   }
-  void release(CURL* h) {
-    curl_easy_reset(h);
+  void release(const CurlApi& api, CURL* h) {
+    api.easyReset(h);
     std::lock_guard<std::mutex> lock(mu_);
     idle_.push_back(h);
   }
@@ -195,7 +290,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
     return fail(TransportError::Kind::Other, "net/http: invalid method \"" + request.method + "\"");
   }
 
-  CurlHeaderList headers;
+  std::vector<std::string> headerLines;
   for (const auto& [name, values] : request.header.entries()) {
     if (!isTokenText(name)) return fail(TransportError::Kind::Other, "net/http: invalid header field name \"" + name + "\"");
     if (name == "Content-Length" || name == "Transfer-Encoding") continue;  // libcurl frames the body itself
@@ -204,16 +299,22 @@ Result CurlTransport::RoundTrip(const Request& request) {
         return fail(TransportError::Kind::Other, "net/http: invalid header field value for \"" + name + "\"");
       }
       // "Name;" is libcurl's way of sending a header with an empty value.
-      headers.add(v.empty() ? name + ";" : name + ": " + v);
+      headerLines.push_back(v.empty() ? name + ";" : name + ": " + v);
     }
   }
   // libcurl's own additions are switched off: the request goes out as built.
-  if (!request.header.Has("Accept")) headers.add("Accept:");
-  if (!request.header.Has("Content-Type")) headers.add("Content-Type:");
-  headers.add("Expect:");
+  if (!request.header.Has("Accept")) headerLines.emplace_back("Accept:");
+  if (!request.header.Has("Content-Type")) headerLines.emplace_back("Content-Type:");
+  headerLines.emplace_back("Expect:");
 
-  initCurlOnce();
-  CURL* h = acquire();
+  const CurlLoad& loaded = curl();
+  if (loaded.error) return fail(TransportError::Kind::Other, loaded.error->message());
+  const CurlApi& api = loaded.api;
+  CurlHeaderList headers(api);
+  for (const auto& line : headerLines) {
+    if (!headers.add(line)) return fail(TransportError::Kind::Other, "cannot store the request headers");
+  }
+  CURL* h = acquire(api);
   if (h == nullptr) return fail(TransportError::Kind::Other, "cannot create an HTTP handle");
 
   Url target = *url;
@@ -224,75 +325,75 @@ Result CurlTransport::RoundTrip(const Request& request) {
 
   Exchange ex;
   char errbuf[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(h, CURLOPT_URL, wireUrl.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_UNRESTRICTED_AUTH, 0L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &ex);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex);
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  api.set(h, CURLOPT_URL, wireUrl.c_str());
+  api.set(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.set(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  api.set(h, CURLOPT_PATH_AS_IS, 1L);
+  api.set(h, CURLOPT_FOLLOWLOCATION, 0L);
+  api.set(h, CURLOPT_UNRESTRICTED_AUTH, 0L);
+  api.set(h, CURLOPT_NOSIGNAL, 1L);
+  api.set(h, CURLOPT_ERRORBUFFER, errbuf);
+  api.set(h, CURLOPT_HEADERFUNCTION, onHeader);
+  api.set(h, CURLOPT_HEADERDATA, &ex);
+  api.set(h, CURLOPT_WRITEFUNCTION, onBody);
+  api.set(h, CURLOPT_WRITEDATA, &ex);
+  api.set(h, CURLOPT_HTTPHEADER, headers.get());
 
   const std::string proxy = ProxyConfig::FromEnvironment().proxyFor(*url);
   // The choice is made above; libcurl must not revise it from the environment.
-  curl_easy_setopt(h, CURLOPT_PROXY, proxy.c_str());  // "" means a direct connection
-  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
-  curl_easy_setopt(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  api.set(h, CURLOPT_PROXY, proxy.c_str());  // "" means a direct connection
+  api.set(h, CURLOPT_NOPROXY, "");
+  api.set(h, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
   const long verify = options_.insecureSkipVerify ? 0L : 1L;
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, verify);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, options_.insecureSkipVerify ? 0L : 2L);
+  api.set(h, CURLOPT_SSL_VERIFYPEER, verify);
+  api.set(h, CURLOPT_SSL_VERIFYHOST, options_.insecureSkipVerify ? 0L : 2L);
   const std::string caFile = envValue("SSL_CERT_FILE");
   const std::string caDir = envValue("SSL_CERT_DIR");
   if (!caFile.empty()) {
-    curl_easy_setopt(h, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(h, CURLOPT_PROXY_CAINFO, caFile.c_str());
+    api.set(h, CURLOPT_CAINFO, caFile.c_str());
+    api.set(h, CURLOPT_PROXY_CAINFO, caFile.c_str());
   }
   if (!caDir.empty()) {
-    curl_easy_setopt(h, CURLOPT_CAPATH, caDir.c_str());
-    curl_easy_setopt(h, CURLOPT_PROXY_CAPATH, caDir.c_str());
+    api.set(h, CURLOPT_CAPATH, caDir.c_str());
+    api.set(h, CURLOPT_PROXY_CAPATH, caDir.c_str());
   }
 
   long connectMs = static_cast<long>(options_.connectTimeout.count());
   if (request.timeout.count() > 0) {
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    api.set(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     connectMs = std::min<long>(connectMs, static_cast<long>(request.timeout.count()));
   }
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-  curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
-  curl_easy_setopt(h, CURLOPT_TCP_KEEPIDLE, static_cast<long>(options_.keepAlive.count()));
-  curl_easy_setopt(h, CURLOPT_TCP_KEEPINTVL, static_cast<long>(options_.keepAlive.count()));
+  api.set(h, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+  api.set(h, CURLOPT_TCP_KEEPALIVE, 1L);
+  api.set(h, CURLOPT_TCP_KEEPIDLE, static_cast<long>(options_.keepAlive.count()));
+  api.set(h, CURLOPT_TCP_KEEPINTVL, static_cast<long>(options_.keepAlive.count()));
 
   const bool sendsBody = request.body.has_value() || request.method == "POST" || request.method == "PUT" ||
                          request.method == "PATCH";
   static const std::string noBody;
   const std::string& body = request.body ? *request.body : noBody;
   if (request.method == "HEAD") {
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    api.set(h, CURLOPT_NOBODY, 1L);
   } else if (sendsBody) {
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-    if (request.method != "POST") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    api.set(h, CURLOPT_POST, 1L);
+    api.set(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    api.set(h, CURLOPT_POSTFIELDS, body.data());
+    if (request.method != "POST") api.set(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   } else {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    if (request.method != "GET") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    api.set(h, CURLOPT_HTTPGET, 1L);
+    if (request.method != "GET") api.set(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
 
-  CURLcode rc = curl_easy_perform(h);
+  CURLcode rc = api.easyPerform(h);
   long verifyResult = X509_V_OK;
-  if (rc == CURLE_PEER_FAILED_VERIFICATION) curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+  if (rc == CURLE_PEER_FAILED_VERIFICATION) api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
   long code = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
-  release(h);
+  api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);
+  release(api, h);
 
   if (rc != CURLE_OK) {
-    std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+    std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(api.easyStrerror(rc));
     switch (rc) {
       case CURLE_COULDNT_RESOLVE_HOST:
       case CURLE_COULDNT_RESOLVE_PROXY:
