@@ -591,6 +591,17 @@ class Schema : public SchemaBase {
   }
 };
 
+// The rows of a record whose members come in parts (a shared base of members
+// and the record's own), joined in the order of their JSON keys: for the
+// records whose tables list their members by key.
+template <class R>
+std::vector<FieldDef<R>> rowsByKey(std::vector<FieldDef<R>> rows, std::initializer_list<FieldDef<R>> more) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const FieldDef<R>& a, const FieldDef<R>& b) { return a.key() < b.key(); });
+  return rows;
+}
+
 // ---------------------------------------------------------------------------
 // Whole-record operations (free functions)
 // ---------------------------------------------------------------------------

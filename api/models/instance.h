@@ -14,24 +14,9 @@
 #include "api/models/network_interface_reference.h"
 #include "api/models/resource_reference.h"
 #include "api/models/volume_attachment_reference.h"
+#include "api/models/zone_link.h"
 
 namespace strato::api::models {
-
-// The zone that an instance or a server is placed in.
-template <FixedName RecordName>
-struct HostZoneOf : Model<HostZoneOf<RecordName>> {
-  std::string Href;
-  std::string Name;
-
-  static const Schema<HostZoneOf>& schema() {
-    static const Schema<HostZoneOf> s(RecordName.view(), {
-                                                             {"href", &HostZoneOf::Href, urlPattern},
-                                                             {"name", &HostZoneOf::Name, namePattern},
-                                                         });
-    return s;
-  }
-  bool operator==(const HostZoneOf&) const = default;
-};
 
 // An instance (Name "Instance", flavor a ResourceReference) or a server (Name
 // "Server", flavor a ServerFlavor). The processor, GPU, zone and the two
@@ -41,7 +26,7 @@ template <FixedName RecordName, class FlavorT>
 struct InstanceOf : Model<InstanceOf<RecordName, FlavorT>> {
   using CPUType = ProcessorOf<joinName(RecordName, "CPU")>;
   using GpuType = GpuOf<joinName(RecordName, "Gpu")>;
-  using ZoneType = HostZoneOf<joinName(RecordName, "Zone")>;
+  using ZoneType = ZoneLinkOf<joinName(RecordName, "Zone")>;
   using NetworkInterfacesType = ModelList<NetworkInterfaceReference, joinName(RecordName, "NetworkInterfaces")>;
   using VolumeAttachmentsType = ModelList<VolumeAttachmentReference, joinName(RecordName, "VolumeAttachments")>;
 
@@ -104,7 +89,7 @@ struct InstanceOf : Model<InstanceOf<RecordName, FlavorT>> {
 using Instance = InstanceOf<"Instance", ResourceReference>;
 using InstanceCPU = ProcessorOf<"InstanceCPU">;
 using InstanceGpu = GpuOf<"InstanceGpu">;
-using InstanceZone = HostZoneOf<"InstanceZone">;
+using InstanceZone = ZoneLinkOf<"InstanceZone">;
 using InstanceNetworkInterfaces = ModelList<NetworkInterfaceReference, "InstanceNetworkInterfaces">;
 using InstanceVolumeAttachments = ModelList<VolumeAttachmentReference, "InstanceVolumeAttachments">;
 

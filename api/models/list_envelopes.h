@@ -61,15 +61,14 @@ struct PagedEnvelope : Model<R> {
 
  private:
   static std::vector<FieldDef<R>> rows(std::initializer_list<FieldDef<R>> items) {
-    std::vector<FieldDef<R>> out{
-        {"first", &PagedEnvelope::First, nested},
-        {"limit", &PagedEnvelope::Limit, between(1, 100)},
-        {"next", &PagedEnvelope::Next, nested},
-        {"total_count", &PagedEnvelope::TotalCount, atLeast(0)},
-    };
-    out.insert(out.end(), items.begin(), items.end());
-    std::stable_sort(out.begin(), out.end(), [](const FieldDef<R>& a, const FieldDef<R>& b) { return a.key() < b.key(); });
-    return out;
+    return rowsByKey<R>(
+        {
+            {"first", &PagedEnvelope::First, nested},
+            {"limit", &PagedEnvelope::Limit, between(1, 100)},
+            {"next", &PagedEnvelope::Next, nested},
+            {"total_count", &PagedEnvelope::TotalCount, atLeast(0)},
+        },
+        items);
   }
 };
 

@@ -4,30 +4,59 @@
 
 #include <cstdint>
 #include <optional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "api/models/engine.h"
 #include "api/models/resource_reference.h"
 
 namespace strato::api::models {
 
-// A rule of a network ACL; `before` names the rule that follows it.
-struct NetworkACLRule : Model<NetworkACLRule> {
+// The members that every rule record has: the rule itself, without its place
+// among the rules ("before"), its identity and its IP version. The records
+// join their own rows to these in key order.
+struct NetworkACLRuleFields {
   std::string Action;
-  std::optional<ResourceReference> Before;
   std::optional<std::int64_t> Code;
-  DateTime CreatedAt;
   std::string Destination;
   std::string Direction;
-  std::string Href;
-  std::string ID;
-  std::string IPVersion;
   std::string Name;
   std::optional<std::int64_t> PortMax;
   std::optional<std::int64_t> PortMin;
   std::string Protocol;
   std::string Source;
   std::optional<std::int64_t> Type;
+
+  bool operator==(const NetworkACLRuleFields&) const = default;
+
+ protected:
+  template <class R>
+  static std::vector<FieldDef<R>> ruleRows(std::initializer_list<FieldDef<R>> own) {
+    return rowsByKey<R>(
+        {
+            {"action", &R::Action, oneOf(R"(["allow","deny"])")},
+            {"code", &R::Code},
+            {"destination", &R::Destination},
+            {"direction", &R::Direction, oneOf(R"(["ingress","egress"])")},
+            {"name", &R::Name, namePattern},
+            {"port_max", &R::PortMax},
+            {"port_min", &R::PortMin},
+            {"protocol", &R::Protocol},
+            {"source", &R::Source},
+            {"type", &R::Type},
+        },
+        own);
+  }
+};
+
+// A rule of a network ACL; `before` names the rule that follows it.
+struct NetworkACLRule : Model<NetworkACLRule>, NetworkACLRuleFields {
+  std::optional<ResourceReference> Before;
+  DateTime CreatedAt;
+  std::string Href;
+  std::string ID;
+  std::string IPVersion;
 
   static const Schema<NetworkACLRule>& schema();
   bool operator==(const NetworkACLRule&) const = default;
@@ -35,34 +64,12 @@ struct NetworkACLRule : Model<NetworkACLRule> {
 
 // The body that adds a rule and the body that changes one: the same fields.
 template <FixedName TypeName>
-struct NetworkACLRuleBodyOf : Model<NetworkACLRuleBodyOf<TypeName>> {
-  std::string Action;
+struct NetworkACLRuleBodyOf : Model<NetworkACLRuleBodyOf<TypeName>>, NetworkACLRuleFields {
   std::optional<ResourceReference> Before;
-  std::optional<std::int64_t> Code;
-  std::string Destination;
-  std::string Direction;
-  std::string Name;
-  std::optional<std::int64_t> PortMax;
-  std::optional<std::int64_t> PortMin;
-  std::string Protocol;
-  std::string Source;
-  std::optional<std::int64_t> Type;
 
   static const Schema<NetworkACLRuleBodyOf>& schema() {
     using B = NetworkACLRuleBodyOf;
-    static const Schema<B> s(TypeName.view(), {
-                                                  {"action", &B::Action, oneOf(R"(["allow","deny"])")},
-                                                  {"before", &B::Before, nested},
-                                                  {"code", &B::Code},
-                                                  {"destination", &B::Destination},
-                                                  {"direction", &B::Direction, oneOf(R"(["ingress","egress"])")},
-                                                  {"name", &B::Name, namePattern},
-                                                  {"port_max", &B::PortMax},
-                                                  {"port_min", &B::PortMin},
-                                                  {"protocol", &B::Protocol},
-                                                  {"source", &B::Source},
-                                                  {"type", &B::Type},
-                                              });
+    static const Schema<B> s(TypeName.view(), B::template ruleRows<B>({{"before", &B::Before, nested}}));
     return s;
   }
   bool operator==(const NetworkACLRuleBodyOf&) const = default;
@@ -75,18 +82,7 @@ using PatchNetworkAclsNetworkACLIDRulesIDParamsBody =
     NetworkACLRuleBodyOf<"PatchNetworkAclsNetworkACLIDRulesIDParamsBody">;
 
 // A rule of a new network ACL: a rule body without "before".
-struct PostNetworkAclsParamsBodyRulesItems : Model<PostNetworkAclsParamsBodyRulesItems> {
-  std::string Action;
-  std::optional<std::int64_t> Code;
-  std::string Destination;
-  std::string Direction;
-  std::string Name;
-  std::optional<std::int64_t> PortMax;
-  std::optional<std::int64_t> PortMin;
-  std::string Protocol;
-  std::string Source;
-  std::optional<std::int64_t> Type;
-
+struct PostNetworkAclsParamsBodyRulesItems : Model<PostNetworkAclsParamsBodyRulesItems>, NetworkACLRuleFields {
   static const Schema<PostNetworkAclsParamsBodyRulesItems>& schema();
   bool operator==(const PostNetworkAclsParamsBodyRulesItems&) const = default;
 };

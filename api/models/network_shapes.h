@@ -1,6 +1,6 @@
 #pragma once
 // Record shapes that the network and storage records use at several places
-// under different names: the zone of a resource, a full link to a resource
+// under different names: the zone of a resource (zone_link.h), a full link to a resource
 // under a record name of its own, and a network interface with its primary
 // address. The request-body shapes (by identifier, CRN, CRN or name, CRN,
 // identifier or name, and the rename body) are shared with the compute
@@ -11,24 +11,9 @@
 
 #include "api/models/engine.h"
 #include "api/models/request_shapes.h"
+#include "api/models/zone_link.h"
 
 namespace strato::api::models {
-
-// {"href", "name"}: the zone of a resource.
-template <FixedName TypeName>
-struct ZoneLinkOf : Model<ZoneLinkOf<TypeName>> {
-  std::string Href;
-  std::string Name;
-
-  static const Schema<ZoneLinkOf>& schema() {
-    static const Schema<ZoneLinkOf> s(TypeName.view(), {
-                                                           {"href", &ZoneLinkOf::Href, urlPattern},
-                                                           {"name", &ZoneLinkOf::Name, namePattern},
-                                                       });
-    return s;
-  }
-  bool operator==(const ZoneLinkOf&) const = default;
-};
 
 // {"crn", "href", "id", "name"}: a full link, under a record name of its own.
 template <FixedName TypeName>

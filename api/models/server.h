@@ -29,7 +29,7 @@ struct ServerFlavor : Model<ServerFlavor> {
 using Server = InstanceOf<"Server", ServerFlavor>;
 using ServerCPU = ProcessorOf<"ServerCPU">;
 using ServerGpu = GpuOf<"ServerGpu">;
-using ServerZone = HostZoneOf<"ServerZone">;
+using ServerZone = ZoneLinkOf<"ServerZone">;
 using ServerNetworkInterfaces = ModelList<NetworkInterfaceReference, "ServerNetworkInterfaces">;
 using ServerVolumeAttachments = ModelList<VolumeAttachmentReference, "ServerVolumeAttachments">;
 using ServerNetworkInterface = InstanceNetworkInterfaceOf<"ServerNetworkInterface">;
