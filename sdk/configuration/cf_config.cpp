@@ -101,77 +101,49 @@ Error CFConfigData::Unmarshal(std::string_view bytes) {
 std::shared_ptr<cfConfig> createCFConfigFromPersistor(std::unique_ptr<Persistor> persistor, ErrorHandler onError) {
   const bool exists = persistor->Exists();
   std::shared_ptr<cfConfig> store(new cfConfig(std::move(persistor), std::move(onError)));
-  store->data_.UAAOAuthClient = "cf";
+  CFConfigData& record = store->record();
+  record.UAAOAuthClient = "cf";
   if (!exists) {
-    store->data_.PluginRepos =
-        std::vector<PluginRepo>{{std::string(kCommunityRepoName), std::string(kCommunityRepoURL)}};
+    record.PluginRepos = std::vector<PluginRepo>{{std::string(kCommunityRepoName), std::string(kCommunityRepoURL)}};
   }
   return store;
 }
 
 cfConfig::cfConfig(std::unique_ptr<Persistor> persistor, ErrorHandler onError)
-    : persistor_(std::move(persistor)), onError_(std::move(onError)) {}
+    : RecordStore(std::move(persistor), std::move(onError)) {}
 
-void cfConfig::init() const {
-  std::call_once(initOnce_, [this] {
-    Error err = persistor_->Load(data_);
-    if (err) {
-      loadFailed_ = true;
-      if (onError_) onError_(err);
-    }
-  });
-}
-
-template <class F>
-auto cfConfig::read(F get) const {
-  std::shared_lock lock(lock_);
-  init();
-  return get(static_cast<const CFConfigData&>(data_));
-}
-
-void cfConfig::save(const DataInterface& what) {
-  Error err;
-  if (loadFailed_) {
-    // The file on disk is not what this store holds: never write over it.
-    err = makeError("the configuration file could not be loaded, so the change was not saved to it");
-  } else {
-    err = persistor_->Save(what);
-  }
-  if (err && onError_) onError_(err);
-}
-
-void cfConfig::saveRecord() {
-  data_.ConfigVersion = kCFConfigVersion;
-  auto [bytes, err] = data_.Marshal();
+void cfConfig::saveRecord(CFConfigData& d) {
+  d.ConfigVersion = kCFConfigVersion;
+  auto [bytes, err] = d.Marshal();
   json::Value written = json::Value::object();
   if (!err) {
     auto [doc, parseErr] = parseJSON(bytes);
     if (!parseErr && !normalizeKeyMap(doc)) written = std::move(doc);
   }
-  data_.raw.map = std::move(written);
-  save(data_);
+  d.raw.map = std::move(written);
+  persistOrReport(d);
 }
 
 void cfConfig::write(const std::function<void(CFConfigData&)>& change) {
-  std::unique_lock lock(lock_);
-  init();
-  change(data_);
-  saveRecord();
+  modify([&](CFConfigData& d) {
+    change(d);
+    saveRecord(d);
+  });
 }
 
 void cfConfig::writeToken(const std::string& key, const std::string& token, std::string CFConfigData::*field) {
-  std::unique_lock lock(lock_);
-  init();
-  data_.*field = token;
-  if (data_.raw.map.members().empty()) {
-    // Nothing was read from the file (it was just created, or its layout
-    // was unknown): a key map of the token alone would lose the rest of the
-    // record, so the whole record is saved.
-    saveRecord();
-    return;
-  }
-  data_.raw.map.set(key, json::Value::string(token));
-  save(data_.raw);
+  modify([&](CFConfigData& d) {
+    d.*field = token;
+    if (d.raw.map.members().empty()) {
+      // Nothing was read from the file (it was just created, or its layout
+      // was unknown): a key map of the token alone would lose the rest of
+      // the record, so the whole record is saved.
+      saveRecord(d);
+      return;
+    }
+    d.raw.map.set(key, json::Value::string(token));
+    persistOrReport(d.raw);
+  });
 }
 
 std::string cfConfig::APIEndpoint() const {

@@ -5,9 +5,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +15,7 @@
 #include "sdk/configuration/models.h"
 #include "sdk/configuration/nx_config.h"
 #include "sdk/configuration/persistor.h"
+#include "sdk/configuration/record_store.h"
 
 namespace strato::sdk::configuration {
 
@@ -138,7 +137,7 @@ class CFConfig {
 // The store over the Ruroz Foundry file: loads it once on first use, reads
 // under the shared side of its lock, saves under the exclusive side after
 // every change.
-class cfConfig : public CFConfig {
+class cfConfig : public CFConfig, private RecordStore<CFConfigData> {
  public:
   std::string APIEndpoint() const override;
   std::string APIVersion() const override;
@@ -192,23 +191,12 @@ class cfConfig : public CFConfig {
   friend std::shared_ptr<cfConfig> createCFConfigFromPersistor(std::unique_ptr<Persistor>, ErrorHandler);
   cfConfig(std::unique_ptr<Persistor> persistor, ErrorHandler onError);
 
-  template <class F>
-  auto read(F get) const;
   // A full save: the change, then the whole record written and the key map
   // rebuilt from what was written.
   void write(const std::function<void(CFConfigData&)>& change);
   // A token save: the change and its key, then the key map written.
   void writeToken(const std::string& key, const std::string& token, std::string CFConfigData::*field);
-  void init() const;
-  void saveRecord();
-  void save(const DataInterface& what);
-
-  mutable CFConfigData data_;
-  std::unique_ptr<Persistor> persistor_;
-  mutable std::once_flag initOnce_;
-  mutable std::shared_mutex lock_;
-  ErrorHandler onError_;
-  mutable bool loadFailed_ = false;
+  void saveRecord(CFConfigData& d);
 };
 
 // A new store over the persistor. Asks the persistor once whether the file

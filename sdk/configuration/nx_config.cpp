@@ -57,18 +57,6 @@ const std::string kRefreshTokenKey = "IAMRefreshToken";
 // Records
 // ---------------------------------------------------------------------------
 
-std::pair<std::string, Error> RawKeyMap::Marshal() const { return {marshalKeyMap(map), nullptr}; }
-
-Error RawKeyMap::Unmarshal(std::string_view bytes) {
-  auto [doc, err] = parseJSON(bytes);
-  if (err) return err;
-  if (doc.isNull()) return nullptr;
-  if (!doc.isObject()) return makeError("cannot decode " + describeJSONKind(doc) + " into a key map");
-  if (Error normErr = normalizeKeyMap(doc)) return normErr;
-  for (auto& [key, value] : doc.members()) map.set(key, std::move(value));
-  return nullptr;
-}
-
 const RecordCodec<NXConfigData>& nxConfigCodec() {
   using D = NXConfigData;
   static const auto codec = RecordCodec<D>("NXConfigData")
@@ -135,50 +123,22 @@ std::string rurozNameOf(std::string_view regionID) {
 // ---------------------------------------------------------------------------
 
 nxConfig::nxConfig(std::unique_ptr<Persistor> persistor, ErrorHandler onError)
-    : persistor_(std::move(persistor)), onError_(std::move(onError)) {}
+    : RecordStore(std::move(persistor), std::move(onError)) {}
 
-void nxConfig::init() const {
-  std::call_once(initOnce_, [this] {
-    Error err = persistor_->Load(data_);
-    if (err) {
-      loadFailed_ = true;
-      if (onError_) onError_(err);
-    }
+void nxConfig::write(const std::function<void(NXConfigData&)>& change) {
+  modify([&](NXConfigData& d) {
+    change(d);
+    d.SDKVersion = CurrentSDKVersion.String();
+    d.raw.map = nxConfigCodec().toValue(d, /*emptyLists=*/true);
+    persistOrReport(d);
   });
 }
 
-template <class F>
-auto nxConfig::read(F get) const {
-  std::shared_lock lock(lock_);
-  init();
-  return get(static_cast<const NXConfigData&>(data_));
-}
-
-void nxConfig::save(const DataInterface& what) {
-  Error err;
-  if (loadFailed_) {
-    // The file on disk is not what this store holds: never write over it.
-    err = makeError("the configuration file could not be loaded, so the change was not saved to it");
-  } else {
-    err = persistor_->Save(what);
-  }
-  if (err && onError_) onError_(err);
-}
-
-void nxConfig::write(const std::function<void(NXConfigData&)>& change) {
-  std::unique_lock lock(lock_);
-  init();
-  change(data_);
-  data_.SDKVersion = CurrentSDKVersion.String();
-  data_.raw.map = nxConfigCodec().toValue(data_, /*emptyLists=*/true);
-  save(data_);
-}
-
 void nxConfig::writeRaw(const std::function<void(NXConfigData&)>& change) {
-  std::unique_lock lock(lock_);
-  init();
-  change(data_);
-  save(data_.raw);
+  modify([&](NXConfigData& d) {
+    change(d);
+    persistOrReport(d.raw);
+  });
 }
 
 std::string nxConfig::APIEndpoint() const {

@@ -4,11 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,23 +15,9 @@
 #include "base/json.h"
 #include "sdk/configuration/models.h"
 #include "sdk/configuration/persistor.h"
+#include "sdk/configuration/record_store.h"
 
 namespace strato::sdk::configuration {
-
-// Called with every failure to load or save a configuration file. It runs
-// while the store's lock is held and must not call back into the store.
-using ErrorHandler = std::function<void(const Error&)>;
-
-// A key map: every member of a file as read, known to a record or not.
-class RawKeyMap : public DataInterface {
- public:
-  json::Value map = json::Value::object();
-
-  // Keys in byte order at every level, two spaces of indentation.
-  std::pair<std::string, Error> Marshal() const override;
-  // Adds every member of a JSON object (replacing members of the same key).
-  Error Unmarshal(std::string_view bytes) override;
-};
 
 // The host record. Fields are kept under their own names, in this order.
 struct NXConfigData : public DataInterface {
@@ -78,7 +61,7 @@ const RecordCodec<NXConfigData>& nxConfigCodec();
 // The store over the host file: loads it once on first use, answers getters
 // under the shared side of its lock and setters under the exclusive side,
 // and saves at once after every change.
-class nxConfig {
+class nxConfig : private RecordStore<NXConfigData> {
  public:
   nxConfig(std::unique_ptr<Persistor> persistor, ErrorHandler onError);
 
@@ -144,22 +127,11 @@ class nxConfig {
   void UnsetAPI();
 
  private:
-  template <class F>
-  auto read(F get) const;
   // A full save: the change, the SDK version stamp, the key map rebuilt from
   // the record, the record written.
   void write(const std::function<void(NXConfigData&)>& change);
   // A key-map save: the change, then the key map written as it is.
   void writeRaw(const std::function<void(NXConfigData&)>& change);
-  void init() const;
-  void save(const DataInterface& what);
-
-  mutable NXConfigData data_;
-  std::unique_ptr<Persistor> persistor_;
-  mutable std::once_flag initOnce_;
-  mutable std::shared_mutex lock_;
-  ErrorHandler onError_;
-  mutable bool loadFailed_ = false;
 };
 
 // The region's short name derived from a region identifier such as "corvane:yp:r1".

@@ -197,22 +197,6 @@ std::optional<double> toFloat(const json::Value& v) {
 // File form
 // ---------------------------------------------------------------------------
 
-std::pair<std::string, Error> pd::Marshal() const {
-  json::Value normalized = map;
-  if (Error err = cfg::normalizeKeyMap(normalized)) return {std::string(), err};
-  return {cfg::marshalKeyMap(normalized), nullptr};
-}
-
-Error pd::Unmarshal(std::string_view bytes) {
-  auto [doc, err] = cfg::parseJSON(bytes);
-  if (err) return err;
-  if (doc.isNull()) return nullptr;
-  if (!doc.isObject()) return makeError("cannot decode " + cfg::describeJSONKind(doc) + " into the plug-in configuration, a JSON object");
-  if (Error normErr = cfg::normalizeKeyMap(doc)) return normErr;
-  for (auto& [key, value] : doc.members()) map.set(key, std::move(value));
-  return nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // Store
 // ---------------------------------------------------------------------------
@@ -225,37 +209,21 @@ void stopOnLoadFailure(const Error& err) {
 }
 
 pluginConfig::pluginConfig(std::unique_ptr<configuration::Persistor> persistor, LoadFailureHandler onLoadFailure)
-    : persistor_(std::move(persistor)), onLoadFailure_(std::move(onLoadFailure)) {}
+    : RecordStore(std::move(persistor), std::move(onLoadFailure)) {}
 
-void pluginConfig::init() const {
-  std::call_once(initOnce_, [this] {
-    if (Error err = persistor_->Load(data_)) {
-      loadFailed_ = true;
-      if (onLoadFailure_) onLoadFailure_(err);
-    }
+Error pluginConfig::write(const std::function<void(json::Value&)>& change) {
+  return modify([&](pd& data) -> Error {
+    change(data.map);
+    if (Error err = persist(data)) return makeError(i18n::T("Unable to save plugin config: ") + err->message());
+    return nullptr;
   });
 }
 
-Error pluginConfig::write(const std::function<void(json::Value&)>& change) {
-  std::unique_lock lock(lock_);
-  init();
-  change(data_.map);
-  Error err;
-  if (loadFailed_) {
-    // Never write over a file that could not be read.
-    err = makeError("the plug-in configuration file could not be loaded");
-  } else {
-    err = persistor_->Save(data_);
-  }
-  if (err) return makeError(i18n::T("Unable to save plugin config: ") + err->message());
-  return nullptr;
-}
-
 json::Value pluginConfig::Get(const std::string& key) const {
-  std::shared_lock lock(lock_);
-  init();
-  const json::Value* v = data_.map.find(key);
-  return v != nullptr ? *v : json::Value::null();
+  return read([&](const pd& data) {
+    const json::Value* v = data.map.find(key);
+    return v != nullptr ? *v : json::Value::null();
+  });
 }
 
 json::Value pluginConfig::GetWithDefault(const std::string& key, const json::Value& def) const {

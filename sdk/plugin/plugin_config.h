@@ -9,9 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +18,7 @@
 #include "base/error.h"
 #include "base/json.h"
 #include "sdk/configuration/persistor.h"
+#include "sdk/configuration/record_store.h"
 
 namespace strato::sdk::plugin {
 
@@ -63,24 +62,18 @@ class PluginConfig {
 };
 
 // The store's content as its file holds it: one JSON object.
-class pd : public configuration::DataInterface {
- public:
-  json::Value map = json::Value::object();
-
-  // Keys in ascending order at every level, two spaces of indentation,
-  // numbers in their shortest form.
-  std::pair<std::string, Error> Marshal() const override;
-  // Adds every member of the text's top-level object, replacing members of
-  // the same key; a top-level null changes nothing.
-  Error Unmarshal(std::string_view bytes) override;
-};
+// Keys in ascending order at every level, two spaces of indentation,
+// numbers in their shortest form; decoding adds every member of the text's
+// top-level object, replacing members of the same key, and a top-level null
+// changes nothing.
+class pd : public configuration::RawKeyMap {};
 
 // Called when the store's file cannot be loaded. The default writes the
 // error's text to standard error and ends the process with status 2.
 using LoadFailureHandler = std::function<void(const Error&)>;
 void stopOnLoadFailure(const Error& err);
 
-class pluginConfig : public PluginConfig {
+class pluginConfig : public PluginConfig, private configuration::RecordStore<pd> {
  public:
   explicit pluginConfig(std::unique_ptr<configuration::Persistor> persistor,
                         LoadFailureHandler onLoadFailure = stopOnLoadFailure);
@@ -108,15 +101,7 @@ class pluginConfig : public PluginConfig {
   std::pair<std::vector<json::Value>, Error> GetSlice(const std::string& key) const;
 
  private:
-  void init() const;
   Error write(const std::function<void(json::Value&)>& change);
-
-  mutable std::once_flag initOnce_;
-  mutable std::shared_mutex lock_;
-  mutable pd data_;
-  std::unique_ptr<configuration::Persistor> persistor_;
-  LoadFailureHandler onLoadFailure_;
-  mutable bool loadFailed_ = false;
 };
 
 // A store over the file at path (a DiskPersistor); nothing is read yet.

@@ -1,0 +1,95 @@
+#pragma once
+// The machinery shared by every configuration store: one record, loaded from
+// its file once on first use, read under the shared side of a reader-writer
+// lock, changed and saved under the exclusive side.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/error.h"
+#include "base/json.h"
+#include "sdk/configuration/persistor.h"
+
+namespace strato::sdk::configuration {
+
+// Called with every failure to load or save a configuration file. It runs
+// while the store's lock is held and must not call back into the store.
+using ErrorHandler = std::function<void(const Error&)>;
+
+// A key map: every member of a file as read, known to a record or not.
+class RawKeyMap : public DataInterface {
+ public:
+  json::Value map = json::Value::object();
+
+  // Keys in byte order at every level, two spaces of indentation, numbers
+  // in their shortest form.
+  std::pair<std::string, Error> Marshal() const override;
+  // Adds every member of a JSON object (replacing members of the same key);
+  // a top-level null changes nothing.
+  Error Unmarshal(std::string_view bytes) override;
+};
+
+template <class Record>
+class RecordStore {
+ protected:
+  RecordStore(std::unique_ptr<Persistor> persistor, ErrorHandler onError)
+      : persistor_(std::move(persistor)), onError_(std::move(onError)) {}
+
+  // get(record) under the shared lock, after the one-time load.
+  template <class F>
+  auto read(F get) const {
+    std::shared_lock lock(lock_);
+    init();
+    return get(static_cast<const Record&>(data_));
+  }
+
+  // change(record) under the exclusive lock, after the one-time load; the
+  // change saves through persist while the lock is still held.
+  template <class F>
+  auto modify(F change) {
+    std::unique_lock lock(lock_);
+    init();
+    return change(data_);
+  }
+
+  // Writes what (the record or its key map) to the file. After a failed
+  // load the file on disk is not what the store holds, so it is never
+  // written over.
+  Error persist(const DataInterface& what) {
+    if (loadFailed_) return makeError("the configuration file could not be loaded, so the change was not saved to it");
+    return persistor_->Save(what);
+  }
+
+  // persist, a failure going to the error handler.
+  void persistOrReport(const DataInterface& what) {
+    if (Error err = persist(what); err && onError_) onError_(err);
+  }
+
+  // The record as it stands, for construction-time set-up only.
+  Record& record() { return data_; }
+
+ private:
+  // The load runs once, whatever its outcome; a failure reaches the handler.
+  void init() const {
+    std::call_once(initOnce_, [this] {
+      if (Error err = persistor_->Load(data_)) {
+        loadFailed_ = true;
+        if (onError_) onError_(err);
+      }
+    });
+  }
+
+  mutable Record data_;
+  std::unique_ptr<Persistor> persistor_;
+  mutable std::once_flag initOnce_;
+  mutable std::shared_mutex lock_;
+  ErrorHandler onError_;
+  mutable bool loadFailed_ = false;
+};
+
+}  // namespace strato::sdk::configuration
