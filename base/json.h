@@ -85,6 +85,9 @@ bool isValid(std::string_view text, ParseOptions options = {});
 // Appends s as a JSON string literal with the escaping described above.
 // With escapeHTML false, "<", ">" and "&" are written as they are.
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML = true);
+// The two-character escape that both JSON and Go quoting use for '"', '\\',
+// '\n', '\r' and '\t'; nullptr for every other byte.
+const char* shortEscape(unsigned char c);
 std::string quote(std::string_view s, bool escapeHTML = true);
 
 // Incremental writer. indent is the text of one indentation level ("" for

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "plugin/cli/exit_status.h"
 
 namespace strato::plugin::cli {
@@ -17,14 +18,6 @@ constexpr std::string_view kDefaultPlaceholder = "value";
 
 Flag helpFlag() { return Flag{OptionKind::Bool, std::string(kHelpFlagName), "show help"}; }
 Flag versionFlag() { return Flag{OptionKind::Bool, "version, v", "print the version"}; }
-
-std::string_view trimSpace(std::string_view s) {
-  constexpr std::string_view ws = " \t\n\v\f\r";
-  auto b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 std::size_t runeCount(std::string_view s) {
   std::size_t n = 0;

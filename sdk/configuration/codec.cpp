@@ -147,22 +147,27 @@ std::pair<json::Value, Error> parseJSON(std::string_view bytes) {
   return {std::move(*doc), nullptr};
 }
 
-std::string describeJSONKind(const json::Value& v) {
+const char* jsonKindName(const json::Value& v) {
   switch (v.kind()) {
-    case json::Value::Kind::Null:
-      return "null";
     case json::Value::Kind::Bool:
       return "bool";
     case json::Value::Kind::Number:
-      return "number " + v.text();
+      return "number";
     case json::Value::Kind::String:
       return "string";
     case json::Value::Kind::Array:
       return "array";
     case json::Value::Kind::Object:
       return "object";
+    case json::Value::Kind::Null:
+      break;
   }
-  return "value";
+  return "null";
+}
+
+std::string describeJSONKind(const json::Value& v) {
+  if (v.isNumber()) return "number " + v.text();
+  return jsonKindName(v);
 }
 
 bool keysMatchFolded(std::string_view a, std::string_view b) {

@@ -54,6 +54,8 @@ std::pair<json::Value, Error> parseJSON(std::string_view bytes);
 
 // Name of a JSON value's kind in decoding errors: "string", "number 1.5", ...
 std::string describeJSONKind(const json::Value& v);
+// The kind of a JSON value: "null", "bool", "number", "string", "array" or "object".
+const char* jsonKindName(const json::Value& v);
 
 // Whether two keys match without regard to ASCII letter case.
 bool keysMatchFolded(std::string_view a, std::string_view b);

@@ -38,9 +38,11 @@ std::string firstNonEmptyEnv(std::initializer_list<std::string_view> names) {
   return std::string();
 }
 
+std::string VersionNumbers::dotted() const { return format("%d.%d.%d", {Major, Minor, Build}); }
+
 std::string VersionType::String() const {
   if (Major == 0 && Minor == 0 && Build == 0) return std::string();
-  return format("%d.%d.%d", {Major, Minor, Build});
+  return dotted();
 }
 
 }  // namespace strato::sdk::configuration

@@ -45,12 +45,19 @@ inline const Env HomeEnv = newEnv({"VOREZIZEDEVA_HOME", "NIMBREL_HOME"});
 inline const Env CLINameEnv = newEnv({"VOREZIZEDEVA_CLI", "NIMBREL_CLI"});
 inline const Env PluginNamespaceEnv = newEnv({"VOREZIZEDEVA_PLUGIN_NAMESPACE", "NIMBREL_PLUGIN_NAMESPACE"});
 
-// A version of the SDK: three numbers.
-struct VersionType {
+// The three numbers of a version; each version record adds its own printed form.
+struct VersionNumbers {
   std::int64_t Major = 0;
   std::int64_t Minor = 0;
   std::int64_t Build = 0;
 
+  // "Major.Minor.Build".
+  std::string dotted() const;
+  friend bool operator==(const VersionNumbers&, const VersionNumbers&) = default;
+};
+
+// A version of the SDK.
+struct VersionType : VersionNumbers {
   // "" when all three are 0, else "Major.Minor.Build".
   std::string String() const;
   friend bool operator==(const VersionType&, const VersionType&) = default;

@@ -1,6 +1,7 @@
 #include "sdk/plugin/metadata.h"
 
-#include "base/format.h"
+#include "base/text.h"
+
 #include "sdk/configuration/codec.h"
 
 namespace strato::sdk::plugin {
@@ -56,30 +57,18 @@ const RecordCodec<PluginMetadata>& metadataCodec() {
   return codec;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string trimSpace(const std::string& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && isSpace(s[b])) ++b;
-  while (e > b && isSpace(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
 }  // namespace
-
-std::string VersionType::String() const { return format("%d.%d.%d", {Major, Minor, Build}); }
 
 std::string Namespace::ParentName() const {
   auto blank = Name.find_last_of(' ');
   return blank == std::string::npos ? std::string() : Name.substr(0, blank);
 }
 
-std::string Command::FullName() const { return trimSpace(Namespace + " " + Name); }
+std::string Command::FullName() const { return std::string(trimSpace(Namespace + " " + Name)); }
 
 std::vector<std::string> Command::FullNames() const {
   std::vector<std::string> names{FullName()};
-  if (!Alias.empty()) names.push_back(trimSpace(Namespace + " " + Alias));
+  if (!Alias.empty()) names.emplace_back(trimSpace(Namespace + " " + Alias));
   return names;
 }
 

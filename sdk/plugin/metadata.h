@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "sdk/configuration/env.h"
+
 namespace strato::sdk::plugin {
 
-struct VersionType {
-  std::int64_t Major = 0;
-  std::int64_t Minor = 0;
-  std::int64_t Build = 0;
-
+// A version in the metadata; unlike the SDK's own version record it prints
+// all three numbers also when they are 0.
+struct VersionType : configuration::VersionNumbers {
   // "Major.Minor.Build".
-  std::string String() const;
+  std::string String() const { return dotted(); }
   friend bool operator==(const VersionType&, const VersionType&) = default;
 };
 

@@ -62,8 +62,7 @@ void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
   const bool metadataRequest = args.size() == 1 && args[0] == "SendMetadata";
   PluginMetadata metadata = plugin.GetMetadata();
   if (metadataRequest) {
-    const auto& v = configuration::CurrentSDKVersion;
-    metadata.SDKVersion = VersionType{v.Major, v.Minor, v.Build};
+    metadata.SDKVersion = VersionType{configuration::CurrentSDKVersion};
     if (std::string failure = writeAll(MarshalMetadata(metadata)); !failure.empty()) {
       stop("could not write the metadata: " + failure);
     }
