@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Start-up cost of one command process: whole-process runs of
-# "stratoline SendMetadata" and "stratoline --help" against a trivial C++
-# program built with the same compiler and flags, as mean times and ratios.
+# Start-up cost of one command process. The host starts the plug-in once per
+# command (and with "SendMetadata" to read its metadata), so start-up is paid
+# every time. This times whole-process runs of "stratoline SendMetadata" and
+# "stratoline --help" against a trivial C++ program built with the same
+# compiler and flags, and prints each time and its ratio to the trivial one.
 #
-#   benchmarks/startup.sh [build-dir] [runs]      (defaults: build, 300)
+# Usage:
+#   benchmarks/startup.sh [build-dir] [runs]
+#     build-dir  the CMake build directory holding stratoline (default: build)
+#     runs       runs of each program (default: 300)
+#
+# Example:
+#   cmake -S . -B build -G Ninja && ninja -C build stratoline
+#   benchmarks/startup.sh build 300
+#
+# The runs are made in rounds that take turns between the three programs, and
+# each figure is the median of its rounds' means, so that a change of machine
+# load during the measurement weighs on all three alike. The load average
+# before and after is printed with the figures: on a busy machine every time
+# grows, and the ratios are the figures to compare.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +27,7 @@ runs=${2:-300}
 [[ $build = /* ]] || build=$root/$build
 bin=$build/stratoline
 [[ -x $bin ]] || { echo "no executable at $bin (build first)" >&2; exit 1; }
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "runs must be a positive number" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,22 +46,46 @@ printf 'int main() { return 0; }\n' > "$work/trivial.cpp"
 export HOME=$work VOREZIZEDEVA_HOME=$work
 unset NIMBREL_HOME ZEROVARADADU_RARAZ NIMBREL_TRACE
 
-# Mean wall time of one run, in microseconds.
-mean() {
+rounds=10
+((runs >= rounds)) || rounds=$runs
+perRound=$((runs / rounds))
+
+# Mean wall time in microseconds of perRound runs of a command.
+batch() {
   local start end i
-  "$@" > /dev/null 2>&1 || true  # warm-up (creates the configuration file)
   start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" > /dev/null 2>&1 || true; done
+  for ((i = 0; i < perRound; i++)); do "$@" > /dev/null 2>&1 || true; done
   end=$(date +%s%N)
-  echo $(((end - start) / runs / 1000))
+  echo $(((end - start) / perRound / 1000))
 }
 
-trivial=$(mean "$work/trivial")
-metadata=$(mean "$bin" SendMetadata)
-help=$(mean "$bin" --help)
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+programs=(trivial metadata help)
+declare -A command=(
+  [trivial]="$work/trivial"
+  [metadata]="$bin SendMetadata"
+  [help]="$bin --help"
+)
+# Warm-up: page cache, and the configuration file created once.
+for p in "${programs[@]}"; do ${command[$p]} > /dev/null 2>&1 || true; done
+
+loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
+for ((r = 0; r < rounds; r++)); do
+  for p in "${programs[@]}"; do
+    # shellcheck disable=SC2086
+    batch ${command[$p]} >> "$work/$p.times"
+  done
+done
+loadAfter=$(cut -d' ' -f1-3 /proc/loadavg)
+
+trivial=$(median < "$work/trivial.times")
+metadata=$(median < "$work/metadata.times")
+help=$(median < "$work/help.times")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf 'runs per program          %d\n' "$runs"
+printf 'runs per program          %d (%d rounds of %d)\n' "$((rounds * perRound))" "$rounds" "$perRound"
+printf 'load average              %s before, %s after (%s CPUs)\n' "$loadBefore" "$loadAfter" "$(nproc)"
 printf 'trivial program           %6d us\n' "$trivial"
 printf 'stratoline SendMetadata   %6d us   ratio %s\n' "$metadata" "$(ratio "$metadata" "$trivial")"
 printf 'stratoline --help         %6d us   ratio %s\n' "$help" "$(ratio "$help" "$trivial")"
