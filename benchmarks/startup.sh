@@ -62,30 +62,27 @@ batch() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 programs=(trivial metadata help)
-declare -A command=(
-  [trivial]="$work/trivial"
-  [metadata]="$bin SendMetadata"
-  [help]="$bin --help"
-)
+trivial() { "$work/trivial"; }
+metadata() { "$bin" SendMetadata; }
+help() { "$bin" --help; }
 # Warm-up: page cache, and the configuration file created once.
-for p in "${programs[@]}"; do ${command[$p]} > /dev/null 2>&1 || true; done
+for p in "${programs[@]}"; do "$p" > /dev/null 2>&1 || true; done
 
 loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((r = 0; r < rounds; r++)); do
   for p in "${programs[@]}"; do
-    # shellcheck disable=SC2086
-    batch ${command[$p]} >> "$work/$p.times"
+    batch "$p" >> "$work/$p.times"
   done
 done
 loadAfter=$(cut -d' ' -f1-3 /proc/loadavg)
 
-trivial=$(median < "$work/trivial.times")
-metadata=$(median < "$work/metadata.times")
-help=$(median < "$work/help.times")
+trivialTime=$(median < "$work/trivial.times")
+metadataTime=$(median < "$work/metadata.times")
+helpTime=$(median < "$work/help.times")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'runs per program          %d (%d rounds of %d)\n' "$((rounds * perRound))" "$rounds" "$perRound"
 printf 'load average              %s before, %s after (%s CPUs)\n' "$loadBefore" "$loadAfter" "$(nproc)"
-printf 'trivial program           %6d us\n' "$trivial"
-printf 'stratoline SendMetadata   %6d us   ratio %s\n' "$metadata" "$(ratio "$metadata" "$trivial")"
-printf 'stratoline --help         %6d us   ratio %s\n' "$help" "$(ratio "$help" "$trivial")"
+printf 'trivial program           %6d us\n' "$trivialTime"
+printf 'stratoline SendMetadata   %6d us   ratio %s\n' "$metadataTime" "$(ratio "$metadataTime" "$trivialTime")"
+printf 'stratoline --help         %6d us   ratio %s\n' "$helpTime" "$(ratio "$helpTime" "$trivialTime")"
