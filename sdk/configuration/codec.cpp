@@ -104,12 +104,14 @@ Error normalizeKeyMap(json::Value& v) {
     case json::Value::Kind::Number: {
       // Whole numbers that fit in 64 bits are kept digit for digit: through a
       // double, one above 2^53 would come back changed.
-      if (v.toInt64() || v.toUint64()) {
-        if (v.text() == "-0") v = json::Value::number("0");
-        return nullptr;
-      }
       auto d = parseFloatText(v.text());
       if (!d) return makeError("cannot decode number " + v.text() + ": beyond the range of a 64-bit floating-point value");
+      if (*d == 0 && std::signbit(*d)) {
+        // A negative zero keeps its sign, as a double-precision value prints it.
+        v = json::Value::number("-0");
+        return nullptr;
+      }
+      if (v.toInt64() || v.toUint64()) return nullptr;
       v = json::Value::number(formatJSONFloat(*d));
       return nullptr;
     }

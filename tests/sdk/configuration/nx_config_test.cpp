@@ -96,6 +96,26 @@ TEST(HostConfigTest, FullSaveWritesFieldsInOrderAndStampsTheVersion) {
   EXPECT_EQ(f.store->SDKVersion(), "0.2.0");
 }
 
+// Numbers of the key map come back in their shortest form, as a
+// double-precision value prints: the sign of a negative zero included.
+TEST(HostConfigTest, KeyMapNumbersInTheirShortestForm) {
+  const struct {
+    const char* read;
+    const char* written;
+  } cases[] = {
+      {"30", "30"},       {"2.50", "2.5"},      {"1E2", "100"},
+      {"-0.0", "-0"},     {"0.0000001", "1e-7"}, {"1e21", "1e+21"},  {"123456789.125", "123456789.125"},
+      {"-1.5e-300", "-1.5e-300"},
+  };
+  for (const auto& c : cases) {
+    RawKeyMap map;
+    ASSERT_EQ(map.Unmarshal(std::string("{\"n\": ") + c.read + "}"), nullptr) << c.read;
+    auto [bytes, err] = map.Marshal();
+    ASSERT_EQ(err, nullptr) << c.read;
+    EXPECT_EQ(bytes, std::string("{\n  \"n\": ") + c.written + "\n}") << c.read;
+  }
+}
+
 TEST(HostConfigTest, TokenSaveKeepsEveryOtherKeyInByteOrder) {
   HostFixture f;
   f.put(R"({"Zeta": {"b": 1.50, "a": [1e2, "<&>"]}, "SDKVersion": "0.1.0", "Locale": "fr_FR", "alpha": true,)"
