@@ -116,7 +116,7 @@ CurlLoad loadCurl() {
 }
 
 // Loads and initialises libcurl once, on the first request of the process.
-const CurlLoad& curl() {
+const CurlLoad& loadedCurl() {
   static std::once_flag once;
   static CurlLoad* loaded = nullptr;  // never destroyed: handles may outlive static destruction
   std::call_once(once, [] { loaded = new CurlLoad(loadCurl()); });
@@ -245,7 +245,7 @@ class CurlTransport : public Transport {
   explicit CurlTransport(TransportOptions options) : options_(options) {}
   ~CurlTransport() override {
     // Handles exist only once libcurl is loaded.
-    for (CURL* h : idle_) curl().api.easyCleanup(h);
+    for (CURL* h : idle_) loadedCurl().api.easyCleanup(h);
   }
 
   Result RoundTrip(const Request& request) override;
@@ -307,7 +307,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   if (!request.header.Has("Content-Type")) headerLines.emplace_back("Content-Type:");
   headerLines.emplace_back("Expect:");
 
-  const CurlLoad& loaded = curl();
+  const CurlLoad& loaded = loadedCurl();
   if (loaded.error) return fail(TransportError::Kind::Other, loaded.error->message());
   const CurlApi& api = loaded.api;
   CurlHeaderList headers(api);

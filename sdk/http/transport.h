@@ -101,7 +101,9 @@ struct TransportOptions {
 // at each request; loopback hosts never go through a proxy); certificates
 // verified against the system store or SSL_CERT_FILE / SSL_CERT_DIR; the
 // request goes out as given (path kept as is, no added Accept, Content-Type
-// or Expect). Header values holding line breaks are refused.
+// or Expect). Header values holding line breaks are refused. libcurl itself
+// (libcurl.so.4) is loaded on the first request of the process; when it cannot
+// be, every request fails with "cannot load libcurl.so.4: <reason>".
 std::shared_ptr<Transport> NewCurlTransport(TransportOptions options = {});
 
 // Whether this process has initialised libcurl yet: that happens on the first
