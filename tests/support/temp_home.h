@@ -2,9 +2,13 @@
 // A temporary directory used as the home of the host's configuration files,
 // removed with everything in it when the object goes away.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "base/error.h"
 
 namespace strato::test {
 
@@ -37,6 +41,23 @@ class TempHome : public TempDir {
   std::map<std::string, std::optional<std::string>> env() const;
   std::string configDir() const;
   std::string hostConfig() const { return configDir() + "/config.json"; }
+};
+
+// One configuration file below a temporary directory, and the errors that a
+// store's error handler (recorder()) received.
+struct ConfigFileFixture {
+  explicit ConfigFileFixture(std::string relative) : relative(std::move(relative)) {}
+
+  std::string path() const { return dir.file(relative); }
+  std::string file() const { return dir.read(relative); }
+  void put(const std::string& content) const { dir.write(relative, content, 0600); }
+  std::function<void(const Error&)> recorder() {
+    return [this](const Error& e) { errors.push_back(errorText(e)); };
+  }
+
+  TempDir dir;
+  std::string relative;
+  std::vector<std::string> errors;
 };
 
 }  // namespace strato::test

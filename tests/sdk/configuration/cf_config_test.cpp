@@ -61,18 +61,12 @@ const char* const kNewCFFile = R"({
   "MinRecommendedCLIVersion": ""
 })";
 
-struct CFFixture {
-  test::TempDir dir;
-  std::vector<std::string> errors;
+struct CFFixture : test::ConfigFileFixture {
   std::shared_ptr<cfConfig> store;
 
-  CFFixture() = default;
-  std::string path() const { return dir.file(".nimbrel/.cf/config.json"); }
-  std::string file() const { return dir.read(".nimbrel/.cf/config.json"); }
-  void put(const std::string& content) const { dir.write(".nimbrel/.cf/config.json", content, 0600); }
+  CFFixture() : ConfigFileFixture(".nimbrel/.cf/config.json") {}
   cfConfig& open() {
-    store = createCFConfigFromPersistor(NewDiskPersistor(path()),
-                                        [this](const Error& e) { errors.push_back(errorText(e)); });
+    store = createCFConfigFromPersistor(NewDiskPersistor(path()), recorder());
     return *store;
   }
 };

@@ -55,19 +55,11 @@ const char* const kDefaultHostFile = R"({
 })";
 
 // A host store over <dir>/.nimbrel/config.json that records its handler's errors.
-struct HostFixture {
-  test::TempDir dir;
-  std::vector<std::string> errors;
+struct HostFixture : test::ConfigFileFixture {
   std::unique_ptr<nxConfig> store;
 
-  HostFixture() { reopen(); }
-  std::string path() const { return dir.file(".nimbrel/config.json"); }
-  std::string file() const { return dir.read(".nimbrel/config.json"); }
-  void put(const std::string& content) const { dir.write(".nimbrel/config.json", content, 0600); }
-  void reopen() {
-    store = std::make_unique<nxConfig>(NewDiskPersistor(path()),
-                                       [this](const Error& e) { errors.push_back(errorText(e)); });
-  }
+  HostFixture() : ConfigFileFixture(".nimbrel/config.json") { reopen(); }
+  void reopen() { store = std::make_unique<nxConfig>(NewDiskPersistor(path()), recorder()); }
 };
 
 TEST(HostConfigTest, FirstReadCreatesTheDefaultFile) {

@@ -20,18 +20,12 @@ json::Value parsed(const std::string& text) {
   return v ? *v : json::Value();
 }
 
-struct StoreFixture {
-  test::TempDir dir;
-  std::vector<std::string> loadErrors;
+// The errors recorded are those of the load.
+struct StoreFixture : test::ConfigFileFixture {
   std::shared_ptr<PluginConfig> store;
 
-  StoreFixture() {
-    store = NewPluginConfig(path(), [this](const Error& e) { loadErrors.push_back(errorText(e)); });
-  }
+  StoreFixture() : ConfigFileFixture("plugins/stratoline/config.json") { store = NewPluginConfig(path(), recorder()); }
   explicit StoreFixture(const std::string& content) : StoreFixture() { put(content); }
-  std::string path() const { return dir.file("plugins/stratoline/config.json"); }
-  std::string file() const { return dir.read("plugins/stratoline/config.json"); }
-  void put(const std::string& content) const { dir.write("plugins/stratoline/config.json", content); }
 };
 
 std::string invalidType(const Error& err) {
@@ -131,7 +125,7 @@ TEST(PluginConfigTest, ScalarConversions) {
     } else {
       EXPECT_EQ(invalidType(err), c.want) << c.value << " as " << c.getter;
     }
-    EXPECT_TRUE(f.loadErrors.empty());
+    EXPECT_TRUE(f.errors.empty());
   }
 }
 
@@ -242,7 +236,7 @@ TEST(PluginConfigTest, BrokenFileReachesTheHandlerAndKeepsItsBytes) {
   for (const char* content : cases) {
     StoreFixture f(content);
     EXPECT_TRUE(f.store->Get("a").isNull());
-    ASSERT_EQ(f.loadErrors.size(), 1u) << content;
+    ASSERT_EQ(f.errors.size(), 1u) << content;
     Error err = f.store->Set("a", json::Value::integer(1));
     ASSERT_NE(err, nullptr);
     EXPECT_TRUE(err->message().starts_with("Unable to save plugin config: ")) << err->message();
@@ -282,7 +276,7 @@ TEST(PluginConfigTest, ConcurrentReadersAndAWriter) {
   for (auto& t : readers) t.join();
   EXPECT_EQ(bad.load(), 0);
   EXPECT_EQ(f.file(), "{\n  \"counter\": 40,\n  \"fixed\": \"x\"\n}");
-  EXPECT_TRUE(f.loadErrors.empty());
+  EXPECT_TRUE(f.errors.empty());
 }
 
 }  // namespace

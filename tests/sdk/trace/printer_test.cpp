@@ -6,36 +6,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/temp_home.h"
 
 namespace strato::sdk::trace {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string templ = (fs::temp_directory_path() / "trace-test-XXXXXX").string();
-    path_ = ::mkdtemp(templ.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempDir;
 
 TEST(PrinterTest, WritesEachCallInOnePieceEndingInALineFeed) {
   auto out = std::make_shared<terminal::StringOutput>();
@@ -106,12 +87,12 @@ TEST(PrinterTest, OtherSettingsAreFilePathsAsGiven) {
   auto printer = NewLogger(" true");
   printer->Println({"one"});
   fs::current_path(cwd);
-  EXPECT_EQ(readFile(dir.path() / " true"), "one\n");
+  EXPECT_EQ(dir.read(" true"), "one\n");
 }
 
 TEST(PrinterTest, TraceFileIsPrivateAndAppendedTo) {
   TempDir dir;
-  fs::path file = dir.path() / "Trace.LOG";
+  fs::path file = dir.file("Trace.LOG");
   mode_t old = ::umask(0);
   auto first = NewLogger(file.string());
   ::umask(old);
@@ -122,13 +103,13 @@ TEST(PrinterTest, TraceFileIsPrivateAndAppendedTo) {
 
   auto second = NewFileLogger(file.string());
   second->Println({"request", 2});
-  EXPECT_EQ(readFile(file), "request 1\nrequest 2\n");
+  EXPECT_EQ(dir.read("Trace.LOG"), "request 1\nrequest 2\n");
   EXPECT_EQ(second->Close(), nullptr);
 }
 
 TEST(PrinterTest, UnopenableFileFallsBackToStandardError) {
   TempDir dir;
-  std::string path = (dir.path() / "missing" / "trace.log").string();
+  std::string path = dir.file("missing/trace.log");
   auto err = std::make_shared<terminal::StringOutput>();
   auto printer = NewFileLogger(path, err);
   printer->Println({"after"});
