@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "base/text.h"
 #include "errors/vorta_error.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/settings.h"
@@ -209,16 +210,9 @@ std::string I32toa(std::int32_t value) { return std::to_string(value); }
 std::string Inttoa(int value) { return std::to_string(value); }
 
 std::vector<std::string> CommaSeparated(std::string_view text) {
-  std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  std::size_t start = 0;
-  while (true) {
-    auto comma = text.find(',', start);
-    pieces.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return pieces;
+  if (text.empty()) return {};
+  auto pieces = splitAll(text, ',');
+  return {pieces.begin(), pieces.end()};
 }
 
 }  // namespace strato::plugin::utils

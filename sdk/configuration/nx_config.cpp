@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include "base/text.h"
 #include "sdk/configuration/env.h"
 #include "sdk/configuration/token_claims.h"
 
@@ -103,14 +104,7 @@ Error NXConfigData::Unmarshal(std::string_view bytes) {
 
 std::string rurozNameOf(std::string_view regionID) {
   if (regionID.empty()) return std::string();
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t colon = regionID.find(':', start);
-    parts.push_back(regionID.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
-    if (colon == std::string_view::npos) break;
-    start = colon + 1;
-  }
+  auto parts = splitAll(regionID, ':');
   if (parts.size() != 3) return std::string();
   if (parts[0] != "corvane") return std::string(parts[0]);
   if (parts[1] == "yp") return "nimbrel";

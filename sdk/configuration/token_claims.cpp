@@ -5,25 +5,12 @@
 
 #include "base/base64.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "sdk/configuration/codec.h"
 
 namespace strato::sdk::configuration {
 
 namespace {
-
-std::vector<std::string_view> splitDots(std::string_view s) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t dot = s.find('.', start);
-    if (dot == std::string_view::npos) {
-      parts.push_back(s.substr(start));
-      return parts;
-    }
-    parts.push_back(s.substr(start, dot - start));
-    start = dot + 1;
-  }
-}
 
 const RecordCodec<AccountsInfo>& accountsCodec() {
   static const auto codec = RecordCodec<AccountsInfo>("AccountsInfo")
@@ -87,7 +74,7 @@ std::optional<json::Value> decodeSegmentObject(std::string_view segment) {
 std::pair<std::string, Error> base64Decode(std::string_view part) { return strato::base64Decode(part, Base64::Url); }
 
 std::pair<std::optional<std::string>, Error> decodeAccessToken(std::string_view token) {
-  auto parts = splitDots(token);
+  auto parts = splitAll(token, '.');
   if (parts.size() < 3) return {std::nullopt, nullptr};
   auto [bytes, err] = base64Decode(parts[1]);
   if (err) return {std::nullopt, err};
@@ -106,7 +93,7 @@ bool TimeClaims::Valid(std::int64_t now) const {
 }
 
 std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token) {
-  auto segments = splitDots(token);
+  auto segments = splitAll(token, '.');
   if (segments.size() != 3) return {TimeClaims{}, makeError("token contains an invalid number of segments")};
   if (!decodeSegmentObject(segments[0])) return {TimeClaims{}, makeError("token header is not a base64url JSON object")};
   TimeClaims claims;

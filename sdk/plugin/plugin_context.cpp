@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/text.h"
 #include "sdk/authentication/iam.h"
 #include "sdk/authentication/uaa.h"
 #include "sdk/configuration/env.h"
@@ -19,16 +20,6 @@ namespace {
 std::string getFromEnvOrConfig(const std::string& configured, std::initializer_list<std::string_view> names) {
   std::string fromEnv = configuration::firstNonEmptyEnv(names);
   return fromEnv.empty() ? configured : fromEnv;
-}
-
-std::vector<std::string_view> splitDots(std::string_view s) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    auto dot = s.find('.');
-    parts.push_back(s.substr(0, dot));
-    if (dot == std::string_view::npos) return parts;
-    s = s.substr(dot + 1);
-  }
 }
 
 // A part read as a signed decimal integer; 0 when it is missing or is not one.
@@ -151,8 +142,8 @@ class pluginContext : public PluginContext {
 }  // namespace
 
 int compareVersion(std::string_view a, std::string_view b) {
-  auto pa = splitDots(a);
-  auto pb = splitDots(b);
+  auto pa = splitAll(a, '.');
+  auto pb = splitAll(b, '.');
   for (std::size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
     std::int64_t x = versionPart(pa, i);
     std::int64_t y = versionPart(pb, i);

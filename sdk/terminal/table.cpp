@@ -4,27 +4,10 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "sdk/terminal/colors.h"
 
 namespace strato::sdk::terminal {
-namespace {
-
-std::vector<std::string> splitLines(const std::string& cell) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t lf = cell.find('\n', start);
-    if (lf == std::string::npos) {
-      lines.push_back(cell.substr(start));
-      return lines;
-    }
-    lines.push_back(cell.substr(start, lf - start));
-    start = lf + 1;
-  }
-}
-
-}  // namespace
-
 std::size_t displayWidth(std::string_view text) {
   std::string plain = Decolorize(text);
   std::size_t width = 0;
@@ -55,7 +38,8 @@ void PrintableTable::Add(const std::vector<std::string>& cells) {
   split.reserve(cells.size());
   std::size_t height = 0;
   for (const auto& cell : cells) {
-    split.push_back(splitLines(cell));
+    auto lines = splitAll(cell, '\n');
+    split.emplace_back(lines.begin(), lines.end());
     height = std::max(height, split.back().size());
   }
   for (std::size_t k = 0; k < height; ++k) {
