@@ -1,7 +1,6 @@
 #pragma once
-// Table helpers of the compute record tests: each case names the record type
-// through a function instantiated for it, so one table holds cases of many
-// types.
+// Table helpers of the record tests: each case names the record type through
+// a function instantiated for it, so one table holds cases of many types.
 
 #include <gtest/gtest.h>
 
@@ -13,20 +12,26 @@
 
 namespace strato::api::models::testing {
 
+// How much of each failure describe() shows: Full gives name:code with the
+// carried value or allowed values, Brief only name/code.
+enum class Detail { Full, Brief };
+
 // A validation result in short form: "" for success, a failure as
 // name:code with its carried value, a composite as its entries in brackets.
 //   [memory:609(512)]   [[name:605]]   [type:606[virtual]]
-inline std::string describe(const Error& e) {
+// Brief: [memory/609]   [[name/605]]   [type/606]
+inline std::string describe(const Error& e, Detail detail = Detail::Full) {
   if (!e) return "";
   if (auto* c = errorAs<CompositeValidationError>(e)) {
     std::string out = "[";
     for (std::size_t i = 0; i < c->failures().size(); ++i) {
       if (i) out += ",";
-      out += describe(c->failures()[i]);
+      out += describe(c->failures()[i], detail);
     }
     return out + "]";
   }
   if (auto* f = errorAs<ValidationFailure>(e)) {
+    if (detail == Detail::Brief) return f->name() + "/" + std::to_string(f->code());
     std::string out = f->name() + ":" + std::to_string(f->code());
     if (f->code() == ValidationFailure::EnumCode) {
       out += "[";

@@ -12,25 +12,14 @@
 #include <string_view>
 
 #include "api/models/engine.h"
+#include "tests/api/models/compute_cases.h"
 
 namespace strato::api::models::record_cases {
 
 // The zero date-time as every record writes an unset "created_at".
 inline constexpr std::string_view kZeroTime = "0001-01-01T00:00:00.000Z";
 
-inline std::string describeFailure(const Error& e) {
-  if (!e) return "";
-  if (const auto* c = errorAs<CompositeValidationError>(e)) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < c->failures().size(); ++i) {
-      if (i) out += ",";
-      out += describeFailure(c->failures()[i]);
-    }
-    return out + "]";
-  }
-  if (const auto* f = errorAs<ValidationFailure>(e)) return f->name() + "/" + std::to_string(f->code());
-  return "?" + e->message();
-}
+inline std::string describeFailure(const Error& e) { return testing::describe(e, testing::Detail::Brief); }
 
 struct RecordOutcome {
   bool readFailed = false;
