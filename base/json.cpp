@@ -129,14 +129,60 @@ namespace {
 
 using Sax = nlohmann::json_sax<nlohmann::json>;
 
+// The parser reports whole numbers by value, which loses the sign of "-0".
+// For the rare text that holds one, this finds, in document order, which of
+// the whole-number tokens were written "-0".
+std::vector<bool> negativeZeroIntegers(std::string_view text) {
+  std::vector<bool> marks;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      ++i;
+      continue;
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t start = i++;
+      bool whole = true;
+      while (i < text.size()) {
+        char d = text[i];
+        if (d == '.' || d == 'e' || d == 'E') {
+          whole = false;
+        } else if (!((d >= '0' && d <= '9') || d == '+' || d == '-')) {
+          break;
+        }
+        ++i;
+      }
+      std::string_view token = text.substr(start, i - start);
+      // Whole numbers beyond 64 bits reach the builder as floats, with their text.
+      bool fits = false;
+      if (whole && token.starts_with('-')) {
+        std::int64_t v = 0;
+        fits = std::from_chars(token.data(), token.data() + token.size(), v).ec == std::errc();
+      } else if (whole) {
+        std::uint64_t v = 0;
+        fits = std::from_chars(token.data(), token.data() + token.size(), v).ec == std::errc();
+      }
+      if (fits) marks.push_back(token == "-0");
+      continue;
+    }
+    ++i;
+  }
+  return marks;
+}
+
 class Builder final : public Sax {
  public:
-  explicit Builder(int maxDepth) : maxDepth_(maxDepth) {}
+  explicit Builder(int maxDepth, std::vector<bool> negativeZeros = {})
+      : maxDepth_(maxDepth), negativeZeros_(std::move(negativeZeros)) {}
 
   bool null() override { return put(Value()); }
   bool boolean(bool b) override { return put(Value::boolean(b)); }
-  bool number_integer(number_integer_t v) override { return put(Value::number(std::to_string(v))); }
-  bool number_unsigned(number_unsigned_t v) override { return put(Value::number(std::to_string(v))); }
+  bool number_integer(number_integer_t v) override { return wholeNumber(std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return wholeNumber(std::to_string(v)); }
   bool number_float(number_float_t, const string_t& s) override { return put(Value::number(s)); }
   bool string(string_t& s) override { return put(Value::string(std::move(s))); }
   bool binary(binary_t&) override { return fail("binary values are not JSON"); }
@@ -191,6 +237,12 @@ class Builder final : public Sax {
     return true;
   }
 
+  bool wholeNumber(std::string digits) {
+    std::size_t index = wholeNumbers_++;
+    if (index < negativeZeros_.size() && negativeZeros_[index]) digits = "-0";
+    return put(Value::number(std::move(digits)));
+  }
+
   bool open(Value v) {
     if (static_cast<int>(stack_.size()) >= maxDepth_) {
       return fail("JSON nesting is deeper than " + std::to_string(maxDepth_) + " levels");
@@ -209,12 +261,15 @@ class Builder final : public Sax {
   std::vector<Value*> stack_;
   std::string pendingKey_;
   std::string error_;
+  std::vector<bool> negativeZeros_;
+  std::size_t wholeNumbers_ = 0;
 };
 
 }  // namespace
 
 std::optional<Value> parse(std::string_view text, std::string* error, ParseOptions options) {
-  Builder b(options.maxDepth);
+  Builder b(options.maxDepth,
+            text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});
   bool ok = false;
   try {
     ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json, true, false);

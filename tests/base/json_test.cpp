@@ -55,6 +55,15 @@ TEST(JsonParser, KeepsOrderAndNumberText) {
   EXPECT_FALSE(v->find("z")->toInt64());
 }
 
+TEST(JsonParser, KeepsTheSignOfANegativeZero) {
+  for (std::string text : {"[-0]", R"({"a":"-0","b":-0,"c":-0.0,"d":0})",
+                           "[123456789012345678901234567890,-0,1,-0]", R"(["x\"-0",-0])"}) {
+    auto v = parse(text);
+    ASSERT_TRUE(v) << text;
+    EXPECT_EQ(write(*v), text);
+  }
+}
+
 TEST(JsonParser, RejectsWhatIsNotOneJsonText) {
   for (std::string bad : {"", "   ", "{", "{\"a\":}", "[1,]", "{} {}", "nul", "\"\xFF\"", "01", "[1] x"}) {
     std::string err;
