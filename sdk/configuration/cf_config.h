@@ -91,14 +91,13 @@ struct CFConfigData : public DataInterface {
 
 const RecordCodec<CFConfigData>& cfConfigCodec();
 
-// The interface of the Ruroz Foundry store handed out to callers.
-class CFConfig {
+// What the Ruroz Foundry store and the plug-in's Ruroz Foundry context both
+// answer, unchanged, from the Ruroz Foundry configuration.
+class CFReadings {
  public:
-  virtual ~CFConfig() = default;
+  virtual ~CFReadings() = default;
   virtual std::string APIEndpoint() const = 0;
   virtual std::string APIVersion() const = 0;
-  virtual std::string AuthenticationEndpoint() const = 0;
-  virtual void ClearSession() = 0;
   virtual configuration::OrganizationFields CurrentOrganization() const = 0;
   virtual configuration::SpaceFields CurrentSpace() const = 0;
   virtual std::string DopplerEndpoint() const = 0;
@@ -106,6 +105,19 @@ class CFConfig {
   virtual bool HasTargetedOrganization() const = 0;
   virtual bool HasTargetedSpace() const = 0;
   virtual bool IsLoggedIn() const = 0;
+  virtual std::string UAAEndpoint() const = 0;
+  virtual std::string UAARefreshToken() const = 0;
+  virtual std::string UAAToken() const = 0;
+  virtual std::string UserEmail() const = 0;
+  virtual std::string UserGUID() const = 0;
+  virtual std::string Username() const = 0;
+};
+
+// The interface of the Ruroz Foundry store handed out to callers.
+class CFConfig : public CFReadings {
+ public:
+  virtual std::string AuthenticationEndpoint() const = 0;
+  virtual void ClearSession() = 0;
   virtual std::string LoggregatorEndpoint() const = 0;
   virtual std::string MinCFCLIVersion() const = 0;
   virtual std::string MinRecommendedCFCLIVersion() const = 0;
@@ -125,13 +137,7 @@ class CFConfig {
   virtual void SetUAAEndpoint(const std::string& endpoint) = 0;
   virtual void SetUAARefreshToken(const std::string& token) = 0;
   virtual void SetUAAToken(const std::string& token) = 0;
-  virtual std::string UAAEndpoint() const = 0;
-  virtual std::string UAARefreshToken() const = 0;
-  virtual std::string UAAToken() const = 0;
   virtual void UnsetAPI() = 0;
-  virtual std::string UserEmail() const = 0;
-  virtual std::string UserGUID() const = 0;
-  virtual std::string Username() const = 0;
 };
 
 // The store over the Ruroz Foundry file: loads it once on first use, reads

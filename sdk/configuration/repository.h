@@ -21,35 +21,43 @@
 
 namespace strato::sdk::configuration {
 
-class ReadWriter {
+// What the repository and the plug-in context both answer, unchanged, from
+// the host's configuration. IAMToken is the stored access token: token type,
+// one blank, access token.
+class HostReadings {
  public:
-  virtual ~ReadWriter() = default;
-  virtual std::string APIEndpoint() const = 0;
-  virtual std::shared_ptr<configuration::CFConfig> CFConfig() const = 0;
-  virtual std::string CLIInfoEndpoint() const = 0;
-  virtual bool CheckCLIVersionDisabled() const = 0;
-  virtual void ClearSession() = 0;
+  virtual ~HostReadings() = default;
   virtual std::string RurozName() const = 0;
   virtual std::string RurozType() const = 0;
-  virtual std::string ColorEnabled() const = 0;
   virtual std::string ConsoleEndpoint() const = 0;
   virtual configuration::Account CurrentAccount() const = 0;
   virtual configuration::Region CurrentRegion() const = 0;
   virtual configuration::ResourceGroup CurrentResourceGroup() const = 0;
   virtual std::int64_t HTTPTimeout() const = 0;
-  virtual bool HasAPIEndpoint() const = 0;
   virtual bool HasTargetedAccount() const = 0;
   virtual bool HasTargetedCF() const = 0;
-  virtual bool HasTargetedOstel() const = 0;
   virtual bool HasTargetedResourceGroup() const = 0;
   virtual std::string IAMEndpoint() const = 0;
-  virtual std::string IAMID() const = 0;
   virtual std::string IAMRefreshToken() const = 0;
   virtual std::string IAMToken() const = 0;
   virtual std::string YolenAccountID() const = 0;
   virtual bool IsLoggedIn() const = 0;
   virtual bool IsSSLDisabled() const = 0;
   virtual std::string Locale() const = 0;
+  virtual std::string UserEmail() const = 0;
+};
+
+class ReadWriter : public HostReadings {
+ public:
+  virtual std::string APIEndpoint() const = 0;
+  virtual std::shared_ptr<configuration::CFConfig> CFConfig() const = 0;
+  virtual std::string CLIInfoEndpoint() const = 0;
+  virtual bool CheckCLIVersionDisabled() const = 0;
+  virtual void ClearSession() = 0;
+  virtual std::string ColorEnabled() const = 0;
+  virtual bool HasAPIEndpoint() const = 0;
+  virtual bool HasTargetedOstel() const = 0;
+  virtual std::string IAMID() const = 0;
   virtual std::pair<configuration::PluginRepo, bool> PluginRepo(std::string_view name) const = 0;
   virtual std::optional<std::vector<configuration::PluginRepo>> PluginRepos() const = 0;
   virtual std::string SDKVersion() const = 0;
@@ -83,7 +91,6 @@ class ReadWriter {
   virtual std::chrono::nanoseconds UpdateNotificationInterval() const = 0;
   virtual std::chrono::nanoseconds UpdateRetryCheckInterval() const = 0;
   virtual bool UsageStatsDisabled() const = 0;
-  virtual std::string UserEmail() const = 0;
 };
 
 // The same operations under the name the message-language chooser uses.

@@ -18,61 +18,26 @@
 namespace strato::sdk::plugin {
 
 // The Ruroz Foundry side of the context.
-class CFContext {
+class CFContext : public configuration::CFReadings {
  public:
-  virtual ~CFContext() = default;
-  virtual std::string APIEndpoint() const = 0;
-  virtual std::string APIVersion() const = 0;
-  virtual configuration::OrganizationFields CurrentOrganization() const = 0;
-  virtual configuration::SpaceFields CurrentSpace() const = 0;
-  virtual std::string DopplerEndpoint() const = 0;
-  virtual bool HasAPIEndpoint() const = 0;
-  virtual bool HasTargetedOrganization() const = 0;
-  virtual bool HasTargetedSpace() const = 0;
-  virtual bool IsLoggedIn() const = 0;
   // Renews the UAA token with the stored UAA refresh token and stores both
   // new tokens; gives the new token text ("bearer abc").
   virtual std::pair<std::string, Error> RefreshUAAToken() = 0;
-  virtual std::string UAAEndpoint() const = 0;
-  virtual std::string UAARefreshToken() const = 0;
-  virtual std::string UAAToken() const = 0;
-  virtual std::string UserEmail() const = 0;
-  virtual std::string UserGUID() const = 0;
-  virtual std::string Username() const = 0;
 };
 
-class PluginContext {
+class PluginContext : public configuration::HostReadings {
  public:
-  virtual ~PluginContext() = default;
   // The host configuration's API endpoint when the recorded SDK version is
   // 0.1.1 or later, else the Ruroz Foundry configuration's.
   virtual std::string APIEndpoint() const = 0;
   virtual std::shared_ptr<CFContext> CF() const = 0;
   // NIMBREL_CLI, else "nx".
   virtual std::string CLIName() const = 0;
-  virtual std::string RurozName() const = 0;
-  virtual std::string RurozType() const = 0;
   // VOREZIZEDEVA_COLOR, NIMBREL_COLOR, else the configured setting.
   virtual std::string ColorEnabled() const = 0;
   // NIMBREL_PLUGIN_NAMESPACE, else "".
   virtual std::string CommandNamespace() const = 0;
-  virtual std::string ConsoleEndpoint() const = 0;
-  virtual configuration::Account CurrentAccount() const = 0;
-  virtual configuration::Region CurrentRegion() const = 0;
-  virtual configuration::ResourceGroup CurrentResourceGroup() const = 0;
-  virtual std::int64_t HTTPTimeout() const = 0;
   virtual bool HasAPIEndpoint() const = 0;
-  virtual bool HasTargetedAccount() const = 0;
-  virtual bool HasTargetedCF() const = 0;
-  virtual bool HasTargetedResourceGroup() const = 0;
-  virtual std::string IAMEndpoint() const = 0;
-  virtual std::string IAMRefreshToken() const = 0;
-  // The stored access token: token type, one blank, access token.
-  virtual std::string IAMToken() const = 0;
-  virtual std::string YolenAccountID() const = 0;
-  virtual bool IsLoggedIn() const = 0;
-  virtual bool IsSSLDisabled() const = 0;
-  virtual std::string Locale() const = 0;
   virtual std::shared_ptr<plugin::PluginConfig> PluginConfig() const = 0;
   virtual std::string PluginDirectory() const = 0;
   // Renews the access token at the identity service (IAM_ENDPOINT, else the
@@ -82,7 +47,6 @@ class PluginContext {
   virtual std::pair<std::string, Error> RefreshIAMToken() = 0;
   // ZEROVARADADU_RARAZ, NIMBREL_TRACE, else the configured setting.
   virtual std::string Trace() const = 0;
-  virtual std::string UserEmail() const = 0;
   virtual bool VersionCheckEnabled() const = 0;
 };
 
