@@ -50,8 +50,11 @@ Error WriteJSON(const T& value, UI& ui) {
   return writeJSONText(api::models::toJSON(value, "    "), ui);
 }
 
-// A JSON document as it stands (members in document order).
-inline Error WriteJSON(const json::Value& value, UI& ui) { return writeJSONText(json::write(value, "    "), ui); }
+// A free-form JSON document: like any map, its object members are written in
+// the byte order of their keys, at every level.
+inline Error WriteJSON(const json::Value& value, UI& ui) {
+  return writeJSONText(json::write(value, "    ", /*sortKeys=*/true), ui);
+}
 
 // Relative time of an RFC 3339 UTC time stamp ("2024-01-02T03:04:05.123Z"):
 // "now", "1 minute ago", "3 days from now", ... The text is returned as it

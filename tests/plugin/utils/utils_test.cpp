@@ -129,7 +129,7 @@ TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
   EXPECT_EQ(t2.out->str(), "[]");
   Terminal t3;
   EXPECT_EQ(WriteJSON(json::Value::object({{"b", json::Value::array()}, {"a", json::Value()}}), *t3.ui), nullptr);
-  EXPECT_EQ(t3.out->str(), "{\n    \"b\": [],\n    \"a\": null\n}");
+  EXPECT_EQ(t3.out->str(), "{\n    \"a\": null,\n    \"b\": []\n}");
 
   struct Broken : sdk::terminal::OutputStream {
     Error writeAll(std::string_view) override { return makeError("broken pipe"); }
