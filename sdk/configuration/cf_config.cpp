@@ -131,9 +131,9 @@ void cfConfig::write(const std::function<void(CFConfigData&)>& change) {
   });
 }
 
-void cfConfig::writeToken(const std::string& key, const std::string& token, std::string CFConfigData::*field) {
+void cfConfig::writeTokens(std::initializer_list<TokenChange> changes) {
   modify([&](CFConfigData& d) {
-    d.*field = token;
+    for (const auto& c : changes) d.*c.field = c.token;
     if (d.raw.map.members().empty()) {
       // Nothing was read from the file (it was just created, or its layout
       // was unknown): a key map of the token alone would lose the rest of
@@ -141,7 +141,7 @@ void cfConfig::writeToken(const std::string& key, const std::string& token, std:
       saveRecord(d);
       return;
     }
-    d.raw.map.set(key, json::Value::string(token));
+    for (const auto& c : changes) d.raw.map.set(c.key, json::Value::string(c.token));
     persistOrReport(d.raw);
   });
 }
@@ -237,9 +237,15 @@ void cfConfig::SetUAAEndpoint(const std::string& endpoint) {
   write([&](CFConfigData& d) { d.UaaEndpoint = endpoint; });
 }
 void cfConfig::SetUAARefreshToken(const std::string& token) {
-  writeToken("RefreshToken", token, &CFConfigData::RefreshToken);
+  writeTokens({{"RefreshToken", token, &CFConfigData::RefreshToken}});
 }
-void cfConfig::SetUAAToken(const std::string& token) { writeToken("AccessToken", token, &CFConfigData::AccessToken); }
+void cfConfig::SetUAAToken(const std::string& token) {
+  writeTokens({{"AccessToken", token, &CFConfigData::AccessToken}});
+}
+void cfConfig::SetUAATokens(const std::string& token, const std::string& refreshToken) {
+  writeTokens({{"AccessToken", token, &CFConfigData::AccessToken},
+               {"RefreshToken", refreshToken, &CFConfigData::RefreshToken}});
+}
 std::string cfConfig::UAAEndpoint() const {
   return read([](const CFConfigData& d) { return d.UaaEndpoint; });
 }

@@ -4,6 +4,7 @@
 // the store's interface.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,6 +138,8 @@ class CFConfig : public CFReadings {
   virtual void SetUAAEndpoint(const std::string& endpoint) = 0;
   virtual void SetUAARefreshToken(const std::string& token) = 0;
   virtual void SetUAAToken(const std::string& token) = 0;
+  // Both tokens of a renewal, stored with one save.
+  virtual void SetUAATokens(const std::string& token, const std::string& refreshToken) = 0;
   virtual void UnsetAPI() = 0;
 };
 
@@ -175,6 +178,7 @@ class cfConfig : public CFConfig, private RecordStore<CFConfigData> {
   void SetUAAEndpoint(const std::string& endpoint) override;
   void SetUAARefreshToken(const std::string& token) override;
   void SetUAAToken(const std::string& token) override;
+  void SetUAATokens(const std::string& token, const std::string& refreshToken) override;
   std::string UAAEndpoint() const override;
   std::string UAARefreshToken() const override;
   std::string UAAToken() const override;
@@ -201,7 +205,12 @@ class cfConfig : public CFConfig, private RecordStore<CFConfigData> {
   // rebuilt from what was written.
   void write(const std::function<void(CFConfigData&)>& change);
   // A token save: the change and its key, then the key map written.
-  void writeToken(const std::string& key, const std::string& token, std::string CFConfigData::*field);
+  struct TokenChange {
+    const char* key;
+    const std::string& token;
+    std::string CFConfigData::*field;
+  };
+  void writeTokens(std::initializer_list<TokenChange> changes);
   void saveRecord(CFConfigData& d);
 };
 

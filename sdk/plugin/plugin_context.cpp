@@ -63,8 +63,7 @@ class cfConfigWrapper : public CFContext {
     auto [token, err] = repo->RefreshToken(cf_->UAARefreshToken());
     if (err) return {std::string(), err};
     std::string text = token.Text();
-    cf_->SetUAAToken(text);
-    cf_->SetUAARefreshToken(token.RefreshToken);
+    cf_->SetUAATokens(text, token.RefreshToken);
     return {text, nullptr};
   }
 

@@ -260,6 +260,7 @@ TEST(CompareVersion, PartByPart) {
 TEST_F(PluginContextTest, UAARenewal) {
   server_.on("POST", "/uaa/oauth/token",
              Reply{200, R"({"access_token":"new-uaa","refresh_token":"new-uaa-refresh","token_type":"bearer"})"});
+  const std::string dirCfBefore = dir_.read(".cf/config.json");
   auto ctx = context();
   auto [text, err] = ctx->CF()->RefreshUAAToken();
   ASSERT_FALSE(err) << errorText(err);
@@ -270,7 +271,18 @@ TEST_F(PluginContextTest, UAARenewal) {
   auto cf = json::parse(dir_.read(".cf/config.json"));
   ASSERT_TRUE(cf);
   EXPECT_EQ(cf->find("AccessToken")->text(), "bearer new-uaa");
+  EXPECT_EQ(cf->find("RefreshToken")->text(), "new-uaa-refresh");
   EXPECT_EQ(cf->find("Extra")->text(), "kept");
+
+  // Both tokens go in one save, which writes what the two setters would have written.
+  TempDir other;
+  other.write("config.json", hostFile(server_.url()));
+  other.write(".cf/config.json", dirCfBefore);
+  auto twoStep = configuration::NewCoreConfigFromPath(other.file(".cf/config.json"), other.file("config.json"),
+                                                      [](const Error&) {});
+  twoStep->CFConfig()->SetUAAToken("bearer new-uaa");
+  twoStep->CFConfig()->SetUAARefreshToken("new-uaa-refresh");
+  EXPECT_EQ(dir_.read(".cf/config.json"), other.read(".cf/config.json"));
 }
 
 TEST_F(PluginContextTest, UAARenewalNeedsAnApiEndpoint) {
