@@ -29,7 +29,7 @@ function(strato_test_dir dir)
   add_executable(${_target} ${_srcs})
   # Test sources are compiled with light optimisation: they are template-heavy
   # and their own speed does not matter; the code under test keeps its flags.
-  target_compile_options(${_target} PRIVATE ${STRATO_WARNINGS} -O1)
+  target_compile_options(${_target} PRIVATE ${STRATO_WARNINGS} -O1 -g0)
   target_link_libraries(${_target} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${_target} PRIVATE
     STRATO_BINARY="$<TARGET_FILE:stratoline>"
