@@ -27,6 +27,7 @@ struct RecordOutcome {
   std::string failures;
 };
 
+// Reads a record or a named list, writes it back and runs its own Validate.
 template <class T>
 RecordOutcome readWriteValidate(std::string_view input) {
   T record{};

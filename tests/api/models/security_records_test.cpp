@@ -16,17 +16,6 @@ using record_cases::readWriteValidate;
 using record_cases::RecordCase;
 using record_cases::RecordTable;
 
-// The check of a named list, run on the list itself.
-template <class List>
-record_cases::RecordOutcome listCheck(std::string_view input) {
-  List list;
-  record_cases::RecordOutcome out;
-  out.readFailed = static_cast<bool>(fromJSON(list, input));
-  out.written = toJSON(list);
-  out.failures = describeFailure(list.Validate());
-  return out;
-}
-
 // ---------------------------------------------------------------------------
 // Security groups
 // ---------------------------------------------------------------------------
@@ -98,15 +87,15 @@ const RecordCase kSecurityGroupCases[] = {
      "[[name/605]]"},
     {"RenameBodyName", readWriteValidate<PatchSecurityGroupsIDParamsBody>, R"({"name":"9 not a name"})", nullptr,
      "[name/605]"},
-    {"RulesListFailsAtTheBadRule", listCheck<SecurityGroupRules>,
+    {"RulesListFailsAtTheBadRule", readWriteValidate<SecurityGroupRules>,
      R"([{"direction":"ingress"},{"direction":"sideways"}])", nullptr, "[direction/606]"},
-    {"RulesListStopsAtFirstFailureSkippingNull", listCheck<SecurityGroupRules>,
+    {"RulesListStopsAtFirstFailureSkippingNull", readWriteValidate<SecurityGroupRules>,
      R"([null,{"protocol":"x"},{"direction":"y"}])", nullptr, "[protocol/606]"},
-    {"InterfacesListChecksEachInterface", listCheck<SecurityGroupNetworkInterfaces>,
+    {"InterfacesListChecksEachInterface", readWriteValidate<SecurityGroupNetworkInterfaces>,
      R"([{"name":"a"},{"href":"h","name":"1"}])", nullptr, "[href/605,name/605]"},
-    {"TemplateListOfCreateBody", listCheck<PostSecurityGroupsParamsBodyRules>, R"([{},{"remote":{"href":"x"}}])",
+    {"TemplateListOfCreateBody", readWriteValidate<PostSecurityGroupsParamsBodyRules>, R"([{},{"remote":{"href":"x"}}])",
      nullptr, "[[href/605]]"},
-    {"EmptyListPasses", listCheck<SecurityGroupRules>, "[]", nullptr, ""},
+    {"EmptyListPasses", readWriteValidate<SecurityGroupRules>, "[]", nullptr, ""},
 };
 INSTANTIATE_TEST_SUITE_P(SecurityGroups, SecurityGroupRecords, ::testing::ValuesIn(kSecurityGroupCases),
                          record_cases::caseName);
@@ -190,16 +179,16 @@ const RecordCase kNetworkACLCases[] = {
      R"({"resource_group":{"id":"?"},"rules":[{"action":"no"}],"source_network_acl":{"name":"s s"}})", nullptr,
      "[[name/605]]"},
     {"RenameBody", readWriteValidate<PatchNetworkAclsIDParamsBody>, R"({"name":"acl.1"})", nullptr, "[name/605]"},
-    {"RulesListFailsAtTheBadRule", listCheck<NetworkACLRules>, R"([{"direction":"up"}])",
+    {"RulesListFailsAtTheBadRule", readWriteValidate<NetworkACLRules>, R"([{"direction":"up"}])",
      R"([{"created_at":"0001-01-01T00:00:00.000Z","direction":"up"}])", "[direction/606]"},
-    {"RulesListReportsOnlyTheFirstFailure", listCheck<NetworkACLRules>,
+    {"RulesListReportsOnlyTheFirstFailure", readWriteValidate<NetworkACLRules>,
      R"([{"name":"ok"},{"name":"1"},null,{"action":"2"}])",
      R"([{"created_at":"0001-01-01T00:00:00.000Z","name":"ok"},{"created_at":"0001-01-01T00:00:00.000Z","name":"1"},null,)"
      R"({"action":"2","created_at":"0001-01-01T00:00:00.000Z"}])",
      "[name/605]"},
-    {"SubnetsListFailsAtFirstBadReference", listCheck<NetworkACLSubnets>,
+    {"SubnetsListFailsAtFirstBadReference", readWriteValidate<NetworkACLSubnets>,
      R"([null,{"name":"s"},{"href":"x","name":"9"},{"href":"y"}])", nullptr, "[href/605,name/605]"},
-    {"NewACLRulesList", listCheck<PostNetworkAclsParamsBodyRules>, R"([{"direction":"ingress"},{"action":"x"}])",
+    {"NewACLRulesList", readWriteValidate<PostNetworkAclsParamsBodyRules>, R"([{"direction":"ingress"},{"action":"x"}])",
      nullptr, "[action/606]"},
 };
 INSTANTIATE_TEST_SUITE_P(NetworkACLs, NetworkACLRecords, ::testing::ValuesIn(kNetworkACLCases), record_cases::caseName);

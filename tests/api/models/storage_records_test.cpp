@@ -16,15 +16,6 @@ using record_cases::readWriteValidate;
 using record_cases::RecordCase;
 using record_cases::RecordTable;
 
-record_cases::RecordOutcome attachmentsCheck(std::string_view input) {
-  VolumeExtendedAllOf1VolumeAttachments list;
-  record_cases::RecordOutcome out;
-  out.readFailed = static_cast<bool>(fromJSON(list, input));
-  out.written = toJSON(list);
-  out.failures = describeFailure(list.Validate());
-  return out;
-}
-
 class StorageRecords : public RecordTable {};
 TEST_P(StorageRecords, ReadWriteValidate) { check(); }
 
@@ -153,9 +144,10 @@ const RecordCase kStorageCases[] = {
      R"({"name":"9","server":{"href":"x"}})", nullptr, "[[name/605],[href/605]]"},
     {"AttachmentOnlyServerFails", readWriteValidate<VolumeExtendedAllOf1VolumeAttachmentsItems>,
      R"({"server":{"name":"-"}})", nullptr, "[[name/605]]"},
-    {"AttachmentsListStopsAtFirstFailure", attachmentsCheck, R"([{"name":"a"},null,{"name":"9x"},{"href":"bad"}])",
+    {"AttachmentsListStopsAtFirstFailure", readWriteValidate<VolumeExtendedAllOf1VolumeAttachments>,
+     R"([{"name":"a"},null,{"name":"9x"},{"href":"bad"}])",
      nullptr, "[[name/605]]"},
-    {"AttachmentsListPasses", attachmentsCheck, R"([null,{"server":{}}])", nullptr, ""},
+    {"AttachmentsListPasses", readWriteValidate<VolumeExtendedAllOf1VolumeAttachments>, R"([null,{"server":{}}])", nullptr, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Storage, StorageRecords, ::testing::ValuesIn(kStorageCases), record_cases::caseName);
 
