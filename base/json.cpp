@@ -267,7 +267,39 @@ class Builder final : public Sax {
 
 }  // namespace
 
-std::optional<Value> parse(std::string_view text, std::string* error, ParseOptions options) {
+namespace {
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
+
+// Bytes that are not UTF-8 are read as U+FFFD, one for each byte, as the
+// platform's own decoders do; only texts that hold such bytes are copied.
+std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  std::optional<std::string> out;
+  std::size_t copied = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n = utf8SequenceLength(text, i);
+    if (n > 0) {
+      i += n;
+      continue;
+    }
+    if (!out) out.emplace().reserve(text.size() + 16);
+    out->append(text.data() + copied, i - copied);
+    out->append("\xEF\xBF\xBD");
+    copied = ++i;
+  }
+  if (out) out->append(text.data() + copied, text.size() - copied);
+  return out;
+}
+}  // namespace
+
+std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
+  std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
+  std::string_view text = repaired ? std::string_view(*repaired) : input;
   Builder b(options.maxDepth,
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});
   bool ok = false;

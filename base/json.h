@@ -75,7 +75,8 @@ struct ParseOptions {
   int maxDepth = 512;
 };
 
-// Parses exactly one JSON text (surrounding white space allowed). On failure
+// Parses exactly one JSON text (surrounding white space allowed). A byte that
+// is not part of valid UTF-8 reads as U+FFFD. On failure
 // returns nullopt and, when error is given, a description of what is wrong.
 std::optional<Value> parse(std::string_view text, std::string* error = nullptr, ParseOptions options = {});
 

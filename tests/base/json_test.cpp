@@ -65,12 +65,32 @@ TEST(JsonParser, KeepsTheSignOfANegativeZero) {
 }
 
 TEST(JsonParser, RejectsWhatIsNotOneJsonText) {
-  for (std::string bad : {"", "   ", "{", "{\"a\":}", "[1,]", "{} {}", "nul", "\"\xFF\"", "01", "[1] x"}) {
+  for (std::string bad : {"", "   ", "{", "{\"a\":}", "[1,]", "{} {}", "nul", "\xFF", "01", "[1] x"}) {
     std::string err;
     EXPECT_FALSE(parse(bad, &err)) << bad;
     EXPECT_FALSE(err.empty()) << bad;
   }
   EXPECT_TRUE(parse(" {\"a\" : [ true , false , null ] } \n"));
+}
+
+TEST(JsonParser, ReadsBytesThatAreNotUTF8AsReplacementCharacters) {
+  struct Case {
+    std::string in;
+    std::string text;
+  } cases[] = {
+      {"\"a\xFF\"", "a\xEF\xBF\xBD"},
+      {"\"\xC3(\"", "\xEF\xBF\xBD("},                                       // a sequence cut short
+      {"\"\xED\xA0\x80\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // an encoded surrogate
+      {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},                                 // valid text is kept as it is
+  };
+  for (const auto& c : cases) {
+    auto v = parse(c.in);
+    ASSERT_TRUE(v) << c.in;
+    EXPECT_EQ(v->text(), c.text) << c.in;
+  }
+  auto doc = parse("{\"k\xFF\":[\"\xFE\"]}");
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(write(*doc), "{\"k\xEF\xBF\xBD\":[\"\xEF\xBF\xBD\"]}");
 }
 
 TEST(JsonParser, LimitsNesting) {

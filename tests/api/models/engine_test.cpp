@@ -331,7 +331,7 @@ TEST(Reading, StoppingFailureWinsOverAnEarlierDeferredOne) {
 
 TEST(Reading, MalformedTextReadsNothing) {
   for (const char* text : {"", "   ", R"({"text":"a")", R"({"text":"a"} x)", R"({"text":"a",})", "{'a':1}",
-                           "{\"text\":\"\xff\"}"}) {
+                           "{\"text\":\"a\"\xff}"}) {
     Sample s;
     s.Text = "keep";
     Error e = fromJSON(s, text);
