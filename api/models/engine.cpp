@@ -353,6 +353,76 @@ void readRecord(const SchemaBase& schema, void* record, const json::Value& v, Re
   }
 }
 
+std::string fieldName(std::string_view key) {
+  // Words that a field name spells in capitals.
+  static constexpr std::string_view initialisms[] = {"acl", "api", "cpu", "dns", "http", "https", "id",
+                                                     "ip", "json", "ssh", "tcp", "udp", "uri", "url", "uuid"};
+  std::string out;
+  std::size_t start = 0;
+  while (start <= key.size()) {
+    std::size_t end = key.find_first_of("_.", start);
+    if (end == std::string_view::npos) end = key.size();
+    std::string_view word = key.substr(start, end - start);
+    bool upper = false;
+    for (std::string_view i : initialisms) upper = upper || word == i;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      char c = word[k];
+      if ((upper || k == 0) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      out += c;
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+void printRecord(const SchemaBase& schema, const void* record, std::string& out) {
+  out += '{';
+  bool first = true;
+  for (const auto& f : schema.fields()) {
+    if (!first) out += ' ';
+    first = false;
+    f->print(record, out);
+  }
+  out += '}';
+}
+
+void printAny(const json::Value& v, std::string& out) {
+  switch (v.kind()) {
+    case json::Value::Kind::Null:
+      out += "<nil>";
+      break;
+    case json::Value::Kind::String:
+      out += v.text();
+      break;
+    case json::Value::Kind::Array: {
+      out += '[';
+      bool first = true;
+      for (const auto& item : v.items()) {
+        if (!first) out += ' ';
+        first = false;
+        printAny(item, out);
+      }
+      out += ']';
+      break;
+    }
+    case json::Value::Kind::Object: {
+      out += "map[";
+      bool first = true;
+      for (const auto& [k, item] : v.members()) {
+        if (!first) out += ' ';
+        first = false;
+        out += k;
+        out += ':';
+        printAny(item, out);
+      }
+      out += ']';
+      break;
+    }
+    default:
+      out += json::write(v);
+  }
+}
+
 Error validateRecord(const SchemaBase& schema, const void* record, const Formats& formats) {
   std::vector<Error> failures;
   for (const auto& f : schema.fields()) {

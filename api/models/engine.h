@@ -323,6 +323,8 @@ class FieldBase {
   virtual void write(const void* record, json::Writer& w) const = 0;
   virtual void read(void* record, const json::Value& v, ReadContext& ctx) const = 0;
   virtual void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const = 0;
+  // Appends "Name:value" in the field-name form of printFields (below).
+  virtual void print(const void* record, std::string& out) const = 0;
 
  protected:
   std::string_view key_;
@@ -488,6 +490,70 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Field-name form: the text that error messages show for a record, such as
+// &{Errors:[&{Code:not_found Message:no such VPC MoreInfo: Target:<nil>}] Trace:t1}.
+// Each member is its field name, a colon and its value, separated by blanks;
+// a record held by reference (an optional nested record, a list element) is
+// shown as "&" and its members in braces, never as an address; an absent one
+// is "<nil>"; lists are in brackets, items separated by blanks.
+// ---------------------------------------------------------------------------
+
+namespace engine {
+// "more_info" -> "MoreInfo", "vpc_id" -> "VpcID", "cpu" -> "CPU".
+std::string fieldName(std::string_view key);
+void printRecord(const SchemaBase& schema, const void* record, std::string& out);
+void printAny(const json::Value& v, std::string& out);
+}  // namespace engine
+
+template <class T>
+void printValue(const T& v, std::string& out) {
+  if constexpr (TextKind<T>) {
+    out += v;
+  } else if constexpr (IntegerKind<T>) {
+    out += std::to_string(v);
+  } else if constexpr (std::same_as<T, bool>) {
+    out += v ? "true" : "false";
+  } else if constexpr (std::same_as<T, DateTime>) {
+    v.appendTo(out);
+  } else if constexpr (std::same_as<T, json::Value>) {
+    engine::printAny(v, out);
+  } else if constexpr (IsOptional<T>::value) {
+    if (!v) {
+      out += "<nil>";
+    } else {
+      if constexpr (RecordKind<typename IsOptional<T>::Inner>) out += '&';
+      printValue(*v, out);
+    }
+  } else if constexpr (std::same_as<T, std::vector<std::string>> || RecordListKind<T>) {
+    out += '[';
+    bool first = true;
+    for (const auto& e : v) {
+      if (!first) out += ' ';
+      first = false;
+      printValue(e, out);
+    }
+    out += ']';
+  } else if constexpr (HasSchema<T>) {
+    engine::printRecord(T::schema(), &v, out);
+  } else if constexpr (requires { v.printFields(out); }) {
+    v.printFields(out);
+  } else {
+    std::string text;
+    json::Writer w(text);
+    writeValue(v, w);
+    out += text;
+  }
+}
+
+// The field-name form of a record held by reference: "&{...}".
+template <class T>
+std::string printFields(const T& record) {
+  std::string out = "&";
+  printValue(record, out);
+  return out;
+}
+
 template <class R, class T>
 class Field final : public FieldBase {
  public:
@@ -528,6 +594,12 @@ class Field final : public FieldBase {
     const T& v = static_cast<const R*>(record)->*member_;
     if (isEmpty(v)) return;
     check(v, formats, failures);
+  }
+
+  void print(const void* record, std::string& out) const override {
+    out += engine::fieldName(key_);
+    out += ':';
+    printValue(static_cast<const R*>(record)->*member_, out);
   }
 
  private:
@@ -760,6 +832,22 @@ struct Merged : Parts... {
   Error UnmarshalBinary(std::string_view bytes) { return unmarshalBinary(static_cast<Self&>(*this), bytes); }
 
   bool operator==(const Merged&) const = default;
+
+  // The field-name form: the members of every part in one pair of braces.
+  void printFields(std::string& out) const {
+    out += '{';
+    bool first = true;
+    (
+        [&] {
+          for (const auto& f : Parts::schema().fields()) {
+            if (!first) out += ' ';
+            first = false;
+            f->print(static_cast<const Parts*>(this), out);
+          }
+        }(),
+        ...);
+    out += '}';
+  }
 
  private:
   template <class Part>
