@@ -162,6 +162,32 @@ constexpr ActionBinding kActionTable[] = {
 
 std::span<const ActionBinding> actionTable() { return kActionTable; }
 
+Family commandFamily(std::string name, std::initializer_list<CommandEntry> entries) {
+  auto table = std::make_shared<std::vector<CommandEntry>>(entries);
+  std::vector<std::string> names;
+  for (const auto& e : entries) names.emplace_back(e.method);
+  return Family{std::move(name), std::move(names),
+                [table](std::string_view method, const cli::Context& c, UI& ui, PluginContext& context, Error& result) {
+                  for (const auto& e : *table) {
+                    if (e.method != method) continue;
+                    result = e.run(Call{c, ui, context});
+                    return true;
+                  }
+                  return false;
+                }};
+}
+
+std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered) {
+  std::vector<ActionBinding> out;
+  for (const auto& row : kActionTable) {
+    for (const auto& f : registered) {
+      if (f.name != row.family) continue;
+      if (std::find(f.methods.begin(), f.methods.end(), row.method) == f.methods.end()) out.push_back(row);
+    }
+  }
+  return out;
+}
+
 ActionTable actionsFor(UI& ui, PluginContext& context, const std::vector<Family>& registered) {
   ActionTable table;
   for (const auto& row : kActionTable) {

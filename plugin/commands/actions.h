@@ -30,6 +30,7 @@
 
 #include "base/error.h"
 #include "plugin/cli/cli.h"
+#include "plugin/commands/frame.h"
 #include "plugin/metadata/declared.h"
 #include "sdk/terminal/ui.h"
 
@@ -38,9 +39,6 @@ class PluginContext;
 }
 
 namespace strato::plugin::commands {
-
-using sdk::plugin::PluginContext;
-using sdk::terminal::UI;
 
 struct ActionBinding {
   std::string_view command;
@@ -95,6 +93,25 @@ Family family(std::string name, std::initializer_list<Method<Handler>> methods,
                   return false;
                 }};
 }
+
+// A family of command descriptors: each method name runs one function,
+// which builds its descriptor on first use (so start-up builds none):
+//
+//   Error vpcGet(const Call& in) {
+//     static const Command<VPCClient, models::Vpc> command{...};
+//     return command.run(in);
+//   }
+//   commandFamily("Vpcs", {{"Get", &vpcGet}, ...})
+struct CommandEntry {
+  std::string_view method;
+  Error (*run)(const Call&);
+};
+Family commandFamily(std::string name, std::initializer_list<CommandEntry> entries);
+
+// The rows of the action table whose family is registered but has no such
+// method: a misspelt method name would otherwise leave its command on the
+// help page.
+std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered);
 
 // The registered handler families (families.cpp).
 const std::vector<Family>& families();

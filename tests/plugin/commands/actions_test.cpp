@@ -208,3 +208,20 @@ TEST_F(Dispatch, StatusesOfHandlerResults) {
 
 }  // namespace
 }  // namespace strato::plugin::commands
+
+namespace strato::plugin::commands {
+namespace {
+
+TEST(ActionTable, EveryRowOfARegisteredFamilyBinds) {
+  for (const auto& row : unboundRows(families())) {
+    ADD_FAILURE() << row.command << ": family " << row.family << " has no method " << row.method;
+  }
+  // And the check sees a misspelt method.
+  std::vector<Family> misspelt = {commandFamily("Vpcs", {{"Lits", nullptr}})};
+  auto rows = unboundRows(misspelt);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front().command, "vpcs");
+}
+
+}  // namespace
+}  // namespace strato::plugin::commands

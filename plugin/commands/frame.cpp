@@ -1,0 +1,60 @@
+#include "plugin/commands/frame.h"
+
+#include "plugin/i18n/messages.h"
+
+namespace strato::plugin::commands {
+
+using sdk::terminal::EntityNameColor;
+
+std::function<std::string(const Call&)> arg(std::size_t i) {
+  return [i](const Call& in) { return in.arg(i); };
+}
+
+std::function<std::string(const Call&)> coloredArg(std::size_t i) {
+  return [i](const Call& in) { return EntityNameColor(in.arg(i)); };
+}
+
+std::function<std::string(const Call&)> option(std::string_view name) {
+  return [name](const Call& in) { return in.c.String(name); };
+}
+
+std::function<std::string(const Call&)> coloredOption(std::string_view name) {
+  return [name](const Call& in) { return EntityNameColor(in.c.String(name)); };
+}
+
+std::function<std::string(const Call&)> resourceGroup() {
+  return [](const Call& in) { return EntityNameColor(in.context.CurrentResourceGroup().Name); };
+}
+
+std::string Message::text(const Call& in) const {
+  i18n::TemplateData data;
+  data.reserve(fields.size() + 2);
+  data.emplace_back("AccountName", EntityNameColor(in.context.CurrentAccount().Name));
+  data.emplace_back("Username", EntityNameColor(in.context.UserEmail()));
+  for (const auto& f : fields) data.emplace_back(std::string(f.name), f.value(in));
+  return i18n::T(id, data);
+}
+
+namespace frame {
+
+Error fail(const Call& in, std::string_view messageID) { return utils::FailWithError(i18n::T(messageID), in.ui); }
+
+std::optional<Error> confirm(const Call& in, const Message& question) {
+  // The parser marks both names of the option when either is typed.
+  if (in.c.Bool("f")) return std::nullopt;
+  auto [yes, err] = in.ui.Confirm(question.text(in));
+  if (err) return cli::makeExitError(errorText(err), 1);
+  if (!yes) {
+    in.ui.Say(i18n::T(i18n::msg::kAborted));
+    return Error();
+  }
+  return std::nullopt;
+}
+
+void say(const Call& in, const Message& m) { in.ui.Say(m.text(in)); }
+
+void ok(const Call& in) { in.ui.Ok(); }
+
+}  // namespace frame
+
+}  // namespace strato::plugin::commands
