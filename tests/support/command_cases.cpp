@@ -1,0 +1,82 @@
+#include "tests/support/command_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace strato::test {
+
+namespace {
+
+std::string b64url(const std::string& in) {
+  static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  unsigned v = 0;
+  int bits = 0;
+  for (unsigned char c : in) {
+    v = (v << 8) | c;
+    bits += 8;
+    while (bits >= 6) out += abc[(v >> (bits -= 6)) & 63];
+  }
+  if (bits > 0) out += abc[(v << (6 - bits)) & 63];
+  return out;
+}
+
+}  // namespace
+
+std::string CommandWorld::token() {
+  static const std::string t = [] {
+    auto exp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               24 * 3600;
+    return b64url(R"({"alg":"RS256"})") + "." +
+           b64url(R"({"email":"ann@example.com","exp":)" + std::to_string(exp) + "}") + ".c2ln";
+  }();
+  return t;
+}
+
+CommandWorld::CommandWorld() {
+  home.write(".nimbrel/config.json",
+             R"({"IAMToken":"Bearer )" + token() +
+                 R"(","IAMRefreshToken":"refresh-1","Account":{"GUID":"acc-1","Name":"acme","Owner":""},)"
+                 R"("ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""}})");
+}
+
+ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std::string& input) const {
+  ProcessOptions options;
+  options.env = home.env();
+  for (const auto& [k, v] : HttpsServer::env()) options.env[k] = v;
+  options.env["SX_URL"] = server.hostPort();
+  options.env["NIMBREL_COLOR"] = "false";
+  options.input = input;
+  std::vector<std::string> argv = {stratolineBinary()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return runProcess(argv, options);
+}
+
+void CommandWorld::check(const std::vector<CommandCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    for (const auto& a : c.answers) server.on(a.method, a.path, a.reply);
+    ProcessResult r = run(c.args, c.input);
+    EXPECT_EQ(r.exitCode, c.status) << "stderr: " << r.err;
+    EXPECT_EQ(r.out, c.out);
+    if (c.err) {
+      EXPECT_EQ(r.err, *c.err);
+    }
+    auto got = server.requests();
+    EXPECT_EQ(got.size(), c.requests.size());
+    for (std::size_t i = 0; i < got.size() && i < c.requests.size(); ++i) {
+      SCOPED_TRACE("request " + std::to_string(i));
+      EXPECT_EQ(got[i].method, c.requests[i].method);
+      EXPECT_EQ(got[i].target, c.requests[i].target);
+      EXPECT_EQ(got[i].header("X-Auth-Token"), token());
+      if (c.requests[i].body) {
+        EXPECT_EQ(got[i].body, *c.requests[i].body);
+      }
+    }
+  }
+}
+
+}  // namespace strato::test

@@ -1,0 +1,69 @@
+#pragma once
+// End-to-end checks of commands as data: each row runs the built executable
+// as a child against the loopback HTTPS server playing the API, with a real
+// host configuration in a temporary home, and states the exact requests,
+// standard output and exit status.
+//
+//   CommandCase{
+//       .name = "vpc shows one VPC",
+//       .args = {"vpc", "v-1"},
+//       .answers = {{"GET", "/v1/vpcs/v-1", Reply{200, R"({"id":"v-1"})"}}},
+//       .requests = {{"GET", "/v1/vpcs/v-1"}},
+//       .status = 0,
+//       .out = "Getting VPC v-1 under account acme as user ann@example.com...\n...",
+//   }
+//
+// The world: account "acme", user "ann@example.com", resource group "rg"
+// (GUID "rg-1"), a token valid for an hour, no colours, SX_URL at the server.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/https_server.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_home.h"
+
+namespace strato::test {
+
+// A canned answer for a method and path (the target before "?").
+struct CannedAnswer {
+  std::string method;
+  std::string path;
+  Reply reply;
+};
+
+// A request the command must make, in order.
+struct ExpectedCall {
+  std::string method;
+  std::string target;                 // path and query exactly as sent
+  std::optional<std::string> body;    // nullopt: not checked
+};
+
+struct CommandCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<CannedAnswer> answers;
+  std::vector<ExpectedCall> requests;  // exactly these, in order
+  std::string input;                   // standard input (answers to questions)
+  int status = 0;
+  std::string out;                     // standard output, exactly
+  std::optional<std::string> err;      // standard error, exactly, when given
+};
+
+class CommandWorld {
+ public:
+  CommandWorld();
+
+  // The access token every request carries as X-Auth-Token.
+  static std::string token();
+
+  ProcessResult run(const std::vector<std::string>& args, const std::string& input = "") const;
+  // Runs every row and reports each difference under the row's name.
+  void check(const std::vector<CommandCase>& cases);
+
+  HttpsServer server;
+  TempHome home;
+};
+
+}  // namespace strato::test
