@@ -1,5 +1,13 @@
-add_executable(strato_embed ${CMAKE_SOURCE_DIR}/tools/embed.cpp)
-target_link_libraries(strato_embed PRIVATE ZLIB::ZLIB)
+# A cross-build can name the tool built for the build machine; otherwise it
+# is built here (and run through the cross-compiling emulator).
+set(STRATO_HOST_EMBED "" CACHE FILEPATH "strato_embed of the build machine, for cross-builds")
+if(CMAKE_CROSSCOMPILING AND STRATO_HOST_EMBED)
+  add_executable(strato_embed IMPORTED)
+  set_target_properties(strato_embed PROPERTIES IMPORTED_LOCATION ${STRATO_HOST_EMBED})
+else()
+  add_executable(strato_embed ${CMAKE_SOURCE_DIR}/tools/embed.cpp)
+  target_link_libraries(strato_embed PRIVATE ZLIB::ZLIB)
+endif()
 
 # strato_embed(<target> <namespace> <function> <files...>)
 # Compresses <files> into the library <target>; the files are reached at run

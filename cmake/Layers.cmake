@@ -1,9 +1,18 @@
+# The operating system's part of a layer lives in <dir>/posix or <dir>/win32.
+if(WIN32)
+  set(STRATO_PLATFORM win32)
+else()
+  set(STRATO_PLATFORM posix)
+endif()
+
 # strato_layer(<target> <dir> <deps...>)
-# A static library made of the .cpp files directly inside <dir>. A directory
-# that has no sources yet gives an interface library, so the graph stays whole
-# while layers are filled in.
+# A static library made of the .cpp files directly inside <dir>, and of those
+# in <dir>/${STRATO_PLATFORM} (posix or win32). A directory that has no sources
+# yet gives an interface library, so the graph stays whole while layers are
+# filled in.
 function(strato_layer target dir)
-  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp
+       ${CMAKE_SOURCE_DIR}/${dir}/${STRATO_PLATFORM}/*.cpp)
   if(_srcs)
     add_library(${target} STATIC ${_srcs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

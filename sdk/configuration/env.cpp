@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/format.h"
+#include "base/os.h"
 
 namespace strato::sdk::configuration {
 
@@ -21,8 +22,8 @@ Error Env::Set(std::string_view value) const {
     if (name.empty() || name.find('=') != std::string::npos) {
       return makeError(format("setenv %s: invalid argument", {name}));
     }
-    if (::setenv(name.c_str(), v.c_str(), 1) != 0) {
-      return makeError(format("setenv %s: %s", {name, errno == ENOMEM ? "out of memory" : "invalid argument"}));
+    if (int code = os::setEnvironmentVariable(name, v); code != 0) {
+      return makeError(format("setenv %s: %s", {name, code == ENOMEM ? "out of memory" : "invalid argument"}));
     }
   }
   return nullptr;

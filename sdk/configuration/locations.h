@@ -9,7 +9,8 @@
 namespace strato::sdk::configuration {
 
 // The user's home directory: HOMEDRIVE followed by HOMEPATH when that is not
-// empty, else USERPROFILE, else HOME, else the account's home directory.
+// empty, else USERPROFILE; on Windows nothing else (possibly empty), elsewhere
+// then HOME, else the account's home directory.
 std::string UserHomeDir();
 // HomeEnv when it is set, used unchanged; else UserHomeDir().
 std::string homeDir();

@@ -1,12 +1,10 @@
-// The libcurl transport. libcurl and everything it pulls in (TLS, name
-// services, Kerberos, LDAP ...) is loaded with dlopen on the first request,
-// so that a process that sends none does not pay for it at start-up. The
-// headers give only the types and constants; the few functions used are
-// reached through the table below.
+// The libcurl transport. The few libcurl functions used are reached through
+// the table of curl_api.h, filled on the first request: on POSIX systems
+// libcurl and everything it pulls in (TLS, name services, Kerberos, LDAP ...)
+// is loaded with dlopen then, so that a process that sends none does not pay
+// for it at start-up; on Windows it is linked in.
 
 #include <curl/curl.h>
-#include <dlfcn.h>
-#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "sdk/http/curl_api.h"
 #include "sdk/http/proxy.h"
 #include "sdk/http/transport.h"
 #include "sdk/http/url.h"
@@ -25,7 +24,7 @@ namespace strato::sdk::http {
 
 namespace {
 
-constexpr const char* kCurlLibrary = "libcurl.so.4";
+std::atomic<bool> curlInitialised{false};
 
 std::string opName(std::string_view method) {
   std::string op(method);
@@ -36,90 +35,19 @@ std::string opName(std::string_view method) {
   return op;
 }
 
-// The libcurl functions the transport calls.
-struct CurlApi {
-  CURLcode (*globalInit)(long flags);
-  CURL* (*easyInit)();
-  CURLcode (*easySetopt)(CURL* handle, CURLoption option, ...);
-  CURLcode (*easyPerform)(CURL* handle);
-  CURLcode (*easyGetinfo)(CURL* handle, CURLINFO info, ...);
-  void (*easyReset)(CURL* handle);
-  void (*easyCleanup)(CURL* handle);
-  const char* (*easyStrerror)(CURLcode code);
-  curl_slist* (*slistAppend)(curl_slist* list, const char* text);
-  void (*slistFreeAll)(curl_slist* list);
-
-  // setopt with the argument types libcurl takes: long (curl_off_t is the
-  // same type here), pointers and callbacks.
-  template <class T>
-  CURLcode set(CURL* handle, CURLoption option, T value) const {
-    static_assert(std::is_same_v<T, long> || std::is_same_v<T, curl_off_t> || std::is_pointer_v<T>,
-                  "libcurl options take a long, a curl_off_t or a pointer");
-    return easySetopt(handle, option, value);
-  }
-};
-
-struct CurlLoad {
-  CurlApi api{};
-  Error error;  // why libcurl could not be loaded or initialised
-};
-
-std::atomic<bool> curlInitialised{false};
-
-// Resolves one function of the loaded library into its slot of the table.
-template <class F>
-bool resolve(void* library, const char* name, F& slot, std::string& why) {
-  dlerror();
-  void* symbol = dlsym(library, name);
-  if (symbol == nullptr) {
-    const char* text = dlerror();
-    why = text != nullptr ? text : std::string("no symbol ") + name;
-    return false;
-  }
-  slot = reinterpret_cast<F>(symbol);
-  return true;
-}
-
-CurlLoad loadCurl() {
-  CurlLoad out;
-  auto failed = [&](const std::string& why) {
-    out.error = makeError(std::string("cannot load ") + kCurlLibrary + ": " + why);
-    return out;
-  };
-  dlerror();
-  // Kept for the life of the process: libcurl is never unloaded.
-  void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* text = dlerror();
-    return failed(text != nullptr ? text : "unknown error");
-  }
-  CurlApi& a = out.api;
-  std::string why;
-  if (!resolve(library, "curl_global_init", a.globalInit, why) ||
-      !resolve(library, "curl_easy_init", a.easyInit, why) ||
-      !resolve(library, "curl_easy_setopt", a.easySetopt, why) ||
-      !resolve(library, "curl_easy_perform", a.easyPerform, why) ||
-      !resolve(library, "curl_easy_getinfo", a.easyGetinfo, why) ||
-      !resolve(library, "curl_easy_reset", a.easyReset, why) ||
-      !resolve(library, "curl_easy_cleanup", a.easyCleanup, why) ||
-      !resolve(library, "curl_easy_strerror", a.easyStrerror, why) ||
-      !resolve(library, "curl_slist_append", a.slistAppend, why) ||
-      !resolve(library, "curl_slist_free_all", a.slistFreeAll, why)) {
-    return failed(why);
-  }
-  if (CURLcode rc = a.globalInit(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
-    out.error = makeError(std::string("cannot initialise libcurl: ") + a.easyStrerror(rc));
-    return out;
-  }
-  curlInitialised = true;
-  return out;
-}
-
 // Loads and initialises libcurl once, on the first request of the process.
 const CurlLoad& loadedCurl() {
   static std::once_flag once;
   static CurlLoad* loaded = nullptr;  // never destroyed: handles may outlive static destruction
-  std::call_once(once, [] { loaded = new CurlLoad(loadCurl()); });
+  std::call_once(once, [] {
+    loaded = new CurlLoad(loadCurl());
+    if (loaded->error) return;
+    if (CURLcode rc = loaded->api.globalInit(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
+      loaded->error = makeError(std::string("cannot initialise libcurl: ") + loaded->api.easyStrerror(rc));
+      return;
+    }
+    curlInitialised = true;
+  });
   return *loaded;
 }
 
@@ -216,29 +144,6 @@ class CurlHeaderList {
   const CurlApi& api_;
   curl_slist* list_ = nullptr;
 };
-
-// The kind of certificate failure, from OpenSSL's verification result and,
-// for the host name check that libcurl makes itself after a chain that
-// verified, from libcurl's message.
-TransportError::CertificateProblem certificateProblem(long verifyResult, const std::string& message) {
-  switch (verifyResult) {
-    case X509_V_ERR_HOSTNAME_MISMATCH:
-    case X509_V_ERR_IP_ADDRESS_MISMATCH:
-      return TransportError::CertificateProblem::HostnameMismatch;
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
-    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
-    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
-    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
-      return TransportError::CertificateProblem::UnknownAuthority;
-    default:
-      break;
-  }
-  if (message.find("target host name") != std::string::npos || message.find("does not match") != std::string::npos) {
-    return TransportError::CertificateProblem::HostnameMismatch;
-  }
-  return TransportError::CertificateProblem::Invalid;
-}
 
 class CurlTransport : public Transport {
  public:
@@ -386,7 +291,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   }
 
   CURLcode rc = api.easyPerform(h);
-  long verifyResult = X509_V_OK;
+  long verifyResult = 0;
   if (rc == CURLE_PEER_FAILED_VERIFICATION) api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
   long code = 0;
   api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);

@@ -1,13 +1,15 @@
 #include "sdk/http/proxy.h"
 
-#include <arpa/inet.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include "base/os.h"
 
 namespace strato::sdk::http {
 
@@ -32,17 +34,15 @@ std::string lowerTrim(std::string_view s) {
 
 // An address as 16 bytes (IPv4 mapped into IPv6), or nullopt.
 std::optional<std::vector<unsigned char>> parseIp(const std::string& text) {
-  in_addr v4{};
-  if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+  std::array<std::uint8_t, 4> v4{};
+  if (os::parseIPv4(text, v4)) {
     std::vector<unsigned char> b(16, 0);
     b[10] = b[11] = 0xff;
-    std::memcpy(b.data() + 12, &v4, 4);
+    std::memcpy(b.data() + 12, v4.data(), 4);
     return b;
   }
-  in6_addr v6{};
-  if (inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
-    return std::vector<unsigned char>(v6.s6_addr, v6.s6_addr + 16);
-  }
+  std::array<std::uint8_t, 16> v6{};
+  if (os::parseIPv6(text, v6)) return std::vector<unsigned char>(v6.begin(), v6.end());
   return std::nullopt;
 }
 

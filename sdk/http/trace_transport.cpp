@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "base/os.h"
 #include "sdk/http/url.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/terminal/colors.h"
@@ -20,12 +21,11 @@ bool isMultipart(const Request& request) {
 
 std::string rfc3339Now() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  long offset = 0;
+  std::tm local = os::localTime(now, offset);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
   std::string out = stamp;
-  long offset = local.tm_gmtoff;
   if (offset == 0) return out + "Z";
   char zone[32];
   long minutes = (offset < 0 ? -offset : offset) / 60;

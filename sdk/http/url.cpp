@@ -1,10 +1,11 @@
 #include "sdk/http/url.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+
+#include "base/os.h"
 
 namespace strato::sdk::http {
 
@@ -233,16 +234,14 @@ Url resolveReference(const Url& base, const Url& ref) {
 bool isLoopbackHost(std::string_view host) {
   std::string h = lower(host);
   if (h == "localhost") return true;
-  in_addr v4{};
-  if (inet_pton(AF_INET, h.c_str(), &v4) == 1) {
-    return (ntohl(v4.s_addr) >> 24) == 127;
-  }
-  in6_addr v6{};
-  if (inet_pton(AF_INET6, h.c_str(), &v6) == 1) {
+  std::array<std::uint8_t, 4> v4{};
+  if (os::parseIPv4(h, v4)) return v4[0] == 127;
+  std::array<std::uint8_t, 16> v6{};
+  if (os::parseIPv6(h, v6)) {
     static const unsigned char loop[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    if (std::memcmp(v6.s6_addr, loop, 16) == 0) return true;
+    if (std::memcmp(v6.data(), loop, 16) == 0) return true;
     static const unsigned char mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    return std::memcmp(v6.s6_addr, mapped, 12) == 0 && v6.s6_addr[12] == 127;
+    return std::memcmp(v6.data(), mapped, 12) == 0 && v6[12] == 127;
   }
   return false;
 }

@@ -1,11 +1,12 @@
 #include "sdk/terminal/colors.h"
 
 #include <re2/re2.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+
+#include "sdk/terminal/streams.h"
 
 namespace strato::sdk::terminal {
 namespace {
@@ -25,7 +26,7 @@ bool decideColors(const char* nimbrelColor, bool stdoutIsTerminal) {
 
 void InitColorSupport() {
   if (colorState.load(std::memory_order_acquire) >= 0) return;
-  int decided = decideColors(std::getenv("NIMBREL_COLOR"), ::isatty(STDOUT_FILENO) == 1) ? 1 : 0;
+  int decided = decideColors(std::getenv("NIMBREL_COLOR"), isTerminal(1)) ? 1 : 0;
   int expected = -1;
   colorState.compare_exchange_strong(expected, decided, std::memory_order_acq_rel);
 }

@@ -36,27 +36,27 @@ Error systemError(std::string_view what, int errnum) {
   return makeError(std::move(text));
 }
 
+Error writeAndFlush(std::FILE* file, std::string_view text) {
+  if (!file) return makeError("write: no output stream");
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    int err = errno;
+    std::clearerr(file);
+    return systemError("write", err ? err : EIO);
+  }
+  if (std::fflush(file) != 0) {
+    int err = errno;
+    std::clearerr(file);
+    return systemError("write", err ? err : EIO);
+  }
+  return nullptr;
+}
+
 Error StringOutput::writeAll(std::string_view text) {
   text_.append(text);
   return nullptr;
 }
 
 int FileOutput::fd() const { return file_ ? ::fileno(file_) : -1; }
-
-Error FileOutput::writeAll(std::string_view text) {
-  if (!file_) return makeError("write: no output stream");
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-    int err = errno;
-    std::clearerr(file_);
-    return systemError("write", err ? err : EIO);
-  }
-  if (std::fflush(file_) != 0) {
-    int err = errno;
-    std::clearerr(file_);
-    return systemError("write", err ? err : EIO);
-  }
-  return nullptr;
-}
 
 FdOutput::~FdOutput() {
   if (owned_ && fd_ >= 0) ::close(fd_);
@@ -102,7 +102,5 @@ ReadResult FdInput::read(std::span<char> buffer) {
     return {0, systemError("read", errno)};
   }
 }
-
-bool isTerminal(int fd) { return fd >= 0 && ::isatty(fd) == 1; }
 
 }  // namespace strato::sdk::terminal

@@ -72,7 +72,9 @@ class StringOutput : public OutputStream {
 
 // Writes through a C stream and flushes after every write, so output reaches
 // the destination in the order it was produced, also next to other users of
-// the same C stream. Does not close the stream.
+// the same C stream. Does not close the stream. On a Windows console the text
+// is written as UTF-16 and the colour sequences become console colours
+// (sdk/terminal/win32/console.cpp).
 class FileOutput : public OutputStream {
  public:
   explicit FileOutput(std::FILE* file) : file_(file) {}
@@ -125,8 +127,12 @@ class FdInput : public InputStream {
   int fd_;
 };
 
-// Whether the descriptor is open and refers to a terminal.
+// Whether the descriptor is open and refers to a terminal (on Windows: a
+// console; the NUL device is none).
 bool isTerminal(int fd);
+
+// Writes the whole text through a C stream and flushes it.
+Error writeAndFlush(std::FILE* file, std::string_view text);
 
 // An error from the current errno value, "<what>: <system text>".
 Error systemError(std::string_view what, int errnum);

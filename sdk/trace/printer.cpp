@@ -1,12 +1,10 @@
 #include "sdk/trace/printer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <variant>
 
+#include "base/os.h"
 #include "sdk/i18n/i18n.h"
 
 namespace strato::sdk::trace {
@@ -80,7 +78,7 @@ std::shared_ptr<PrinterCloser> NewFileLogger(const std::string& path) { return N
 std::shared_ptr<PrinterCloser> NewFileLogger(const std::string& path,
                                              std::shared_ptr<terminal::OutputStream> standardError) {
   // The trace holds request and response dumps: only the owner may read it.
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  int fd = os::openForAppend(path);
   if (fd >= 0) return std::make_shared<loggerImpl>(std::make_shared<terminal::FdOutput>(fd, true));
 
   int err = errno;

@@ -1,0 +1,20 @@
+#pragma once
+// Pieces shared by the file helpers of each operating system (base/posix,
+// base/win32); not for use outside them.
+
+#include <string>
+
+#include "base/error.h"
+
+namespace strato::file_io {
+
+// The characters that separate the parts of a path ("/", and "\" on Windows).
+extern const char* const kSeparators;
+
+Error fileError(const std::string& op, const std::string& path, int code);
+// The directory part of a path: "." when it has none, the root for a top-level name.
+std::string parentDir(const std::string& path);
+// The last part of a path.
+std::string baseName(const std::string& path);
+
+}  // namespace strato::file_io

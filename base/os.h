@@ -1,0 +1,27 @@
+#pragma once
+// The few operating-system services that differ between POSIX and Windows.
+// Each has one implementation per system: base/posix/os.cpp, base/win32/os.cpp
+// (the build picks one).
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace strato::os {
+
+// Sets an environment variable of this process. Returns 0 or an errno value.
+int setEnvironmentVariable(const std::string& name, const std::string& value);
+
+// The local time of t and its offset east of UTC in seconds.
+std::tm localTime(std::time_t t, long& offsetSeconds);
+
+// Parses a textual IPv4 (dotted decimal) or IPv6 address into network order.
+bool parseIPv4(const std::string& text, std::array<std::uint8_t, 4>& out);
+bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out);
+
+// Opens a file for appending, created with permission 0600 when missing, not
+// inherited by child processes. Returns the descriptor, or -1 with errno set.
+int openForAppend(const std::string& path);
+
+}  // namespace strato::os

@@ -1,0 +1,41 @@
+#include "base/os.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace strato::os {
+
+int setEnvironmentVariable(const std::string& name, const std::string& value) {
+  return ::setenv(name.c_str(), value.c_str(), 1) == 0 ? 0 : errno;
+}
+
+std::tm localTime(std::time_t t, long& offsetSeconds) {
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  offsetSeconds = local.tm_gmtoff;
+  return local;
+}
+
+bool parseIPv4(const std::string& text, std::array<std::uint8_t, 4>& out) {
+  in_addr v4{};
+  if (::inet_pton(AF_INET, text.c_str(), &v4) != 1) return false;
+  std::memcpy(out.data(), &v4, 4);
+  return true;
+}
+
+bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out) {
+  in6_addr v6{};
+  if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1) return false;
+  std::memcpy(out.data(), v6.s6_addr, 16);
+  return true;
+}
+
+int openForAppend(const std::string& path) {
+  return ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+}
+
+}  // namespace strato::os

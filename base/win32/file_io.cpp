@@ -1,0 +1,156 @@
+#include "base/file_io.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <random>
+
+#include "base/file_io_parts.h"
+#include "base/win32/wide.h"
+
+// Paths are UTF-8 and reach the system as UTF-16. Windows has no permission
+// bits: the modes of the interface are not applied, files and directories get
+// the access rights their directory passes on.
+
+namespace strato {
+
+const char* const file_io::kSeparators = "\\/";
+
+using file_io::baseName;
+using file_io::fileError;
+using file_io::parentDir;
+
+namespace {
+
+int lastErrno() { return win32::errnoOf(::GetLastError()); }
+
+// Closes a handle when it goes out of scope.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() { close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return h_; }
+  bool close() {
+    if (h_ == INVALID_HANDLE_VALUE) return true;
+    BOOL done = ::CloseHandle(h_);
+    h_ = INVALID_HANDLE_VALUE;
+    return done != 0;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+DWORD attributesOf(const std::string& path) { return ::GetFileAttributesW(win32::widen(path).c_str()); }
+
+bool isDirectory(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool isRoot(const std::string& path) {
+  // "C:", "C:\", "\", "\\server\share" are not made.
+  return path.empty() || path == "/" || path == "\\" || (path.size() <= 3 && path.size() >= 2 && path[1] == ':') ||
+         ((path.starts_with("\\\\") || path.starts_with("//")) &&
+          path.find_first_of(file_io::kSeparators, 2) == path.find_last_of(file_io::kSeparators));
+}
+
+std::string temporaryName(const std::string& target) {
+  static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::GetCurrentProcessId())};
+  static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string suffix;
+  for (int i = 0; i < 6; ++i) suffix += digits[random() % 36];
+  return parentDir(target) + "\\." + baseName(target) + ".tmp-" + suffix;
+}
+
+}  // namespace
+
+std::pair<std::string, Error> readFile(const std::string& path) {
+  Handle file(::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.ok()) {
+    int code = lastErrno();
+    // Opening a directory is refused with "access denied"; say what it is.
+    if (code == EACCES && isDirectory(attributesOf(path))) code = EISDIR;
+    return {std::string(), fileError("open", path, code)};
+  }
+  std::string out;
+  char buf[8192];
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) {
+      return {std::string(), fileError("read", path, lastErrno())};
+    }
+    if (n == 0) break;
+    out.append(buf, n);
+  }
+  return {std::move(out), nullptr};
+}
+
+Error makeDirectories(const std::string& path, mode_t) {
+  DWORD attributes = attributesOf(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    return isDirectory(attributes) ? nullptr : fileError("mkdir", path, ENOTDIR);
+  }
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
+  std::string parent = parentDir(trimmed);
+  if (parent != trimmed && parent != "." && !isRoot(parent)) {
+    if (Error err = makeDirectories(parent, 0700)) return err;
+  }
+  if (!::CreateDirectoryW(win32::widen(trimmed).c_str(), nullptr)) {
+    int code = lastErrno();
+    // Someone else may have made it meanwhile.
+    if (isDirectory(attributesOf(trimmed))) return nullptr;
+    return fileError("mkdir", path, code);
+  }
+  return nullptr;
+}
+
+bool pathExists(const std::string& path) { return attributesOf(path) != INVALID_FILE_ATTRIBUTES; }
+
+Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t, bool replaceExisting) {
+  DWORD attributes = attributesOf(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (!replaceExisting) return fileError("open", path, EEXIST);
+    if (isDirectory(attributes)) return fileError("open", path, EISDIR);
+  }
+
+  std::string temp;
+  HANDLE created = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+    temp = temporaryName(path);
+    created = ::CreateFileW(win32::widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (created == INVALID_HANDLE_VALUE) return fileError("open", path, lastErrno());
+  Handle file(created);
+  const std::wstring tempW = win32::widen(temp);
+
+  auto fail = [&](const char* op, int code) {
+    file.close();
+    ::DeleteFileW(tempW.c_str());
+    return fileError(op, path, code);
+  };
+  while (!bytes.empty()) {
+    DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!::WriteFile(file.get(), bytes.data(), chunk, &written, nullptr)) return fail("write", lastErrno());
+    bytes.remove_prefix(written);
+  }
+  if (!::FlushFileBuffers(file.get())) return fail("sync", lastErrno());
+  if (!file.close()) return fail("close", lastErrno());
+
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+  DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (!::MoveFileExW(tempW.c_str(), win32::widen(path).c_str(), flags)) {
+    return fail(replaceExisting ? "rename" : "open", lastErrno());
+  }
+  return nullptr;
+}
+
+}  // namespace strato

@@ -1,0 +1,55 @@
+#include "base/os.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/win32/wide.h"
+
+namespace strato::os {
+
+int setEnvironmentVariable(const std::string& name, const std::string& value) {
+  // The C runtime's copy (getenv) and the process environment (child
+  // processes, GetEnvironmentVariable) both change.
+  if (::_wputenv_s(win32::widen(name).c_str(), win32::widen(value).c_str()) != 0) return EINVAL;
+  return 0;
+}
+
+std::tm localTime(std::time_t t, long& offsetSeconds) {
+  std::tm local{};
+  std::tm utc{};
+  ::localtime_s(&local, &t);
+  ::gmtime_s(&utc, &t);
+  // The offset is the difference of the two broken-down times, both read as UTC.
+  std::tm localAsUtc = local;
+  offsetSeconds = static_cast<long>(::_mkgmtime(&localAsUtc) - ::_mkgmtime(&utc));
+  return local;
+}
+
+bool parseIPv4(const std::string& text, std::array<std::uint8_t, 4>& out) {
+  in_addr v4{};
+  if (::inet_pton(AF_INET, text.c_str(), &v4) != 1) return false;
+  std::memcpy(out.data(), &v4, 4);
+  return true;
+}
+
+bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out) {
+  in6_addr v6{};
+  if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1) return false;
+  std::memcpy(out.data(), v6.s6_addr, 16);
+  return true;
+}
+
+int openForAppend(const std::string& path) {
+  return ::_wopen(win32::widen(path).c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+
+}  // namespace strato::os

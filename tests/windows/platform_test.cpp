@@ -1,0 +1,238 @@
+// The Windows side of the operating-system layer, run under Wine: the home
+// directory from the profile variables, whole-file writes and reads with
+// UTF-8 names, environment changes, address parsing and console detection.
+#include <gtest/gtest.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "base/os.h"
+#include "base/win32/wide.h"
+#include "sdk/configuration/locations.h"
+#include "sdk/terminal/streams.h"
+
+namespace strato {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or with nullopt removes) a variable for the life of the object.
+class Variable {
+ public:
+  Variable(std::wstring name, std::optional<std::string> value) : name_(std::move(name)) {
+    std::string old = win32::environmentVariable(name_.c_str());
+    if (!old.empty()) old_ = old;
+    set(value);
+  }
+  ~Variable() { set(old_); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    // An empty value removes the variable.
+    ::_wputenv_s(name_.c_str(), value ? win32::widen(*value).c_str() : L"");
+  }
+  std::wstring name_;
+  std::optional<std::string> old_;
+};
+
+// A fresh directory below the system's temporary directory, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    fs::path base = fs::temp_directory_path();
+    for (int i = 0;; ++i) {
+      path_ = base / ("strato-test-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(i));
+      if (fs::create_directory(path_)) break;
+    }
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // A UTF-8 path below the directory.
+  std::string file(const std::string& name) const { return win32::narrow(path_.wstring()) + "\\" + name; }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(path_)) out.push_back(win32::narrow(e.path().filename().wstring()));
+    return out;
+  }
+
+ private:
+  fs::path path_;
+};
+
+TEST(HomeDirectory, ComesFromTheProfileVariables) {
+  struct Case {
+    std::optional<std::string> drive, path, profile;
+    std::string home;
+  };
+  const std::vector<Case> cases = {
+      {"C:", "\\Users\\ann", "D:\\profiles\\ann", "C:\\Users\\ann"},
+      {"C:", std::nullopt, "D:\\profiles\\ann", "C:"},
+      {std::nullopt, "\\Users\\ann", "D:\\profiles\\ann", "\\Users\\ann"},
+      {std::nullopt, std::nullopt, "D:\\profiles\\Zoë", "D:\\profiles\\Zoë"},
+      {std::nullopt, std::nullopt, std::nullopt, ""},
+  };
+  Variable newHome(L"VOREZIZEDEVA_HOME", std::nullopt);
+  Variable oldHome(L"NIMBREL_HOME", std::nullopt);
+  for (const auto& c : cases) {
+    Variable drive(L"HOMEDRIVE", c.drive);
+    Variable path(L"HOMEPATH", c.path);
+    Variable profile(L"USERPROFILE", c.profile);
+    EXPECT_EQ(sdk::configuration::UserHomeDir(), c.home) << c.home;
+    EXPECT_EQ(sdk::configuration::homeDir(), c.home) << c.home;
+  }
+}
+
+TEST(HomeDirectory, HomeVariableWinsAndTheConfigurationDirectoryIsFound) {
+  TempDir dir;
+  Variable newHome(L"VOREZIZEDEVA_HOME", std::nullopt);
+  Variable oldHome(L"NIMBREL_HOME", std::nullopt);
+  Variable drive(L"HOMEDRIVE", std::nullopt);
+  Variable path(L"HOMEPATH", std::nullopt);
+  Variable profile(L"USERPROFILE", dir.file("Zoë"));
+  using sdk::configuration::ConfigDir;
+  EXPECT_EQ(ConfigDir(), dir.file("Zoë") + "/.nimbrel");
+  ASSERT_EQ(makeDirectories(dir.file("Zoë\\.vorezizedeva")), nullptr);
+  EXPECT_EQ(ConfigDir(), dir.file("Zoë") + "/.vorezizedeva");
+  Variable home(L"NIMBREL_HOME", dir.file("elsewhere"));
+  EXPECT_EQ(ConfigDir(), dir.file("elsewhere") + "/.nimbrel");
+}
+
+TEST(Files, WholeWritesAndReadsWithUtf8Names) {
+  TempDir dir;
+  const std::string target = dir.file("配置 Zoë\\config.json");
+  ASSERT_EQ(makeDirectories(dir.file("配置 Zoë")), nullptr);
+  EXPECT_EQ(makeDirectories(dir.file("配置 Zoë")), nullptr) << "an existing directory is fine";
+
+  const std::string bytes = "{\"a\":\"é\"}\n\r\n";
+  ASSERT_EQ(writeFileAtomically(target, bytes), nullptr);
+  auto [read, err] = readFile(target);
+  ASSERT_EQ(err, nullptr);
+  EXPECT_EQ(read, bytes) << "bytes unchanged: no line-end translation";
+  EXPECT_TRUE(pathExists(target));
+
+  // Replaced whole, and refused when replacing is not wanted.
+  ASSERT_EQ(writeFileAtomically(target, "second"), nullptr);
+  EXPECT_EQ(readFile(target).first, "second");
+  Error refused = writeFileAtomically(target, "third", 0600, false);
+  ASSERT_NE(refused, nullptr);
+  ASSERT_NE(errorAs<FileError>(refused), nullptr);
+  EXPECT_EQ(errorAs<FileError>(refused)->code(), EEXIST);
+  EXPECT_EQ(readFile(target).first, "second");
+  ASSERT_EQ(writeFileAtomically(dir.file("配置 Zoë\\new.json"), "new", 0600, false), nullptr);
+  EXPECT_EQ(readFile(dir.file("配置 Zoë\\new.json")).first, "new");
+
+  // A directory is not written over.
+  Error onDirectory = writeFileAtomically(dir.file("配置 Zoë"), "x");
+  ASSERT_NE(errorAs<FileError>(onDirectory), nullptr);
+  EXPECT_EQ(errorAs<FileError>(onDirectory)->code(), EISDIR);
+
+  // No temporary file is left behind.
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"配置 Zoë"});
+  std::vector<std::string> inner;
+  for (const auto& e : fs::directory_iterator(fs::path(win32::widen(dir.file("配置 Zoë"))))) {
+    inner.push_back(win32::narrow(e.path().filename().wstring()));
+  }
+  EXPECT_EQ(inner.size(), 2u);
+}
+
+TEST(Files, FailuresSayWhatHappened) {
+  TempDir dir;
+  auto [nothing, missing] = readFile(dir.file("missing.json"));
+  EXPECT_TRUE(isNotExist(missing));
+  EXPECT_EQ(errorText(missing), "open " + dir.file("missing.json") + ": no such file or directory");
+  EXPECT_FALSE(pathExists(dir.file("missing.json")));
+
+  ASSERT_EQ(writeFileAtomically(dir.file("plain"), "x"), nullptr);
+  Error underFile = makeDirectories(dir.file("plain\\sub"));
+  ASSERT_NE(underFile, nullptr);
+  Error overFile = makeDirectories(dir.file("plain"));
+  ASSERT_NE(errorAs<FileError>(overFile), nullptr);
+  EXPECT_EQ(errorAs<FileError>(overFile)->code(), ENOTDIR);
+
+  // Saving into a directory that does not exist fails and makes nothing.
+  Error noDir = writeFileAtomically(dir.file("gone\\config.json"), "x");
+  EXPECT_TRUE(isNotExist(noDir));
+  EXPECT_FALSE(pathExists(dir.file("gone")));
+}
+
+TEST(Files, AppendingKeepsWhatIsThere) {
+  TempDir dir;
+  const std::string log = dir.file("trace Zoë.log");
+  for (const char* line : {"one\n", "two\n"}) {
+    int fd = os::openForAppend(log);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::_write(fd, line, 4), 4);
+    ::_close(fd);
+  }
+  EXPECT_EQ(readFile(log).first, "one\ntwo\n");
+}
+
+TEST(Environment, SetVariablesReachTheProcessEnvironment) {
+  Variable cleanup(L"STRATO_TEST_VALUE", std::nullopt);
+  ASSERT_EQ(os::setEnvironmentVariable("STRATO_TEST_VALUE", "Zoë 配置"), 0);
+  EXPECT_EQ(win32::environmentVariable(L"STRATO_TEST_VALUE"), "Zoë 配置");
+  ASSERT_EQ(os::setEnvironmentVariable("STRATO_TEST_VALUE", "plain"), 0);
+  EXPECT_STREQ(std::getenv("STRATO_TEST_VALUE"), "plain");
+}
+
+TEST(Addresses, ParsedAsThePosixFunctionsDo) {
+  struct Case {
+    std::string text;
+    bool v4, v6;
+  };
+  for (const auto& c : std::vector<Case>{{"127.0.0.1", true, false},
+                                         {"10.1.2.3", true, false},
+                                         {"::1", false, true},
+                                         {"::ffff:127.0.0.1", false, true},
+                                         {"fe80::1%1", false, false},
+                                         {"localhost", false, false},
+                                         {"1.2.3", false, false},
+                                         {"256.1.1.1", false, false},
+                                         {"", false, false}}) {
+    std::array<std::uint8_t, 4> v4{};
+    std::array<std::uint8_t, 16> v6{};
+    EXPECT_EQ(os::parseIPv4(c.text, v4), c.v4) << c.text;
+    EXPECT_EQ(os::parseIPv6(c.text, v6), c.v6) << c.text;
+  }
+  std::array<std::uint8_t, 4> v4{};
+  ASSERT_TRUE(os::parseIPv4("10.1.2.3", v4));
+  EXPECT_EQ(v4, (std::array<std::uint8_t, 4>{10, 1, 2, 3}));
+}
+
+TEST(Time, LocalOffsetIsWholeMinutesWithinADay) {
+  long offset = 1;
+  std::tm local = os::localTime(86400 * 365, offset);
+  EXPECT_EQ(offset % 60, 0);
+  EXPECT_LE(offset < 0 ? -offset : offset, 14 * 3600);
+  EXPECT_EQ(local.tm_year, 71);
+}
+
+TEST(Console, FilesPipesAndTheNullDeviceAreNoTerminal) {
+  TempDir dir;
+  std::FILE* f = ::_wfopen(win32::widen(dir.file("out.txt")).c_str(), L"wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(sdk::terminal::isTerminal(::_fileno(f)));
+  std::fclose(f);
+  std::FILE* nul = ::_wfopen(L"NUL", L"wb");
+  ASSERT_NE(nul, nullptr);
+  EXPECT_FALSE(sdk::terminal::isTerminal(::_fileno(nul)));
+  std::fclose(nul);
+  EXPECT_FALSE(sdk::terminal::isTerminal(-1));
+}
+
+}  // namespace
+}  // namespace strato
