@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace strato::os {
 
@@ -23,5 +24,10 @@ bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out);
 // Opens a file for appending, created with permission 0600 when missing, not
 // inherited by child processes. Returns the descriptor, or -1 with errno set.
 int openForAppend(const std::string& path);
+
+// The program's name from the path it was started by: the last part of the
+// path, and on Windows without the ".exe" suffix, so that messages name the
+// program alike on every system.
+std::string programName(std::string_view path);
 
 }  // namespace strato::os

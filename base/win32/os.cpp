@@ -52,4 +52,15 @@ int openForAppend(const std::string& path) {
                   _S_IREAD | _S_IWRITE);
 }
 
+std::string programName(std::string_view path) {
+  auto slash = path.find_last_of("\\/");
+  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  if (name.size() > 4) {
+    std::string suffix = name.substr(name.size() - 4);
+    for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (suffix == ".exe") name.resize(name.size() - 4);
+  }
+  return name;
+}
+
 }  // namespace strato::os

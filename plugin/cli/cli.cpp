@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/format.h"
+#include "base/os.h"
 #include "base/text.h"
 #include "plugin/cli/exit_status.h"
 
@@ -409,8 +410,7 @@ std::string& programNameStore() {
 }  // namespace
 
 void setProgramName(std::string_view path) {
-  auto slash = path.find_last_of('/');
-  programNameStore() = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  programNameStore() = os::programName(path);
 }
 
 const std::string& programName() { return programNameStore(); }

@@ -46,10 +46,11 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   ProcessOptions options;
   options.env = home.env();
   for (const auto& [k, v] : HttpsServer::env()) options.env[k] = v;
-  options.env["SX_URL"] = server.hostPort();
+  options.env = program.env(std::move(options.env));
+  options.env["SX_URL"] = program.loopbackHost() + ":" + std::to_string(server.port());
   options.env["NIMBREL_COLOR"] = "false";
   options.input = input;
-  std::vector<std::string> argv = {stratolineBinary()};
+  std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
   return runProcess(argv, options);
 }

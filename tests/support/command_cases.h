@@ -64,6 +64,9 @@ class CommandWorld {
 
   HttpsServer server;
   TempHome home;
+  // The program the rows run: the Linux executable unless a test sets the
+  // Windows one (windowsProgram()).
+  Program program = linuxProgram();
 };
 
 }  // namespace strato::test

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -134,6 +135,38 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   if (killed) result.err += "\n[killed after time-out]";
   return result;
+}
+
+std::optional<Program> windowsProgram(const char* variable) {
+  const char* exe = std::getenv(variable);
+  if (exe == nullptr || *exe == '\0') return std::nullopt;
+  const char* wine = std::getenv("STRATO_WINE");
+  return Program{{wine != nullptr && *wine != '\0' ? wine : "/usr/bin/wine", exe}, true};
+}
+
+std::string Program::path(const std::string& linuxPath) const {
+  if (!windows || linuxPath.empty() || linuxPath[0] != '/') return linuxPath;
+  std::string out = "Z:" + linuxPath;
+  for (char& c : out) {
+    if (c == '/') c = '\\';
+  }
+  return out;
+}
+
+std::map<std::string, std::optional<std::string>> Program::env(
+    std::map<std::string, std::optional<std::string>> vars) const {
+  for (const char* name : {"VOREZIZEDEVA_HOME", "NIMBREL_HOME", "HOME", "USERPROFILE", "SSL_CERT_FILE", "SSL_CERT_DIR",
+                           "ZEROVARADADU_RARAZ", "NIMBREL_TRACE"}) {
+    auto it = vars.find(name);
+    if (it != vars.end() && it->second) it->second = path(*it->second);
+  }
+  // Wine reads names and values of the Linux side in the character set of
+  // LC_CTYPE: UTF-8, whatever the test's own locale variables say.
+  if (windows) {
+    vars["LC_CTYPE"] = "C.UTF-8";
+    vars.try_emplace("LC_ALL", std::nullopt);
+  }
+  return vars;
 }
 
 }  // namespace strato::test

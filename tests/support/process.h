@@ -37,4 +37,27 @@ inline std::string stratolineBinary() {
 #endif
 }
 
+// How a program under test is started: a Linux executable itself, or a
+// Windows executable under Wine, which sees the Linux file system as drive Z:
+// and reaches the loopback test server by name (its certificate names both).
+struct Program {
+  std::vector<std::string> command;  // what comes before the arguments
+  bool windows = false;
+
+  // A path of this machine as the program sees it.
+  std::string path(const std::string& linuxPath) const;
+  // The name of the loopback test server's host for the program.
+  std::string loopbackHost() const { return windows ? "localhost" : "127.0.0.1"; }
+  // The environment variables that hold paths (homes, CA files), rewritten with path().
+  std::map<std::string, std::optional<std::string>> env(std::map<std::string, std::optional<std::string>> vars) const;
+};
+
+// The Linux stratoline executable (inline: STRATO_BINARY is defined for the
+// test targets, not for this library).
+inline Program linuxProgram() { return Program{{stratolineBinary()}, false}; }
+// A Windows executable under Wine, named by the environment variable
+// variable (STRATO_WINDOWS_EXE for the stratoline .exe); nullopt when it is
+// not set. Wine is STRATO_WINE, else /usr/bin/wine.
+std::optional<Program> windowsProgram(const char* variable = "STRATO_WINDOWS_EXE");
+
 }  // namespace strato::test

@@ -24,7 +24,7 @@ CurlLoad loadCurl() {
 // security status of the failed check.
 TransportError::CertificateProblem certificateProblem(long, const std::string& message) {
   auto says = [&](const char* text) { return message.find(text) != std::string::npos; };
-  if (says("SEC_E_WRONG_PRINCIPAL") || says("CERT_E_CN_NO_MATCH") || says("does not match")) {
+  if (says("SEC_E_WRONG_PRINCIPAL") || says("CERT_E_CN_NO_MATCH") || says("failed to match connection hostname")) {
     return TransportError::CertificateProblem::HostnameMismatch;
   }
   if (says("SEC_E_UNTRUSTED_ROOT") || says("CERT_E_UNTRUSTEDROOT") || says("CERT_E_CHAINING") ||

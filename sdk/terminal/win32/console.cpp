@@ -5,6 +5,7 @@
 // receive the bytes unchanged: UTF-8, colour sequences as they are, and no
 // line-end translation (the program's streams are binary).
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -28,13 +29,15 @@ HANDLE consoleOf(int fd) {
   return h;
 }
 
-// Set up once, when the program starts: output consoles take UTF-8 from the
-// C runtime's own writes too and process colour sequences where they can.
-// Everything is put back when the program ends, since the console belongs
-// to the host as well.
+// Set up once, when the program starts: the standard streams are made
+// binary, and output consoles take UTF-8 from the C runtime's own writes too
+// and process colour sequences where they can. The consoles are put back as
+// they were when the program ends, since they belong to the host as well.
 class ConsoleSetup {
  public:
   ConsoleSetup() {
+    // No line-end translation on the standard streams.
+    for (int fd : {0, 1, 2}) ::_setmode(fd, _O_BINARY);
     for (int fd : {1, 2}) {
       HANDLE h = consoleOf(fd);
       if (h == nullptr) continue;

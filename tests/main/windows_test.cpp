@@ -1,0 +1,233 @@
+// The Windows program, run under Wine as a child of these Linux tests
+// (scripts/test-windows.sh sets STRATO_WINDOWS_EXE and STRATO_WINDOWS_PROBE):
+// its answers must be byte for byte those of the Linux program, and its HTTP
+// transport (libcurl over Schannel) must reach the loopback HTTPS server.
+// Without those variables the tests are skipped.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/command_cases.h"
+#include "tests/support/https_server.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_home.h"
+
+namespace strato {
+namespace {
+
+using test::CannedAnswer;
+using test::CommandWorld;
+using test::HttpsServer;
+using test::ProcessOptions;
+using test::ProcessResult;
+using test::Program;
+using test::Reply;
+using test::TempHome;
+
+#define REQUIRE_WINDOWS_PROGRAM(var, variable)                                  \
+  auto var##Found = test::windowsProgram(variable);                             \
+  if (!var##Found) GTEST_SKIP() << variable " is not set: no Windows program"; \
+  const Program& var = *var##Found
+
+std::string golden(const std::string& name) {
+  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/main/golden/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ProcessResult run(const Program& program, const TempHome& home, const std::vector<std::string>& args,
+                  std::map<std::string, std::optional<std::string>> extraEnv = {}) {
+  ProcessOptions options;
+  options.env = home.env();
+  for (auto& [k, v] : extraEnv) options.env[k] = v;
+  options.env = program.env(std::move(options.env));
+  std::vector<std::string> argv = program.command;
+  argv.insert(argv.end(), args.begin(), args.end());
+  return test::runProcess(argv, options);
+}
+
+// Both programs, each in a fresh home, on the same arguments: the same status
+// and the same bytes on both streams.
+void expectSameAnswer(const Program& windows, const std::vector<std::string>& args,
+                      std::map<std::string, std::optional<std::string>> extraEnv = {}) {
+  std::string shown;
+  for (const auto& a : args) shown += " " + a;
+  SCOPED_TRACE("stratoline" + shown);
+  TempHome linuxHome;
+  TempHome windowsHome;
+  ProcessResult l = run(test::linuxProgram(), linuxHome, args, extraEnv);
+  ProcessResult w = run(windows, windowsHome, args, extraEnv);
+  EXPECT_EQ(w.exitCode, l.exitCode) << w.err;
+  EXPECT_EQ(w.out, l.out);
+  EXPECT_EQ(w.err, l.err);
+}
+
+TEST(WindowsProgram, MetadataAnswerIsByteIdentical) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  TempHome home;
+  ProcessResult r = run(windows, home, {"SendMetadata"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, golden("metadata.json"));
+  EXPECT_TRUE(home.exists(".nimbrel/config.json")) << "the host file is made in the home of VOREZIZEDEVA_HOME";
+  expectSameAnswer(windows, {"SendMetadata"});
+}
+
+TEST(WindowsProgram, CommandLineAnswersAreByteIdentical) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {},
+           {"--help"},
+           {"--version"},
+           {"help", "instances"},
+           {"regions", "--help"},
+           {"instance-delete", "ID", "--bogus"},
+           {"network-acl-rule-add", "--port-min", "x"},
+           {"bogus", "x"},
+       }) {
+    expectSameAnswer(windows, args);
+  }
+  // Colours forced on: the sequences reach a pipe unchanged.
+  expectSameAnswer(windows, {"--help"}, {{"NIMBREL_COLOR", "true"}});
+}
+
+// Wine sets the profile variables of its own user for every process; the
+// rule that reads them is tested inside a Windows test program
+// (tests/windows/platform_test.cpp). Here the home variables, with names that
+// need UTF-8 all the way from the environment to the file system.
+TEST(WindowsProgram, HomeVariablesWithUtf8Names) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  TempHome dir;
+  struct Case {
+    std::map<std::string, std::optional<std::string>> env;
+    std::string configFile;
+  };
+  const std::vector<Case> cases = {
+      {{{"VOREZIZEDEVA_HOME", dir.file("Zoë 配置")}}, "Zoë 配置/.nimbrel/config.json"},
+      {{{"VOREZIZEDEVA_HOME", std::nullopt}, {"NIMBREL_HOME", dir.file("nimbrel home")}},
+       "nimbrel home/.nimbrel/config.json"},
+  };
+  for (const auto& c : cases) {
+    ProcessResult r = run(windows, dir, {"SendMetadata"}, c.env);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, golden("metadata.json"));
+    EXPECT_TRUE(dir.exists(c.configFile)) << c.configFile;
+  }
+}
+
+// Rows of the end-to-end table, run by both programs against their own
+// loopback API: standard output (redirected, so no colours), standard error,
+// the exit status and the requests sent must be the same. Commands without a
+// handler yet answer with their help, which is compared all the same.
+TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  struct Row {
+    std::vector<std::string> args;
+    std::vector<CannedAnswer> answers;
+  };
+  const std::string instance =
+      R"({"id":"i-1","name":"web-ü","status":"running","created_at":"2020-01-02T03:04:05.000Z",)"
+      R"("zone":{"name":"us-south-1"},"vpc":{"id":"v-1","name":"vpc-1"},"profile":{"name":"b-2x8"},)"
+      R"("primary_network_interface":{"id":"n-1","primary_ipv4_address":"10.0.0.4"}})";
+  const std::vector<Row> rows = {
+      {{"instances"},
+       {{"GET", "/v1/instances", Reply{200, R"({"limit":50,"instances":[)" + instance + "]}"}}}},
+      {{"instances", "--json"},
+       {{"GET", "/v1/instances", Reply{200, R"({"limit":50,"instances":[)" + instance + "]}"}}}},
+      {{"instance", "i-1"}, {{"GET", "/v1/instances/i-1", Reply{200, instance}}}},
+      {{"regions"},
+       {{"GET", "/v1/regions",
+         Reply{200, R"({"regions":[{"name":"us-south","status":"available","endpoint":"https://x"}]})"}}}},
+      {{"keys"}, {{"GET", "/v1/keys", Reply{404, R"({"errors":[{"code":"not_found","message":"no keys"}]})"}}}},
+  };
+  CommandWorld linuxWorld;
+  CommandWorld windowsWorld;
+  windowsWorld.program = windows;
+  for (const auto& row : rows) {
+    std::string shown;
+    for (const auto& a : row.args) shown += " " + a;
+    SCOPED_TRACE("stratoline" + shown);
+    for (CommandWorld* world : {&linuxWorld, &windowsWorld}) {
+      world->server.clearRequests();
+      for (const auto& a : row.answers) world->server.on(a.method, a.path, a.reply);
+    }
+    ProcessResult l = linuxWorld.run(row.args);
+    ProcessResult w = windowsWorld.run(row.args);
+    EXPECT_EQ(w.exitCode, l.exitCode) << w.err;
+    EXPECT_EQ(w.out, l.out);
+    EXPECT_EQ(w.err, l.err);
+    auto lr = linuxWorld.server.requests();
+    auto wr = windowsWorld.server.requests();
+    ASSERT_EQ(wr.size(), lr.size());
+    for (std::size_t i = 0; i < lr.size(); ++i) {
+      EXPECT_EQ(wr[i].method, lr[i].method);
+      EXPECT_EQ(wr[i].target, lr[i].target);
+      EXPECT_EQ(wr[i].body, lr[i].body);
+    }
+  }
+}
+
+// The libcurl transport of the Windows build (Schannel, the CA file of
+// SSL_CERT_FILE) against the loopback HTTPS server.
+class WindowsTransport : public ::testing::Test {
+ protected:
+  ProcessResult probe(const Program& program, std::vector<std::string> args) {
+    ProcessOptions options;
+    options.env = program.env(HttpsServer::env());
+    std::vector<std::string> argv = program.command;
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::runProcess(argv, options);
+  }
+  static std::string url(const Program& p, const HttpsServer& server, const std::string& target) {
+    return "https://" + p.loopbackHost() + ":" + std::to_string(server.port()) + target;
+  }
+};
+
+TEST_F(WindowsTransport, RequestsGoOutAsBuiltAndAnswersComeBack) {
+  REQUIRE_WINDOWS_PROGRAM(probeProgram, "STRATO_WINDOWS_PROBE");
+  HttpsServer server;
+  server.on("GET", "/v1/instances", Reply{200, R"({"instances":[]})"});
+  server.on("POST", "/v1/keys", Reply{201, R"({"id":"k-1"})"});
+  server.on("GET", "/v1/a/../b", Reply{200, "as is"});
+
+  ProcessResult r = probe(probeProgram, {"GET", url(probeProgram, server, "/v1/instances?limit=50&zone=a%2Fb")});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "200\n{\"instances\":[]}");
+  EXPECT_EQ(server.lastRequest().target, "/v1/instances?limit=50&zone=a%2Fb");
+
+  r = probe(probeProgram, {"POST", url(probeProgram, server, "/v1/keys"), R"({"name":"Zoë"})"});
+  EXPECT_EQ(r.out, "201\n{\"id\":\"k-1\"}");
+  EXPECT_EQ(server.lastRequest().body, R"({"name":"Zoë"})");
+
+  r = probe(probeProgram, {"GET", url(probeProgram, server, "/v1/a/../b")});
+  EXPECT_EQ(r.out, "200\nas is") << "the path is not normalised";
+  EXPECT_EQ(server.lastRequest().target, "/v1/a/../b");
+}
+
+TEST_F(WindowsTransport, CertificateAndConnectionFailuresAreTold) {
+  REQUIRE_WINDOWS_PROGRAM(probeProgram, "STRATO_WINDOWS_PROBE");
+  test::ServerOptions untrusted;
+  untrusted.trustedCertificate = false;
+  HttpsServer stranger(untrusted);
+  ProcessResult r = probe(probeProgram, {"GET", url(probeProgram, stranger, "/v1/instances")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.starts_with("error certificate unknown-authority\nGet \"https://localhost:")) << r.out;
+  EXPECT_TRUE(stranger.requests().empty());
+
+  test::ServerOptions otherName;
+  otherName.certificateHosts = {"api.example.com"};
+  HttpsServer misnamed(otherName);
+  r = probe(probeProgram, {"GET", url(probeProgram, misnamed, "/v1/instances")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.starts_with("error certificate hostname-mismatch\n")) << r.out;
+  EXPECT_TRUE(misnamed.requests().empty());
+
+  r = probe(probeProgram, {"GET", "https://localhost:" + std::to_string(HttpsServer::unusedPort()) + "/v1/x"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.starts_with("error connect none\n")) << r.out;
+}
+
+}  // namespace
+}  // namespace strato
