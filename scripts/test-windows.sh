@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="${STRATO_JOBS:-$(nproc)}"
-linux_build="$root/build"
+linux_build="${STRATO_LINUX_BUILD:-$root/build}"
 deps="$root/build-windows/deps"
 win_build="$root/build-windows/build"
 
