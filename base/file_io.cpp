@@ -26,19 +26,19 @@ Error fileError(const std::string& op, const std::string& path, int code) {
   return makeErrorOf<FileError>(op, path, code);
 }
 
-std::string parentDir(const std::string& path) {
-  auto slash = path.find_last_of(kSeparators);
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return path.substr(0, 1);
-  return path.substr(0, slash);
-}
-
 std::string baseName(const std::string& path) {
   auto slash = path.find_last_of(kSeparators);
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace file_io
+
+std::string parentDirectory(const std::string& path) {
+  auto slash = path.find_last_of(file_io::kSeparators);
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return path.substr(0, 1);
+  return path.substr(0, slash);
+}
 
 std::string FileError::message() const { return op_ + " " + path_ + ": " + errnoText(code_); }
 

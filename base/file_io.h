@@ -31,6 +31,10 @@ class FileError : public ErrorBase {
 // Whether err is a FileError saying that the path does not exist.
 bool isNotExist(const Error& err);
 
+// The directory part of a path: "." when it has none, the root for a
+// top-level name. The system's separators count ("/"; also "\\" on Windows).
+std::string parentDirectory(const std::string& path);
+
 // Reads a whole file.
 std::pair<std::string, Error> readFile(const std::string& path);
 

@@ -12,8 +12,6 @@ namespace strato::file_io {
 extern const char* const kSeparators;
 
 Error fileError(const std::string& op, const std::string& path, int code);
-// The directory part of a path: "." when it has none, the root for a top-level name.
-std::string parentDir(const std::string& path);
 // The last part of a path.
 std::string baseName(const std::string& path);
 

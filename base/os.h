@@ -25,6 +25,13 @@ bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out);
 // inherited by child processes. Returns the descriptor, or -1 with errno set.
 int openForAppend(const std::string& path);
 
+// Paths: the separator that joins their parts, the characters that separate
+// them ("/", and on Windows also "\\"), and the length of the volume name
+// at the start (Windows: "C:" or "\\\\host\\share"; elsewhere none).
+extern const char kPathSeparator;
+bool isPathSeparator(char c);
+std::size_t volumeNameLength(std::string_view path);
+
 // The program's name from the path it was started by: the last part of the
 // path, and on Windows without the ".exe" suffix, so that messages name the
 // program alike on every system.

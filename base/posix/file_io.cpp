@@ -19,7 +19,6 @@ const char* const file_io::kSeparators = "/";
 
 using file_io::baseName;
 using file_io::fileError;
-using file_io::parentDir;
 
 namespace {
 
@@ -82,7 +81,7 @@ Error makeDirectories(const std::string& path, mode_t mode) {
   }
   std::string trimmed = path;
   while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-  std::string parent = parentDir(trimmed);
+  std::string parent = parentDirectory(trimmed);
   if (parent != trimmed && parent != "." && parent != "/") {
     if (Error err = makeDirectories(parent, mode)) return err;
   }
@@ -115,7 +114,7 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
     mode = st.st_mode & 07777;
   }
 
-  std::string temp = parentDir(target) + "/." + baseName(target) + ".tmp-XXXXXX";
+  std::string temp = parentDirectory(target) + "/." + baseName(target) + ".tmp-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -139,7 +138,7 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   } else if (int code = renameNoReplace(tempPath, target.c_str()); code != 0) {
     return fail("open", code);
   }
-  syncDirectory(parentDir(target));
+  syncDirectory(parentDirectory(target));
   return nullptr;
 }
 

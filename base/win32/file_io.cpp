@@ -18,7 +18,6 @@ const char* const file_io::kSeparators = "\\/";
 
 using file_io::baseName;
 using file_io::fileError;
-using file_io::parentDir;
 
 namespace {
 
@@ -62,7 +61,7 @@ std::string temporaryName(const std::string& target) {
   static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string suffix;
   for (int i = 0; i < 6; ++i) suffix += digits[random() % 36];
-  return parentDir(target) + "\\." + baseName(target) + ".tmp-" + suffix;
+  return parentDirectory(target) + "\\." + baseName(target) + ".tmp-" + suffix;
 }
 
 }  // namespace
@@ -97,7 +96,7 @@ Error makeDirectories(const std::string& path, mode_t) {
   }
   std::string trimmed = path;
   while (trimmed.size() > 1 && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
-  std::string parent = parentDir(trimmed);
+  std::string parent = parentDirectory(trimmed);
   if (parent != trimmed && parent != "." && !isRoot(parent)) {
     if (Error err = makeDirectories(parent, 0700)) return err;
   }

@@ -52,6 +52,26 @@ int openForAppend(const std::string& path) {
                   _S_IREAD | _S_IWRITE);
 }
 
+const char kPathSeparator = '\\';
+
+bool isPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::size_t volumeNameLength(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':' &&
+      ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'))) {
+    return 2;
+  }
+  // "\\host\share": both names non-empty; the volume ends before the
+  // separator after the share.
+  if (path.size() < 5 || !isPathSeparator(path[0]) || !isPathSeparator(path[1]) || isPathSeparator(path[2])) return 0;
+  std::size_t host = 2;
+  while (host < path.size() && !isPathSeparator(path[host])) ++host;
+  if (host + 1 >= path.size() || isPathSeparator(path[host + 1])) return 0;
+  std::size_t share = host + 1;
+  while (share < path.size() && !isPathSeparator(path[share])) ++share;
+  return share;
+}
+
 std::string programName(std::string_view path) {
   auto slash = path.find_last_of("\\/");
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));

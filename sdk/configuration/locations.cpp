@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/os.h"
 #include "sdk/configuration/env.h"
 
 namespace strato::sdk::configuration {
@@ -33,20 +34,30 @@ std::string joinPath(std::initializer_list<std::string_view> parts) {
   std::string joined;
   for (auto part : parts) {
     if (part.empty()) continue;
-    if (!joined.empty()) joined += '/';
+    if (!joined.empty()) joined += os::kPathSeparator;
     joined.append(part);
   }
   return joined.empty() ? joined : cleanPath(joined);
 }
 
-std::string cleanPath(std::string_view path) {
-  if (path.empty()) return ".";
-  const bool rooted = path.front() == '/';
+std::string cleanPath(std::string_view whole) {
+  // A volume name (Windows) is kept, with its separators made the system's.
+  const std::size_t volumeLength = os::volumeNameLength(whole);
+  std::string volume(whole.substr(0, volumeLength));
+  for (char& c : volume) {
+    if (os::isPathSeparator(c)) c = os::kPathSeparator;
+  }
+  std::string_view path = whole.substr(volumeLength);
+  if (path.empty()) {
+    // A share name alone stands as it is; a drive alone means its current directory.
+    return volumeLength > 1 && os::isPathSeparator(whole[1]) ? volume : volume + ".";
+  }
+  const bool rooted = os::isPathSeparator(path.front());
   std::vector<std::string_view> parts;
   std::size_t pos = 0;
   while (pos <= path.size()) {
-    std::size_t end = path.find('/', pos);
-    if (end == std::string_view::npos) end = path.size();
+    std::size_t end = pos;
+    while (end < path.size() && !os::isPathSeparator(path[end])) ++end;
     std::string_view part = path.substr(pos, end - pos);
     pos = end + 1;
     if (part.empty() || part == ".") continue;
@@ -60,12 +71,12 @@ std::string cleanPath(std::string_view path) {
     }
     parts.push_back(part);
   }
-  std::string out = rooted ? "/" : "";
+  std::string out = rooted ? std::string(1, os::kPathSeparator) : std::string();
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += '/';
+    if (i > 0) out += os::kPathSeparator;
     out.append(parts[i]);
   }
-  return out.empty() ? "." : out;
+  return volume + (out.empty() ? "." : out);
 }
 
 }  // namespace strato::sdk::configuration

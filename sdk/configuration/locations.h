@@ -28,10 +28,13 @@ std::string CFConfigFilePath();  // <config dir>/.cf/config.json
 // Whether the path names anything, symbolic links followed.
 bool FileExists(const std::string& path);
 
-// Joins the non-empty parts with "/" and cleans the result; "" when every part is empty.
+// Joins the non-empty parts with the system's separator ("/"; "\\" on
+// Windows) and cleans the result; "" when every part is empty.
 std::string joinPath(std::initializer_list<std::string_view> parts);
 // Lexical clean-up: no doubled or trailing separators, "." parts removed,
-// ".." parts resolved against the part before them; "" gives ".".
+// ".." parts resolved against the part before them; "" gives ".". On Windows
+// both "/" and "\\" separate, the result has "\\", and a volume name
+// ("C:", "\\\\host\\share") at the start is kept.
 std::string cleanPath(std::string_view path);
 
 }  // namespace strato::sdk::configuration

@@ -19,18 +19,12 @@ bool isAlreadyThere(const Error& err) {
   return fe != nullptr && fe->code() == EEXIST;
 }
 
-std::string directoryOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool DiskPersistor::Exists() const { return FileExists(filePath_); }
 
 Error DiskPersistor::read(DataInterface& data) const {
-  if (Error err = makeDirectories(directoryOf(filePath_), 0700)) return err;
+  if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return err;
   auto [bytes, err] = readFile(filePath_);
   if (err) return err;
   // Name the file, so that the user knows which one to mend.

@@ -155,16 +155,19 @@ std::string Program::path(const std::string& linuxPath) const {
 
 std::map<std::string, std::optional<std::string>> Program::env(
     std::map<std::string, std::optional<std::string>> vars) const {
-  for (const char* name : {"VOREZIZEDEVA_HOME", "NIMBREL_HOME", "HOME", "USERPROFILE", "SSL_CERT_FILE", "SSL_CERT_DIR",
+  // HOME stays: Wine itself reads it on the Linux side.
+  for (const char* name : {"VOREZIZEDEVA_HOME", "NIMBREL_HOME", "USERPROFILE", "SSL_CERT_FILE", "SSL_CERT_DIR",
                            "ZEROVARADADU_RARAZ", "NIMBREL_TRACE"}) {
     auto it = vars.find(name);
     if (it != vars.end() && it->second) it->second = path(*it->second);
   }
   // Wine reads names and values of the Linux side in the character set of
-  // LC_CTYPE: UTF-8, whatever the test's own locale variables say.
+  // LC_CTYPE: UTF-8, whatever the test's own locale variables say. Wine's own
+  // messages would end up on the program's standard error.
   if (windows) {
     vars["LC_CTYPE"] = "C.UTF-8";
     vars.try_emplace("LC_ALL", std::nullopt);
+    vars["WINEDEBUG"] = "-all";
   }
   return vars;
 }

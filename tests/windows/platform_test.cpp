@@ -104,11 +104,39 @@ TEST(HomeDirectory, HomeVariableWinsAndTheConfigurationDirectoryIsFound) {
   Variable path(L"HOMEPATH", std::nullopt);
   Variable profile(L"USERPROFILE", dir.file("Zoë"));
   using sdk::configuration::ConfigDir;
-  EXPECT_EQ(ConfigDir(), dir.file("Zoë") + "/.nimbrel");
+  EXPECT_EQ(ConfigDir(), dir.file("Zoë") + "\\.nimbrel");
   ASSERT_EQ(makeDirectories(dir.file("Zoë\\.vorezizedeva")), nullptr);
-  EXPECT_EQ(ConfigDir(), dir.file("Zoë") + "/.vorezizedeva");
-  Variable home(L"NIMBREL_HOME", dir.file("elsewhere"));
-  EXPECT_EQ(ConfigDir(), dir.file("elsewhere") + "/.nimbrel");
+  EXPECT_EQ(ConfigDir(), dir.file("Zoë") + "\\.vorezizedeva");
+  EXPECT_EQ(sdk::configuration::PluginDir("stratoline"), dir.file("Zoë") + "\\.vorezizedeva\\plugins\\stratoline");
+  Variable home(L"NIMBREL_HOME", dir.file("elsewhere") + "/");
+  EXPECT_EQ(ConfigDir(), dir.file("elsewhere") + "\\.nimbrel");
+}
+
+TEST(Paths, JoinedAndCleanedByTheRulesOfWindows) {
+  using sdk::configuration::cleanPath;
+  using sdk::configuration::joinPath;
+  struct Case {
+    std::string in, out;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"", "."},
+           {"C:", "C:."},
+           {"C:\\", "C:\\"},
+           {"C:/Users//ann/./x/../.nimbrel/", "C:\\Users\\ann\\.nimbrel"},
+           {"c:..\\a", "c:..\\a"},
+           {"\\Users\\..\\..\\ann", "\\ann"},
+           {"\\\\host\\share", "\\\\host\\share"},
+           {"//host/share/a/../b", "\\\\host\\share\\b"},
+           {"a/b\\c", "a\\b\\c"},
+           {"../../a", "..\\..\\a"},
+       }) {
+    EXPECT_EQ(cleanPath(c.in), c.out) << c.in;
+  }
+  EXPECT_EQ(joinPath({"C:", ".nimbrel"}), "C:\\.nimbrel");
+  EXPECT_EQ(joinPath({"C:\\Users\\ann\\", "", ".vorezizedeva", "config.json"}),
+            "C:\\Users\\ann\\.vorezizedeva\\config.json");
+  EXPECT_EQ(joinPath({"", ".nimbrel"}), ".nimbrel");
+  EXPECT_EQ(joinPath({"", ""}), "");
 }
 
 TEST(Files, WholeWritesAndReadsWithUtf8Names) {
