@@ -1,7 +1,5 @@
 #include "base/os.h"
 
-#include <winsock2.h>
-#include <ws2tcpip.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -31,20 +29,6 @@ std::tm localTime(std::time_t t, long& offsetSeconds) {
   std::tm localAsUtc = local;
   offsetSeconds = static_cast<long>(::_mkgmtime(&localAsUtc) - ::_mkgmtime(&utc));
   return local;
-}
-
-bool parseIPv4(const std::string& text, std::array<std::uint8_t, 4>& out) {
-  in_addr v4{};
-  if (::inet_pton(AF_INET, text.c_str(), &v4) != 1) return false;
-  std::memcpy(out.data(), &v4, 4);
-  return true;
-}
-
-bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out) {
-  in6_addr v6{};
-  if (::inet_pton(AF_INET6, text.c_str(), &v6) != 1) return false;
-  std::memcpy(out.data(), v6.s6_addr, 16);
-  return true;
 }
 
 int openForAppend(const std::string& path) {
