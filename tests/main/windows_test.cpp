@@ -43,6 +43,7 @@ ProcessResult run(const Program& program, const TempHome& home, const std::vecto
   options.env = home.env();
   for (auto& [k, v] : extraEnv) options.env[k] = v;
   options.env = program.env(std::move(options.env));
+  options.timeoutSeconds = program.timeoutSeconds();
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
   return test::runProcess(argv, options);
@@ -176,6 +177,7 @@ class WindowsTransport : public ::testing::Test {
   ProcessResult probe(const Program& program, std::vector<std::string> args) {
     ProcessOptions options;
     options.env = program.env(HttpsServer::env());
+    options.timeoutSeconds = program.timeoutSeconds();
     std::vector<std::string> argv = program.command;
     argv.insert(argv.end(), args.begin(), args.end());
     return test::runProcess(argv, options);

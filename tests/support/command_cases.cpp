@@ -50,6 +50,7 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.env["SX_URL"] = program.loopbackHost() + ":" + std::to_string(server.port());
   options.env["NIMBREL_COLOR"] = "false";
   options.input = input;
+  options.timeoutSeconds = program.timeoutSeconds();
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
   return runProcess(argv, options);

@@ -48,6 +48,9 @@ struct Program {
   std::string path(const std::string& linuxPath) const;
   // The name of the loopback test server's host for the program.
   std::string loopbackHost() const { return windows ? "localhost" : "127.0.0.1"; }
+  // How long a run may take: starting a Windows process under Wine on a busy
+  // machine can take far longer than the program itself.
+  int timeoutSeconds() const { return windows ? 180 : 30; }
   // The environment variables that hold paths (homes, CA files), rewritten with path().
   std::map<std::string, std::optional<std::string>> env(std::map<std::string, std::optional<std::string>> vars) const;
 };
