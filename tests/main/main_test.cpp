@@ -127,5 +127,22 @@ TEST(CommandLine, VersionHelpAndUsage) {
       << r.out;
 }
 
+// A broken host file stops a command request; the message names the file and
+// the place of the fault and quotes nothing of the file, which holds tokens.
+TEST(CommandLine, BrokenHostFileIsReportedWithoutItsContent) {
+  TempHome home;
+  const std::string content = "{\"IAMToken\":\"Bearer VISIBLE-ACCESS\",\"IAMRefreshToken\":\"SECRET-REFRESH\x01\"}";
+  home.write(".vorezizedeva/config.json", content);
+  auto r = run(home, {"vpcs"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("configuration error: " + home.hostConfig() +
+                                ": invalid JSON: syntax error at line 1, column "))
+      << r.err;
+  EXPECT_EQ(r.err.find("SECRET"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("VISIBLE"), std::string::npos) << r.err;
+  EXPECT_EQ(home.read(".vorezizedeva/config.json"), content);
+}
+
 }  // namespace
 }  // namespace strato
