@@ -198,10 +198,8 @@ std::string lineAndColumn(std::string_view text, std::size_t position) {
 std::string describeParseError(std::string_view text, std::size_t position, const nlohmann::detail::exception& ex) {
   std::string where = lineAndColumn(text, position);
   std::string what = ex.what();
-  if (ex.id != 101) {
-    // 406 and 407: a number the parser cannot hold.
-    return "number out of range at " + where;
-  }
+  if (ex.id == 406 || ex.id == 407) return "number out of range at " + where;  // a number the parser cannot hold
+  if (ex.id != 101) return "invalid JSON at " + where;
   // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing value - ..."
   if (auto colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
   std::string expected;
