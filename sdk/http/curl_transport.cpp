@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -161,6 +162,39 @@ struct Exchange {
   Response response;
   bool statusSeen = false;
 };
+
+// Watches the TLS handshake of one transfer from libcurl's progress callback:
+// libcurl records when the TCP connection and the TLS handshake finished, and
+// the watch ends the transfer once the handshake has taken longer than the
+// limit. Once the connection is ready for the request (a new one secured, or
+// a kept one reused) the watch has nothing more to do.
+struct HandshakeWatch {
+  const CurlApi* api = nullptr;
+  CURL* handle = nullptr;
+  std::chrono::steady_clock::time_point start;
+  std::chrono::microseconds limit{0};
+  bool ready = false;
+  bool expired = false;
+};
+
+int onConnectionReady(void* user, char*, char*, int, int) {
+  static_cast<HandshakeWatch*>(user)->ready = true;
+  return CURL_PREREQFUNC_OK;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* watch = static_cast<HandshakeWatch*>(user);
+  if (watch->ready) return 0;
+  curl_off_t connected = 0;  // microseconds from the start, 0 until the connection stands
+  curl_off_t secured = 0;    // likewise for the end of the TLS handshake
+  watch->api->easyGetinfo(watch->handle, CURLINFO_CONNECT_TIME_T, &connected);
+  watch->api->easyGetinfo(watch->handle, CURLINFO_APPCONNECT_TIME_T, &secured);
+  if (connected <= 0 || secured > 0) return 0;
+  auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - watch->start);
+  if (elapsed.count() - connected <= watch->limit.count()) return 0;
+  watch->expired = true;
+  return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
+}
 
 std::string trim(std::string_view s) {
   auto b = s.find_first_not_of(" \t");
@@ -369,6 +403,18 @@ Result CurlTransport::RoundTrip(const Request& request) {
   api.set(h, CURLOPT_TCP_KEEPIDLE, static_cast<long>(options_.keepAlive.count()));
   api.set(h, CURLOPT_TCP_KEEPINTVL, static_cast<long>(options_.keepAlive.count()));
 
+  HandshakeWatch watch;
+  if (options_.tlsHandshakeTimeout.count() > 0 && url->scheme == "https") {
+    watch.api = &api;
+    watch.handle = h;
+    watch.limit = options_.tlsHandshakeTimeout;
+    api.set(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api.set(h, CURLOPT_XFERINFODATA, static_cast<void*>(&watch));
+    api.set(h, CURLOPT_NOPROGRESS, 0L);
+    api.set(h, CURLOPT_PREREQFUNCTION, onConnectionReady);
+    api.set(h, CURLOPT_PREREQDATA, static_cast<void*>(&watch));
+  }
+
   const bool sendsBody = request.body.has_value() || request.method == "POST" || request.method == "PUT" ||
                          request.method == "PATCH";
   static const std::string noBody;
@@ -385,6 +431,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
     if (request.method != "GET") api.set(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
 
+  watch.start = std::chrono::steady_clock::now();
   CURLcode rc = api.easyPerform(h);
   long verifyResult = X509_V_OK;
   if (rc == CURLE_PEER_FAILED_VERIFICATION) api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
@@ -392,6 +439,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);
   release(api, h);
 
+  if (watch.expired) return fail(TransportError::Kind::Timeout, "net/http: TLS handshake timeout");
   if (rc != CURLE_OK) {
     std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(api.easyStrerror(rc));
     switch (rc) {
