@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -163,19 +164,26 @@ struct Exchange {
   bool statusSeen = false;
 };
 
-// Watches the TLS handshake of one transfer from libcurl's progress callback:
-// libcurl records when the TCP connection and the TLS handshake finished, and
-// the watch ends the transfer once the handshake has taken longer than the
+// Watches the TLS handshake of one transfer. libcurl reports the TLS
+// messages it sends to its debug callback: the first one (the client's
+// hello) starts the handshake. The progress callback, called about once a
+// second, ends the transfer once the handshake has taken longer than the
 // limit. Once the connection is ready for the request (a new one secured, or
 // a kept one reused) the watch has nothing more to do.
 struct HandshakeWatch {
-  const CurlApi* api = nullptr;
-  CURL* handle = nullptr;
-  std::chrono::steady_clock::time_point start;
-  std::chrono::microseconds limit{0};
+  std::chrono::steady_clock::duration limit{};
+  std::optional<std::chrono::steady_clock::time_point> started;
   bool ready = false;
   bool expired = false;
 };
+
+int onDebug(CURL*, curl_infotype type, char*, size_t, void* user) {
+  auto* watch = static_cast<HandshakeWatch*>(user);
+  if (type == CURLINFO_SSL_DATA_OUT && !watch->ready && !watch->started) {
+    watch->started = std::chrono::steady_clock::now();
+  }
+  return 0;
+}
 
 int onConnectionReady(void* user, char*, char*, int, int) {
   static_cast<HandshakeWatch*>(user)->ready = true;
@@ -184,14 +192,8 @@ int onConnectionReady(void* user, char*, char*, int, int) {
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* watch = static_cast<HandshakeWatch*>(user);
-  if (watch->ready) return 0;
-  curl_off_t connected = 0;  // microseconds from the start, 0 until the connection stands
-  curl_off_t secured = 0;    // likewise for the end of the TLS handshake
-  watch->api->easyGetinfo(watch->handle, CURLINFO_CONNECT_TIME_T, &connected);
-  watch->api->easyGetinfo(watch->handle, CURLINFO_APPCONNECT_TIME_T, &secured);
-  if (connected <= 0 || secured > 0) return 0;
-  auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - watch->start);
-  if (elapsed.count() - connected <= watch->limit.count()) return 0;
+  if (watch->ready || !watch->started) return 0;
+  if (std::chrono::steady_clock::now() - *watch->started <= watch->limit) return 0;
   watch->expired = true;
   return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
 }
@@ -405,9 +407,12 @@ Result CurlTransport::RoundTrip(const Request& request) {
 
   HandshakeWatch watch;
   if (options_.tlsHandshakeTimeout.count() > 0 && url->scheme == "https") {
-    watch.api = &api;
-    watch.handle = h;
     watch.limit = options_.tlsHandshakeTimeout;
+    // The debug callback sees the TLS messages only in verbose mode; it takes
+    // all of libcurl's verbose output, so nothing is printed.
+    api.set(h, CURLOPT_VERBOSE, 1L);
+    api.set(h, CURLOPT_DEBUGFUNCTION, onDebug);
+    api.set(h, CURLOPT_DEBUGDATA, static_cast<void*>(&watch));
     api.set(h, CURLOPT_XFERINFOFUNCTION, onProgress);
     api.set(h, CURLOPT_XFERINFODATA, static_cast<void*>(&watch));
     api.set(h, CURLOPT_NOPROGRESS, 0L);
@@ -431,7 +436,6 @@ Result CurlTransport::RoundTrip(const Request& request) {
     if (request.method != "GET") api.set(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
 
-  watch.start = std::chrono::steady_clock::now();
   CURLcode rc = api.easyPerform(h);
   long verifyResult = X509_V_OK;
   if (rc == CURLE_PEER_FAILED_VERIFICATION) api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
