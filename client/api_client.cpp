@@ -145,7 +145,8 @@ http::Result APIClient::SendRequest(rest::Request& request, ResponseReader* read
 
   if (sent.response->statusCode == 401) {
     auto [token, renewErr] = context->RefreshIAMToken();
-    if (errorAs<sdk::authentication::InvalidTokenError>(renewErr)) return http::Result{std::nullopt, loginExpired(*context)};
+    if (errorAs<sdk::authentication::InvalidTokenError>(renewErr))
+      return http::Result{std::nullopt, loginExpired(*context)};
     if (renewErr) {
       return http::Result{
           std::nullopt,

@@ -22,17 +22,19 @@ constexpr Rule always(Rule r = {}) { return alwaysWritten(required(r)); }
 }  // namespace
 
 const Schema<Region>& Region::schema() {
-  static const Schema<Region> s("Region", {
-                                              {"endpoint", &Region::Endpoint, always()},
-                                              {"href", &Region::Href, always(urlPattern)},
-                                              {"name", &Region::Name, always(namePattern)},
-                                              {"status", &Region::Status, always(oneOf(R"(["available","unavailable"])"))},
-                                          });
+  static const Schema<Region> s("Region",
+                                {
+                                    {"endpoint", &Region::Endpoint, always()},
+                                    {"href", &Region::Href, always(urlPattern)},
+                                    {"name", &Region::Name, always(namePattern)},
+                                    {"status", &Region::Status, always(oneOf(R"(["available","unavailable"])"))},
+                                });
   return s;
 }
 
 const Schema<GetRegionsOKBody>& GetRegionsOKBody::schema() {
-  static const Schema<GetRegionsOKBody> s("GetRegionsOKBody", {{"regions", &GetRegionsOKBody::Regions, always(nested)}});
+  static const Schema<GetRegionsOKBody> s("GetRegionsOKBody",
+                                          {{"regions", &GetRegionsOKBody::Regions, always(nested)}});
   return s;
 }
 
@@ -45,13 +47,13 @@ const Schema<ZoneRegion>& ZoneRegion::schema() {
 }
 
 const Schema<Zone>& Zone::schema() {
-  static const Schema<Zone> s("Zone", {
-                                          {"href", &Zone::Href, always(urlPattern)},
-                                          {"name", &Zone::Name, always(namePattern)},
-                                          {"region", &Zone::Region, always(nested)},
-                                          {"status", &Zone::Status,
-                                           always(oneOf(R"(["available","unavailable","impaired"])"))},
-                                      });
+  static const Schema<Zone> s("Zone",
+                              {
+                                  {"href", &Zone::Href, always(urlPattern)},
+                                  {"name", &Zone::Name, always(namePattern)},
+                                  {"region", &Zone::Region, always(nested)},
+                                  {"status", &Zone::Status, always(oneOf(R"(["available","unavailable","impaired"])"))},
+                              });
   return s;
 }
 
@@ -63,11 +65,11 @@ const Schema<GetRegionsRegionNameZonesOKBody>& GetRegionsRegionNameZonesOKBody::
 
 const Schema<VortaerrorErrorsItemsTarget>& VortaerrorErrorsItemsTarget::schema() {
   static const Schema<VortaerrorErrorsItemsTarget> s(
-      "VortaerrorErrorsItemsTarget", {
-                                         {"name", &VortaerrorErrorsItemsTarget::Name, always()},
-                                         {"type", &VortaerrorErrorsItemsTarget::Type,
-                                          always(oneOf(R"(["field","parameter","header"])"))},
-                                     });
+      "VortaerrorErrorsItemsTarget",
+      {
+          {"name", &VortaerrorErrorsItemsTarget::Name, always()},
+          {"type", &VortaerrorErrorsItemsTarget::Type, always(oneOf(R"(["field","parameter","header"])"))},
+      });
   return s;
 }
 

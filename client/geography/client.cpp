@@ -50,7 +50,8 @@ std::pair<std::string, Error> GetRegionsRegionNameZonesParams::PopulatePath(std:
 }
 
 std::pair<std::string, Error> GetRegionsRegionNameZonesZoneNameParams::PopulatePath(std::string address) const {
-  return fillPath(std::move(address), {{"{region_name}", "region name", RegionName}, {"{zone_name}", "zone name", ZoneName}});
+  return fillPath(std::move(address),
+                  {{"{region_name}", "region name", RegionName}, {"{zone_name}", "zone name", ZoneName}});
 }
 
 std::string describe(const models::Vortaerror& document) {

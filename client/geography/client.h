@@ -165,7 +165,8 @@ class StatusReader : public ResponseReader {
       return nullptr;
     }
     Error declared;
-    const bool known = ((response.statusCode == Declared::Status && (declared = readDeclared<Declared>(response.body), true)) || ...);
+    const bool known =
+        ((response.statusCode == Declared::Status && (declared = readDeclared<Declared>(response.body), true)) || ...);
     if (known) return declared;
     return makeErrorOf<ServerError>(response.statusCode, response.body);
   }

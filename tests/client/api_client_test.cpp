@@ -33,7 +33,9 @@ using ::testing::StartsWith;
 
 // A parameter record that fills nothing in.
 struct NoParams : RequestBuilder {
-  std::pair<std::string, Error> PopulatePath(std::string address) const override { return {std::move(address), nullptr}; }
+  std::pair<std::string, Error> PopulatePath(std::string address) const override {
+    return {std::move(address), nullptr};
+  }
 };
 
 class APIClientTest : public strato::test::OlderClientFixture {
@@ -46,7 +48,9 @@ class APIClientTest : public strato::test::OlderClientFixture {
     return c;
   }
 
-  http::Result get(const APIClient& c, const std::string& path = "/regions") { return c.GET(path, NoParams{}, nullptr); }
+  http::Result get(const APIClient& c, const std::string& path = "/regions") {
+    return c.GET(path, NoParams{}, nullptr);
+  }
 
   const std::string credential = http::BasicAuth("svc", "s3cret");
 };
@@ -93,7 +97,7 @@ TEST_F(APIClientTest, TimeOutFromEnvironmentElseConfigurationNeverUnbounded) {
       {"7", "8", 45, 7},
       {"abc", std::nullopt, 45, 45},
       {"", "9", 45, 9},
-      {"0", std::nullopt, 45, 30},    // never wait forever
+      {"0", std::nullopt, 45, 30},  // never wait forever
       {std::nullopt, std::nullopt, 0, 30},
       {"-5", std::nullopt, 45, 30},
       {"99999999999999999999", std::nullopt, 45, 45},  // not a 64-bit integer

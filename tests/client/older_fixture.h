@@ -35,8 +35,9 @@ class OlderClientFixture : public ::testing::Test {
   }
 
   std::shared_ptr<sdk::plugin::PluginContext> context() {
-    auto repo = sdk::configuration::NewCoreConfigFromPath(dir.file(".cf/config.json"), dir.file("config.json"),
-                                                          [this](const Error& e) { configErrors.push_back(errorText(e)); });
+    auto repo =
+        sdk::configuration::NewCoreConfigFromPath(dir.file(".cf/config.json"), dir.file("config.json"),
+                                                  [this](const Error& e) { configErrors.push_back(errorText(e)); });
     return sdk::plugin::createPluginContext(dir.file("plugins/stratoline"), repo);
   }
 

@@ -2,10 +2,11 @@
 // members are written back even when empty, and validation demands what the
 // tables mark required.
 
+#include "models/records.h"
+
 #include <gtest/gtest.h>
 
 #include "api/models/validation.h"
-#include "models/records.h"
 
 namespace strato::models {
 namespace {
@@ -54,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"EmptyZoneList", again<GetRegionsRegionNameZonesOKBody>, R"({"zones":null})", R"({"zones":null})"},
         RoundTrip{"ErrorItemNullCode", again<Vortaerror>, R"({"errors":[{"code":null,"message":"m"}]})",
                   R"({"errors":[{"code":null,"message":"m"}],"trace":null})"},
-        RoundTrip{"ErrorItemWithTarget", again<Vortaerror>,
-                  R"({"trace":"t","errors":[{"code":"c","message":"","more_info":"https://i","target":{}}],"x":1})",
-                  R"({"errors":[{"code":"c","message":"","more_info":"https://i","target":{"name":null,"type":null}}],"trace":"t"})"}),
+        RoundTrip{
+            "ErrorItemWithTarget", again<Vortaerror>,
+            R"({"trace":"t","errors":[{"code":"c","message":"","more_info":"https://i","target":{}}],"x":1})",
+            R"({"errors":[{"code":"c","message":"","more_info":"https://i","target":{"name":null,"type":null}}],"trace":"t"})"}),
     [](const ::testing::TestParamInfo<RoundTrip>& p) { return std::string(p.param.name); });
 
 TEST(OlderRecords, AbsentIsNotEmpty) {
@@ -113,9 +115,8 @@ TEST(OlderRecords, ValidationDemandsTheRequiredMembers) {
   EXPECT_FALSE(read<GetRegionsOKBody>(R"({"regions":[null]})").Validate());
   EXPECT_TRUE(read<GetRegionsOKBody>(R"({"regions":[{"name":"r"}]})").Validate());
 
-  auto doc = read<Vortaerror>(
-      R"({"errors":[{"code":"not_found","message":"m","target":{"name":"n","type":"field"}}],)"
-      R"("trace":"0f3e2b1a-1111-2222-3333-444455556666"})");
+  auto doc = read<Vortaerror>(R"({"errors":[{"code":"not_found","message":"m","target":{"name":"n","type":"field"}}],)"
+                              R"("trace":"0f3e2b1a-1111-2222-3333-444455556666"})");
   EXPECT_FALSE(doc.Validate());
   auto badTrace = read<Vortaerror>(R"({"errors":[],"trace":"t"})");
   EXPECT_TRUE(badTrace.Validate());

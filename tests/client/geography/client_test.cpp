@@ -102,12 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Redirection", "/v1/regions/r1", 304, "", "Sever error. Status code: 304, message: ."},
         FailureCase{"Forbidden", "/v1/regions", 403, R"({"errors":[]})",
                     R"(Sever error. Status code: 403, message: {"errors":[]}.)"},
-        FailureCase{"NotFoundShowsTheDocument", "/v1/regions/r1", 404,
-                    R"({"errors":[{"code":"not_found","message":"Region not found","more_info":"https://docs.example/e",)"
-                    R"("target":{"name":"name","type":"parameter"}},null],"trace":"0f3e2b1a-1111-2222-3333-444455556666"})",
-                    "[GET /regions/{name}][404] getRegionsNameNotFound  &{Errors:[&{Code:not_found Message:Region not "
-                    "found MoreInfo:https://docs.example/e Target:&{Name:name Type:parameter}} <nil>] "
-                    "Trace:0f3e2b1a-1111-2222-3333-444455556666}"},
+        FailureCase{
+            "NotFoundShowsTheDocument", "/v1/regions/r1", 404,
+            R"({"errors":[{"code":"not_found","message":"Region not found","more_info":"https://docs.example/e",)"
+            R"("target":{"name":"name","type":"parameter"}},null],"trace":"0f3e2b1a-1111-2222-3333-444455556666"})",
+            "[GET /regions/{name}][404] getRegionsNameNotFound  &{Errors:[&{Code:not_found Message:Region not "
+            "found MoreInfo:https://docs.example/e Target:&{Name:name Type:parameter}} <nil>] "
+            "Trace:0f3e2b1a-1111-2222-3333-444455556666}"},
         FailureCase{"ServerErrorEmptyBody", "/v1/regions", 500, "",
                     "[GET /regions][500] getRegionsInternalServerError  &{Errors:[] Trace:<nil>}"},
         FailureCase{"ServerErrorOfOneRegion", "/v1/regions/r1", 500, R"({"errors":[{"code":"boom"}]})",
@@ -153,7 +154,8 @@ TEST_F(GeographyClientTest, NamesAreOnePathSegment) {
   EXPECT_EQ(api.lastRequest().target, "/v1/regions/a%2F..%2Fb%3Fx=1%23f");
   ASSERT_FALSE(c.GetRegionsName(GetRegionsNameParams("..x")).second);
   EXPECT_EQ(api.lastRequest().target, "/v1/regions/..x");
-  ASSERT_FALSE(c.GetRegionsRegionNameZonesZoneName(GetRegionsRegionNameZonesZoneNameParams("r 1", "{region_name}")).second);
+  ASSERT_FALSE(
+      c.GetRegionsRegionNameZonesZoneName(GetRegionsRegionNameZonesZoneNameParams("r 1", "{region_name}")).second);
   EXPECT_EQ(api.lastRequest().target, "/v1/regions/r%201/zones/%7Bregion_name%7D");
 }
 
@@ -162,10 +164,12 @@ TEST_F(GeographyClientTest, DotNamesAreRefusedBeforeAnyRequest) {
   Client c = regions();
   for (const char* name : {".", "..", ""}) {
     Error err = c.GetRegionsName(GetRegionsNameParams(name)).second;
-    EXPECT_EQ(errorText(err), "invalid region name \"" + std::string(name) + "\": a name cannot be empty, \".\" or \"..\"");
+    EXPECT_EQ(errorText(err),
+              "invalid region name \"" + std::string(name) + "\": a name cannot be empty, \".\" or \"..\"");
     EXPECT_TRUE(c.GetRegionsRegionNameZones(GetRegionsRegionNameZonesParams(name)).second);
-    EXPECT_THAT(errorText(c.GetRegionsRegionNameZonesZoneName(GetRegionsRegionNameZonesZoneNameParams("r1", name)).second),
-                HasSubstr("invalid zone name"));
+    EXPECT_THAT(
+        errorText(c.GetRegionsRegionNameZonesZoneName(GetRegionsRegionNameZonesZoneNameParams("r1", name)).second),
+        HasSubstr("invalid zone name"));
   }
   EXPECT_TRUE(api.requests().empty());
 }
