@@ -6,7 +6,7 @@
 // REST client, whose text the commands print.
 //
 //   auto regions = geography::NewClient(ctx, nullptr, endpoint + "/v1");
-//   auto [ok, err] = regions.GetRegionsName(geography::GetRegionsNameParams{.Name = "us-south"});
+//   auto [ok, err] = regions.GetRegionsName(geography::GetRegionsNameParams("us-south"));
 //   if (!err) ... ok->Payload.Name
 
 #include <memory>
