@@ -96,6 +96,11 @@ struct TransportOptions {
   bool insecureSkipVerify = false;
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
   std::chrono::seconds keepAlive = std::chrono::seconds(30);
+  // Limit of the TLS handshake of an https connection, from the moment the
+  // TCP connection stands; zero means none. Checked about once a second, so
+  // the exchange ends up to a second after the limit, with a Timeout error
+  // "net/http: TLS handshake timeout".
+  std::chrono::milliseconds tlsHandshakeTimeout{0};
 };
 
 // The libcurl transport. HTTP/1.1 only; proxies from the environment

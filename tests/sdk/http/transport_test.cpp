@@ -123,6 +123,20 @@ TEST_F(TransportTest, TimeOut) {
   EXPECT_EQ(errorAs<TransportError>(r.error)->kind(), TransportError::Kind::Timeout);
 }
 
+// The handshake limit covers the TLS handshake alone: a slow answer after a
+// completed handshake, on a new or on a kept connection, is waited for.
+TEST_F(TransportTest, HandshakeLimitLeavesSlowAnswersAlone) {
+  server_.on("GET", "/slow", Reply{.body = "late", .delay = std::chrono::milliseconds(2500)});
+  TransportOptions options;
+  options.tlsHandshakeTimeout = std::chrono::seconds(1);
+  Client client(NewCurlTransport(options));
+  for (int round = 0; round < 2; ++round) {
+    Result r = client.Do(Request{.url = server_.url("/slow")});
+    ASSERT_FALSE(r.error) << round << ": " << errorText(r.error);
+    EXPECT_EQ(r.response->body, "late");
+  }
+}
+
 TEST_F(TransportTest, ConnectionRefused) {
   std::string url = "https://127.0.0.1:" + std::to_string(HttpsServer::unusedPort()) + "/x";
   Result r = DefaultClient().Do(Request{.method = "GET", .url = url});
