@@ -1,7 +1,15 @@
 #pragma once
 // The compute area client: one method per operation of the compute area.
 
+#include "api/client/compute/flavors.h"
+#include "api/client/compute/images.h"
 #include "api/client/compute/instances.h"
+#include "api/client/compute/keys.h"
+#include "api/client/compute/profiles.h"
+#include "api/client/compute/server_network_interfaces.h"
+#include "api/client/compute/server_tags.h"
+#include "api/client/compute/server_volume_attachments.h"
+#include "api/client/compute/servers.h"
 #include "api/client/runtime.h"
 
 namespace strato::api::client::compute {
@@ -16,6 +24,85 @@ class Client : public AreaClient {
   STRATO_OPERATION(PostInstances)
   STRATO_OPERATION(PatchInstancesID)
   STRATO_OPERATION(DeleteInstancesID)
+
+  // Images
+  STRATO_OPERATION(GetImages)
+  STRATO_OPERATION(GetImagesID)
+  STRATO_OPERATION(PostImages)
+  STRATO_OPERATION(PatchImagesID)
+  STRATO_OPERATION(DeleteImagesID)
+  STRATO_OPERATION(GetImagesIDTags)
+  STRATO_OPERATION(GetImagesIDTagsTagName)
+  STRATO_OPERATION(PutImagesIDTagsTagName)
+  STRATO_OPERATION(DeleteImagesIDTagsTagName)
+
+  // Keys
+  STRATO_OPERATION(GetKeys)
+  STRATO_OPERATION(GetKeysID)
+  STRATO_OPERATION(PostKeys)
+  STRATO_OPERATION(PatchKeysID)
+  STRATO_OPERATION(DeleteKeysID)
+  STRATO_OPERATION(GetKeysIDTags)
+  STRATO_OPERATION(GetKeysIDTagsTagName)
+  STRATO_OPERATION(PutKeysIDTagsTagName)
+  STRATO_OPERATION(DeleteKeysIDTagsTagName)
+
+  // Flavors
+  STRATO_OPERATION(GetFlavors)
+  STRATO_OPERATION(GetFlavorsID)
+
+  // Instance and server profiles
+  STRATO_OPERATION(GetInstanceProfiles)
+  STRATO_OPERATION(GetInstanceProfilesName)
+  STRATO_OPERATION(GetServerProfiles)
+  STRATO_OPERATION(GetServerProfilesName)
+
+  // Servers
+  STRATO_OPERATION(GetServers)
+  STRATO_OPERATION(GetServersID)
+  STRATO_OPERATION(PostServers)
+  STRATO_OPERATION(PatchServersID)
+  STRATO_OPERATION(DeleteServersID)
+
+  // Server actions
+  STRATO_OPERATION(GetServersServerIDActions)
+  STRATO_OPERATION(GetServersServerIDActionsID)
+  STRATO_OPERATION(PostServersServerIDActions)
+  STRATO_OPERATION(DeleteServersServerIDActionsID)
+
+  // Server network interfaces
+  STRATO_OPERATION(GetServersServerIDNetworkInterfaces)
+  STRATO_OPERATION(GetServersServerIDNetworkInterfacesID)
+  STRATO_OPERATION(PostServersServerIDNetworkInterfaces)
+  STRATO_OPERATION(PatchServersServerIDNetworkInterfacesID)
+  STRATO_OPERATION(DeleteServersServerIDNetworkInterfacesID)
+
+  // Floating IPs of a server network interface
+  STRATO_OPERATION(GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIps)
+  STRATO_OPERATION(GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
+  STRATO_OPERATION(PutServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
+  STRATO_OPERATION(DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
+
+  // Server volume attachments
+  STRATO_OPERATION(GetServersServerIDVolumeAttachments)
+  STRATO_OPERATION(GetServersServerIDVolumeAttachmentsID)
+  STRATO_OPERATION(PostServersServerIDVolumeAttachments)
+  STRATO_OPERATION(PatchServersServerIDVolumeAttachmentsID)
+  STRATO_OPERATION(DeleteServersServerIDVolumeAttachmentsID)
+
+  // Tags of servers, server network interfaces and server volume attachments
+  STRATO_OPERATION(GetServersIDTags)
+  STRATO_OPERATION(GetServersIDTagsTagName)
+  STRATO_OPERATION(PutServersIDTagsTagName)
+  STRATO_OPERATION(DeleteServersIDTagsTagName)
+  STRATO_OPERATION(GetServersServerIDNetworkInterfacesIDTags)
+  STRATO_OPERATION(GetServersServerIDNetworkInterfacesIDTagsTagName)
+  STRATO_OPERATION(PutServersServerIDNetworkInterfacesIDTagsTagName)
+  STRATO_OPERATION(DeleteServersServerIDNetworkInterfacesIDTagsTagName)
+  STRATO_OPERATION(GetServersServerIDVolumeAttachmentsIDTags)
+  STRATO_OPERATION(GetServersServerIDVolumeAttachmentsIDTagsTagName)
+  STRATO_OPERATION(PutServersServerIDVolumeAttachmentsIDTagsTagName)
+  STRATO_OPERATION(DeleteServersServerIDVolumeAttachmentsIDTagsTagName)
 };
 
 }  // namespace strato::api::client::compute
