@@ -191,6 +191,7 @@ TEST_F(SessionTest, TheUserSeesTheApiErrorTableWithStatusTwo) {
             Reply{404, R"({"errors":[{"code":"not_found","message":"Instance not found","more_info":"https://docs/errors",)"
                        R"("target":{"name":"id","type":"parameter"}}],"trace":"6e6b4d5e-8a0f-4c52-9a1e-2b5d1b0f6a11"})"});
   server.on("GET", "/v1/instances/i-5", Reply{502, "Bad gateway"});
+  server.on("GET", "/v1/instances/i-0", Reply{404, "", ""});
   struct Case {
     std::string id;
     std::string table;
@@ -203,6 +204,9 @@ TEST_F(SessionTest, TheUserSeesTheApiErrorTableWithStatusTwo) {
       {"i-5", row("", "") + row("Message", "Bad gateway") + row("Code", "unexpected_return_value") +
                   row("Refer to", "") + row("Caused by", "502") + row("Of type", "http_code") + row("", "") +
                   row("Trace ID", "")},
+      // A declared status with neither body nor media type.
+      {"i-0", row("", "") + row("Message", "") + row("Code", "unexpected_return_value") + row("Refer to", "") +
+                  row("Caused by", "404") + row("Of type", "http_code") + row("", "") + row("Trace ID", "")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -258,6 +262,15 @@ TEST_F(SessionTest, TransportFailuresPassThroughAndAreReportedPlainly) {
     EXPECT_EQ(t.out->str(), "FAILED\n" + failure->message() + "\n\n");
   }
   EXPECT_TRUE(stranger.requests().empty());
+}
+
+TEST_F(SessionTest, AStoredTokenWithALineBreakCannotAddHeaders) {
+  auto broken = open(server.hostPort(), false, "tok\r\nX-Injected: 1");
+  auto [ok, failure] = broken->Vorta->Compute.GetInstancesID(instance("i-1"), broken->Auth());
+  EXPECT_EQ(ok, nullptr);
+  EXPECT_NE(failure, nullptr);
+  EXPECT_EQ(errorAs<errors::VortaError>(errors::ToError(failure)), nullptr);
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(SessionTest, DebugDumpsGoToStandardErrorWithTheTokenMasked) {
