@@ -346,7 +346,8 @@ std::optional<Value> parse(std::string_view input, std::string* error, ParseOpti
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});
   bool ok = false;
   try {
-    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json, true, false);
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json,
+                                      !options.firstValueOnly, false);
   } catch (const nlohmann::json::exception&) {
     // The library's own messages may quote the text.
     if (error) *error = "invalid JSON";
