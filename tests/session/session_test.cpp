@@ -121,7 +121,7 @@ TEST_F(SessionTest, AnswersDecodedAndConvertedOnTheWire) {
            {200, instanceBody + "\n<trailer>", true, "id=i-1"},
            // A success body that is not JSON, or of the wrong shape, is a
            // failure, not an empty instance.
-           {200, "<html>maintenance</html>", false, "the answer is not valid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid literal; last read: '<'"},
+           {200, "<html>maintenance</html>", false, "the answer is not valid JSON: syntax error at line 1, column 1 while parsing value - invalid literal"},
            {200, R"({"id":42})", false, "the answer does not fit the expected record: json: member \"id\" of Instance expects a UUID text (a JSON string)"},
            {200, "[]", false, "the answer does not fit the expected record: json: Instance takes a JSON object, not an array"},
            // The error document, declared (404) or not (500), as sent.
@@ -160,7 +160,7 @@ TEST_F(SessionTest, AnswersDecodedAndConvertedOnTheWire) {
        {"POST", "/v1/instances", "", "application/json", R"({"name":"web"})"},
        {{201, instanceBody, true, "id=i-1"},
         {400, "", false, marker(400, "")},
-        {201, "Created", false, "the answer is not valid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid literal; last read: 'C'"}}},
+        {201, "Created", false, "the answer is not valid JSON: syntax error at line 1, column 1 while parsing value - invalid literal"}}},
   };
   runWireCases(server, clients, cases);
 }
