@@ -12,6 +12,8 @@
 //       },
 //       {"GET", "/v1/instances/a%2Fb%20c", "application/json", std::nullopt, ""},
 //       {{200, "{}", true, "[GET /instances/{id}][200] getInstancesIdOK  &{...}"}, ...}}
+//
+// A row with no answers checks only the request it makes.
 
 #include <functional>
 #include <memory>
@@ -82,14 +84,20 @@ void runWireCases(HttpsServer& server, const Clients& clients, const std::vector
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path = c.request.target.substr(0, c.request.target.find('?'));
+    // A row without answers checks its request alone: it is sent once and
+    // answered 404, whatever record that gives.
+    const bool requestOnly = c.answers.empty();
+    std::vector<Answer> answers = requestOnly ? std::vector<Answer>{{404, "", false, ""}} : c.answers;
     bool first = true;
-    for (const auto& a : c.answers) {
+    for (const auto& a : answers) {
       SCOPED_TRACE("status " + std::to_string(a.status));
       server.on(c.request.method, path, Reply{a.status, a.body});
       server.clearRequests();
       Outcome got = c.call(clients, testAuth());
-      EXPECT_EQ(got.ok, a.ok) << got.text;
-      EXPECT_EQ(got.text, a.text);
+      if (!requestOnly) {
+        EXPECT_EQ(got.ok, a.ok) << got.text;
+        EXPECT_EQ(got.text, a.text);
+      }
       auto reqs = server.requests();
       ASSERT_EQ(reqs.size(), 1u);
       if (!first) continue;
