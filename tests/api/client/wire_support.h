@@ -82,14 +82,20 @@ void runWireCases(HttpsServer& server, const Clients& clients, const std::vector
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path = c.request.target.substr(0, c.request.target.find('?'));
+    // A row without answers still sends its request once, so that the
+    // request is checked; what it gives is not.
+    bool checkOutcome = !c.answers.empty();
+    std::vector<Answer> answers = checkOutcome ? c.answers : std::vector<Answer>{Answer{200, "{}"}};
     bool first = true;
-    for (const auto& a : c.answers) {
+    for (const auto& a : answers) {
       SCOPED_TRACE("status " + std::to_string(a.status));
       server.on(c.request.method, path, Reply{a.status, a.body});
       server.clearRequests();
       Outcome got = c.call(clients, testAuth());
-      EXPECT_EQ(got.ok, a.ok) << got.text;
-      EXPECT_EQ(got.text, a.text);
+      if (checkOutcome) {
+        EXPECT_EQ(got.ok, a.ok) << got.text;
+        EXPECT_EQ(got.text, a.text);
+      }
       auto reqs = server.requests();
       ASSERT_EQ(reqs.size(), 1u);
       if (!first) continue;
