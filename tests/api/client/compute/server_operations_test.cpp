@@ -10,7 +10,6 @@
 namespace strato::api::client {
 namespace {
 
-using test::HttpsServer;
 using test::Reply;
 using namespace test::wire;
 
@@ -18,23 +17,10 @@ struct Clients {
   compute::Client compute;
 };
 
-class ServerOperationsTest : public ::testing::Test {
+class ServerOperationsTest : public WireTest {
  protected:
-  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
-  HttpsServer server;
   Clients clients{compute::Client(runtimeFor(server))};
 };
-
-// An error record (declared or default) made from the error document.
-Answer failed(int status, const std::string& head) { return {status, errorDocument, false, head + errorDocumentFields}; }
-
-// A 204 error record: the answer has no body, so the document stays empty.
-Answer failedEmpty(const std::string& head) { return {204, "", false, head + "&{Errors:[] Trace:}"}; }
-
-// A 204 success with no body: its payload is the fresh error document.
-Answer emptySuccess(const std::string& head) { return {204, "", true, head + "&{Errors:[] Trace:}"}; }
-
-const std::string json = "application/json";
 
 template <class R>
 concept HasPayload = requires(R r) { r.Payload; };
@@ -43,7 +29,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
   std::vector<WireCase<Clients>> cases = {
       {"GetServers without a parameter record asks for one page of 50",
        [](const Clients& c, const AuthInfoWriter& a) { return outcome(c.compute.GetServers(std::nullopt, a)); },
-       {"GET", "/v1/servers?limit=50", json, std::nullopt, ""},
+       {"GET", "/v1/servers?limit=50", jsonMedia, std::nullopt, ""},
        {{200, R"({"limit":50,"servers":[]})", true, "[GET /servers][200] getServersOK  &{First:<nil> Limit:50 Next:<nil> Servers:[] TotalCount:<nil>}"},
         failed(404, "[GET /servers][404] GetServers default  "),
         failed(201, "[GET /servers][201] GetServers default  ")}},
@@ -54,7 +40,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.ZoneName = "";
          return outcome(c.compute.GetServers(p, a));
        },
-       {"GET", "/v1/servers?limit=50", json, std::nullopt, ""},
+       {"GET", "/v1/servers?limit=50", jsonMedia, std::nullopt, ""},
        {}},
       {"GetServers without a limit, with every filter",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -75,7 +61,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
        {"GET",
         "/v1/servers?network_interfaces.subnet.crn=crn%3A1&network_interfaces.subnet.id=s1&network_interfaces.subnet.name=sn"
         "&resource_group.id=rg&start=st&tag=t&vpc.crn=crn%3A2&vpc.id=v1&vpc.name=v+1&zone.name=z",
-        json, std::nullopt, ""},
+        jsonMedia, std::nullopt, ""},
        {}},
       {"GetServersID",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -83,7 +69,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.ID = "s/1";
          return outcome(c.compute.GetServersID(p, a));
        },
-       {"GET", "/v1/servers/s%2F1", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s%2F1", jsonMedia, std::nullopt, ""},
        {{200, R"({"id":"s/1"})", true, "[GET /servers/{id}][200] getServersIdOK  &{BootVolumeAttachment:<nil> CPU:<nil> CreatedAt:0001-01-01T00:00:00.000Z Crn: Flavor:<nil> Generation: Gpu:<nil> Href: ID:s/1 Image:<nil> Memory:0 Name: NetworkInterfaces:[] PrimaryNetworkInterface:<nil> Profile:<nil> ResourceGroup:<nil> Status: Tags:[] Type: VolumeAttachments:[] Vpc:<nil> Zone:<nil>}"},
         failed(404, "[GET /servers/{id}][404] getServersIdNotFound  "),
         failed(201, "[GET /servers/{id}][201] GetServersID default  ")}},
@@ -94,7 +80,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.Body->Name = "web";
          return outcome(c.compute.PostServers(p, a));
        },
-       {"POST", "/v1/servers", "", json, R"({"name":"web"})"},
+       {"POST", "/v1/servers", "", jsonMedia, R"({"name":"web"})"},
        {{201, R"({"id":"s-2","name":"web"})", true, "[POST /servers][201] postServersCreated  &{BootVolumeAttachment:<nil> CPU:<nil> CreatedAt:0001-01-01T00:00:00.000Z Crn: Flavor:<nil> Generation: Gpu:<nil> Href: ID:s-2 Image:<nil> Memory:0 Name:web NetworkInterfaces:[] PrimaryNetworkInterface:<nil> Profile:<nil> ResourceGroup:<nil> Status: Tags:[] Type: VolumeAttachments:[] Vpc:<nil> Zone:<nil>}"},
         failed(400, "[POST /servers][400] postServersBadRequest  "),
         failed(200, "[POST /servers][200] PostServers default  ")}},
@@ -106,7 +92,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.Body->Name = "new";
          return outcome(c.compute.PatchServersID(p, a));
        },
-       {"PATCH", "/v1/servers/s%201", json, json, R"({"name":"new"})"},
+       {"PATCH", "/v1/servers/s%201", jsonMedia, jsonMedia, R"({"name":"new"})"},
        {{200, R"({"id":"s 1","name":"new"})", true, "[PATCH /servers/{id}][200] patchServersIdOK  &{BootVolumeAttachment:<nil> CPU:<nil> CreatedAt:0001-01-01T00:00:00.000Z Crn: Flavor:<nil> Generation: Gpu:<nil> Href: ID:s 1 Image:<nil> Memory:0 Name:new NetworkInterfaces:[] PrimaryNetworkInterface:<nil> Profile:<nil> ResourceGroup:<nil> Status: Tags:[] Type: VolumeAttachments:[] Vpc:<nil> Zone:<nil>}"},
         failed(400, "[PATCH /servers/{id}][400] patchServersIdBadRequest  "),
         failed(404, "[PATCH /servers/{id}][404] patchServersIdNotFound  "),
@@ -117,7 +103,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.ID = "s-1";
          return outcome(c.compute.DeleteServersID(p, a));
        },
-       {"DELETE", "/v1/servers/s-1", json, json, ""},
+       {"DELETE", "/v1/servers/s-1", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{id}][204] deleteServersIdNoContent  "),
         failed(400, "[DELETE /servers/{id}][400] deleteServersIdBadRequest  "),
         failed(404, "[DELETE /servers/{id}][404] deleteServersIdNotFound  "),
@@ -126,7 +112,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
        [](const Clients& c, const AuthInfoWriter& a) {
          return outcome(c.compute.GetServersServerIDActions(std::nullopt, a));
        },
-       {"GET", "/v1/servers//actions?limit=50", json, std::nullopt, ""},
+       {"GET", "/v1/servers//actions?limit=50", jsonMedia, std::nullopt, ""},
        {{200, R"({"actions":[{"id":"a-1","type":"start"}]})", true,
          "[GET /servers/{server_id}/actions][200] getServersServerIdActionsOK  &{Actions:[&{CompletedAt:0001-01-01T00:00:00.000Z CreatedAt:0001-01-01T00:00:00.000Z Href: ID:a-1 StartedAt:0001-01-01T00:00:00.000Z Status: Type:start}] First:<nil> Limit:0 Next:<nil> TotalCount:<nil>}"},
         failed(404, "[GET /servers/{server_id}/actions][404] getServersServerIdActionsNotFound  "),
@@ -139,7 +125,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.Start = "";
          return outcome(c.compute.GetServersServerIDActions(p, a));
        },
-       {"GET", "/v1/servers/s%2F1/actions?limit=50", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s%2F1/actions?limit=50", jsonMedia, std::nullopt, ""},
        {}},
       {"GetServersServerIDActionsID",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -148,7 +134,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.ID = "a 1";
          return outcome(c.compute.GetServersServerIDActionsID(p, a));
        },
-       {"GET", "/v1/servers/s-1/actions/a%201", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/actions/a%201", jsonMedia, std::nullopt, ""},
        {{200, R"({"id":"a 1","type":"stop"})", true, "[GET /servers/{server_id}/actions/{id}][200] getServersServerIdActionsIdOK  &{CompletedAt:0001-01-01T00:00:00.000Z CreatedAt:0001-01-01T00:00:00.000Z Href: ID:a 1 StartedAt:0001-01-01T00:00:00.000Z Status: Type:stop}"},
         failed(404, "[GET /servers/{server_id}/actions/{id}][404] getServersServerIdActionsIdNotFound  "),
         failed(201, "[GET /servers/{server_id}/actions/{id}][201] GetServersServerIDActionsID default  ")}},
@@ -160,7 +146,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.Body->Type = "start";
          return outcome(c.compute.PostServersServerIDActions(p, a));
        },
-       {"POST", "/v1/servers/s%3B1/actions", "", json, R"({"type":"start"})"},
+       {"POST", "/v1/servers/s%3B1/actions", "", jsonMedia, R"({"type":"start"})"},
        {{201, R"({"id":"a-2","type":"start"})", true,
          "[POST /servers/{server_id}/actions][201] postServersServerIdActionsCreated  &{CompletedAt:0001-01-01T00:00:00.000Z CreatedAt:0001-01-01T00:00:00.000Z Href: ID:a-2 StartedAt:0001-01-01T00:00:00.000Z Status: Type:start}"},
         failed(400, "[POST /servers/{server_id}/actions][400] postServersServerIdActionsBadRequest  "),
@@ -172,7 +158,7 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
          p.ID = "a-1";
          return outcome(c.compute.DeleteServersServerIDActionsID(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/actions/a-1", json, json, ""},
+       {"DELETE", "/v1/servers/s-1/actions/a-1", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/actions/{id}][204] deleteServersServerIdActionsIdNoContent  "),
         failed(400, "[DELETE /servers/{server_id}/actions/{id}][400] deleteServersServerIdActionsIdBadRequest  "),
         failed(404, "[DELETE /servers/{server_id}/actions/{id}][404] deleteServersServerIdActionsIdNotFound  "),
@@ -191,7 +177,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Tag = "t";
          return outcome(c.compute.GetServersServerIDNetworkInterfaces(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces?tag=t", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces?tag=t", jsonMedia, std::nullopt, ""},
        {{200, R"({"network_interfaces":[]})", true,
          "[GET /servers/{server_id}/network_interfaces][200] getServersServerIdNetworkInterfacesOK  &{NetworkInterfaces:[]}"},
         failed(404, "[GET /servers/{server_id}/network_interfaces][404] getServersServerIdNetworkInterfacesNotFound  "),
@@ -203,7 +189,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.ResourceGroupID = "";
          return outcome(c.compute.GetServersServerIDNetworkInterfaces(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces", jsonMedia, std::nullopt, ""},
        {}},
       {"GetServersServerIDNetworkInterfacesID",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -212,7 +198,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.ID = "n/1";
          return outcome(c.compute.GetServersServerIDNetworkInterfacesID(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces/n%2F1", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces/n%2F1", jsonMedia, std::nullopt, ""},
        {{200, R"({"id":"n/1","name":"eth0"})", true,
          "[GET /servers/{server_id}/network_interfaces/{id}][200] getServersServerIdNetworkInterfacesIdOK  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: FloatingIps:[] Href: ID:n/1 Name:eth0 PortSpeed:0 PrimaryIpv4Address: PrimaryIpv6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] Status: Subnet:<nil> Tags:[] Type:}"},
         failed(404, "[GET /servers/{server_id}/network_interfaces/{id}][404] getServersServerIdNetworkInterfacesIdNotFound  "),
@@ -225,7 +211,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Body->Name = "eth1";
          return outcome(c.compute.PostServersServerIDNetworkInterfaces(p, a));
        },
-       {"POST", "/v1/servers/s-1/network_interfaces", "", json, R"({"name":"eth1"})"},
+       {"POST", "/v1/servers/s-1/network_interfaces", "", jsonMedia, R"({"name":"eth1"})"},
        {{201, R"({"id":"n-2","name":"eth1"})", true,
          "[POST /servers/{server_id}/network_interfaces][201] postServersServerIdNetworkInterfacesCreated  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: FloatingIps:[] Href: ID:n-2 Name:eth1 PortSpeed:0 PrimaryIpv4Address: PrimaryIpv6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] Status: Subnet:<nil> Tags:[] Type:}"},
         failed(400, "[POST /servers/{server_id}/network_interfaces][400] postServersServerIdNetworkInterfacesBadRequest  "),
@@ -240,7 +226,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Body->Name = "eth2";
          return outcome(c.compute.PatchServersServerIDNetworkInterfacesID(p, a));
        },
-       {"PATCH", "/v1/servers/s-1/network_interfaces/n-1", json, json, R"({"name":"eth2"})"},
+       {"PATCH", "/v1/servers/s-1/network_interfaces/n-1", jsonMedia, jsonMedia, R"({"name":"eth2"})"},
        {{201, R"({"id":"n-1","name":"eth2"})", true,
          "[PATCH /servers/{server_id}/network_interfaces/{id}][201] patchServersServerIdNetworkInterfacesIdCreated  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: FloatingIps:[] Href: ID:n-1 Name:eth2 PortSpeed:0 PrimaryIpv4Address: PrimaryIpv6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] Status: Subnet:<nil> Tags:[] Type:}"},
         failed(400, "[PATCH /servers/{server_id}/network_interfaces/{id}][400] patchServersServerIdNetworkInterfacesIdBadRequest  "),
@@ -253,7 +239,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.ID = "n-1";
          return outcome(c.compute.DeleteServersServerIDNetworkInterfacesID(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/network_interfaces/n-1", json, json, ""},
+       {"DELETE", "/v1/servers/s-1/network_interfaces/n-1", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/network_interfaces/{id}][204] deleteServersServerIdNetworkInterfacesIdNoContent  "),
         failed(404, "[DELETE /servers/{server_id}/network_interfaces/{id}][404] deleteServersServerIdNetworkInterfacesIdNotFound  "),
         failed(400, "[DELETE /servers/{server_id}/network_interfaces/{id}][400] DeleteServersServerIDNetworkInterfacesID default  "),
@@ -266,7 +252,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Tag = "";
          return outcome(c.compute.GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIps(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces/n%2F1/floating_ips", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces/n%2F1/floating_ips", jsonMedia, std::nullopt, ""},
        {{200, R"({"floating_ips":[]})", true,
          "[GET " + fip + "][200] getServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsOK  &{FloatingIps:[]}"},
         failed(404, "[GET " + fip + "][404] getServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsNotFound  "),
@@ -279,7 +265,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Tag = "a b";
          return outcome(c.compute.GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIps(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces/n-1/floating_ips?tag=a+b", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces/n-1/floating_ips?tag=a+b", jsonMedia, std::nullopt, ""},
        {}},
       {"GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -289,7 +275,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Address = "10.0.0.1";
          return outcome(c.compute.GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/10.0.0.1", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/10.0.0.1", jsonMedia, std::nullopt, ""},
        {{200, R"({"address":"10.0.0.1"})", true,
          "[GET " + fip + "/{address}][200] getServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressOK  &{Address:10.0.0.1 CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID: Name: ResourceGroup:<nil> Status: Tags:[] Target:<nil> Zone:<nil>}"},
         failed(404, "[GET " + fip + "/{address}][404] getServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNotFound  "),
@@ -303,7 +289,7 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.Address = "fe80::1/64";
          return outcome(c.compute.PutServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress(p, a));
        },
-       {"PUT", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/fe80::1%2F64", json, json, ""},
+       {"PUT", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/fe80::1%2F64", jsonMedia, jsonMedia, ""},
        {{201, R"({"address":"fe80::1"})", true,
          "[PUT " + fip + "/{address}][201] putServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressCreated  &{Address:fe80::1 CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID: Name: ResourceGroup:<nil> Status: Tags:[] Target:<nil> Zone:<nil>}"},
         failed(400, "[PUT " + fip + "/{address}][400] putServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressBadRequest  "),
@@ -317,10 +303,8 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          p.NetworkInterfaceID = "n-1";
          return outcome(c.compute.DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/", json, json, ""},
+       {"DELETE", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/", jsonMedia, jsonMedia, ""},
        {{204, "", true, "[DELETE " + fip + "/{address}][204] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNoContent "},
-        {204, "<html>not json", true, "[DELETE " + fip + "/{address}][204] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNoContent "},
-        {204, errorDocument, true, "[DELETE " + fip + "/{address}][204] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNoContent "},
         failed(400, "[DELETE " + fip + "/{address}][400] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressBadRequest  "),
         failed(404, "[DELETE " + fip + "/{address}][404] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNotFound  "),
         failed(200, "[DELETE " + fip + "/{address}][200] DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress default  ")}},
@@ -338,7 +322,7 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
          p.Tag = "t";
          return outcome(c.compute.GetServersServerIDVolumeAttachments(p, a));
        },
-       {"GET", "/v1/servers/s-1/volume_attachments?resource_group.id=rg&tag=t", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/volume_attachments?resource_group.id=rg&tag=t", jsonMedia, std::nullopt, ""},
        {{200, R"({"volume_attachments":[]})", true,
          "[GET /servers/{server_id}/volume_attachments][200] getServersServerIdVolumeAttachmentsOK  &{VolumeAttachments:[]}"},
         failed(404, "[GET /servers/{server_id}/volume_attachments][404] getServersServerIdVolumeAttachmentsNotFound  "),
@@ -351,13 +335,13 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
          p.Tag = "";
          return outcome(c.compute.GetServersServerIDVolumeAttachments(p, a));
        },
-       {"GET", "/v1/servers/s-1/volume_attachments", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/volume_attachments", jsonMedia, std::nullopt, ""},
        {}},
       {"GetServersServerIDVolumeAttachmentsID with empty identifiers",
        [](const Clients& c, const AuthInfoWriter& a) {
          return outcome(c.compute.GetServersServerIDVolumeAttachmentsID(std::nullopt, a));
        },
-       {"GET", "/v1/servers//volume_attachments/", json, std::nullopt, ""},
+       {"GET", "/v1/servers//volume_attachments/", jsonMedia, std::nullopt, ""},
        {{200, R"({"id":"va-1"})", true,
          "[GET /servers/{server_id}/volume_attachments/{id}][200] getServersServerIdVolumeAttachmentsIdOK  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID:va-1 Name: ResourceGroup:<nil> Status: Tags:[] Volume:<nil>}"},
         failed(404, "[GET /servers/{server_id}/volume_attachments/{id}][404] getServersServerIdVolumeAttachmentsIdNotFound  "),
@@ -370,7 +354,7 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
          p.Body->Name = "att";
          return outcome(c.compute.PostServersServerIDVolumeAttachments(p, a));
        },
-       {"POST", "/v1/servers/s%201/volume_attachments", "", json, R"({"name":"att"})"},
+       {"POST", "/v1/servers/s%201/volume_attachments", "", jsonMedia, R"({"name":"att"})"},
        {{201, R"({"id":"va-2","name":"att"})", true,
          "[POST /servers/{server_id}/volume_attachments][201] postServersServerIdVolumeAttachmentsCreated  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID:va-2 Name:att ResourceGroup:<nil> Status: Tags:[] Volume:<nil>}"},
         failed(400, "[POST /servers/{server_id}/volume_attachments][400] postServersServerIdVolumeAttachmentsBadRequest  "),
@@ -385,7 +369,7 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
          p.Body->Name = "renamed";
          return outcome(c.compute.PatchServersServerIDVolumeAttachmentsID(p, a));
        },
-       {"PATCH", "/v1/servers/s-1/volume_attachments/va%2F1", json, json, R"({"name":"renamed"})"},
+       {"PATCH", "/v1/servers/s-1/volume_attachments/va%2F1", jsonMedia, jsonMedia, R"({"name":"renamed"})"},
        {{201, R"({"id":"va/1","name":"renamed"})", true,
          "[PATCH /servers/{server_id}/volume_attachments/{id}][201] patchServersServerIdVolumeAttachmentsIdCreated  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID:va/1 Name:renamed ResourceGroup:<nil> Status: Tags:[] Volume:<nil>}"},
         failed(400, "[PATCH /servers/{server_id}/volume_attachments/{id}][400] patchServersServerIdVolumeAttachmentsIdBadRequest  "),
@@ -398,7 +382,7 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
          p.ID = "va-1";
          return outcome(c.compute.DeleteServersServerIDVolumeAttachmentsID(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/volume_attachments/va-1", json, json, ""},
+       {"DELETE", "/v1/servers/s-1/volume_attachments/va-1", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/volume_attachments/{id}][204] deleteServersServerIdVolumeAttachmentsIdNoContent  "),
         failed(404, "[DELETE /servers/{server_id}/volume_attachments/{id}][404] deleteServersServerIdVolumeAttachmentsIdNotFound  "),
         failed(400, "[DELETE /servers/{server_id}/volume_attachments/{id}][400] DeleteServersServerIDVolumeAttachmentsID default  "),
@@ -411,7 +395,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
   std::vector<WireCase<Clients>> cases = {
       {"GetServersIDTags without a record leaves the identifier empty",
        [](const Clients& c, const AuthInfoWriter& a) { return outcome(c.compute.GetServersIDTags(std::nullopt, a)); },
-       {"GET", "/v1/servers//tags", json, std::nullopt, ""},
+       {"GET", "/v1/servers//tags", jsonMedia, std::nullopt, ""},
        {{200, R"({"tags":["b","a"]})", true, "[GET /servers/{id}/tags][200] getServersIdTagsOK  &{Tags:[b a]}"},
         failed(404, "[GET /servers/{id}/tags][404] getServersIdTagsNotFound  "),
         failedEmpty("[GET /servers/{id}/tags][204] GetServersIDTags default  ")}},
@@ -422,7 +406,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.TagName = "a/b c";
          return outcome(c.compute.GetServersIDTagsTagName(p, a));
        },
-       {"GET", "/v1/servers/s-1/tags/a%2Fb%20c", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/tags/a%2Fb%20c", jsonMedia, std::nullopt, ""},
        {emptySuccess("[GET /servers/{id}/tags/{tag_name}][204] getServersIdTagsTagNameNoContent  "),
         failed(404, "[GET /servers/{id}/tags/{tag_name}][404] getServersIdTagsTagNameNotFound  "),
         failed(200, "[GET /servers/{id}/tags/{tag_name}][200] GetServersIDTagsTagName default  ")}},
@@ -433,7 +417,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.TagName = "a/b c";
          return outcome(c.compute.PutServersIDTagsTagName(p, a));
        },
-       {"PUT", "/v1/servers/s-1/tags/a%2Fb%20c", json, json, ""},
+       {"PUT", "/v1/servers/s-1/tags/a%2Fb%20c", jsonMedia, jsonMedia, ""},
        {emptySuccess("[PUT /servers/{id}/tags/{tag_name}][204] putServersIdTagsTagNameNoContent  "),
         failed(400, "[PUT /servers/{id}/tags/{tag_name}][400] putServersIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /servers/{id}/tags/{tag_name}][404] putServersIdTagsTagNameNotFound  "),
@@ -444,7 +428,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.ID = "s-1";
          return outcome(c.compute.DeleteServersIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/tags/", json, json, ""},
+       {"DELETE", "/v1/servers/s-1/tags/", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{id}/tags/{tag_name}][204] deleteServersIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /servers/{id}/tags/{tag_name}][404] deleteServersIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /servers/{id}/tags/{tag_name}][400] DeleteServersIDTagsTagName default  "),
@@ -456,7 +440,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.ID = "n 1";
          return outcome(c.compute.GetServersServerIDNetworkInterfacesIDTags(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces/n%201/tags", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces/n%201/tags", jsonMedia, std::nullopt, ""},
        {{200, "{}", true, "[GET /servers/{server_id}/network_interfaces/{id}/tags][200] getServersServerIdNetworkInterfacesIdTagsOK  &{Tags:[]}"},
         failed(404, "[GET /servers/{server_id}/network_interfaces/{id}/tags][404] getServersServerIdNetworkInterfacesIdTagsNotFound  "),
         failed(201, "[GET /servers/{server_id}/network_interfaces/{id}/tags][201] GetServersServerIDNetworkInterfacesIDTags default  ")}},
@@ -468,7 +452,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.TagName = "a/b c";
          return outcome(c.compute.GetServersServerIDNetworkInterfacesIDTagsTagName(p, a));
        },
-       {"GET", "/v1/servers/s-1/network_interfaces/n%201/tags/a%2Fb%20c", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/network_interfaces/n%201/tags/a%2Fb%20c", jsonMedia, std::nullopt, ""},
        {emptySuccess("[GET /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][204] getServersServerIdNetworkInterfacesIdTagsTagNameNoContent  "),
         failed(404, "[GET /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][404] getServersServerIdNetworkInterfacesIdTagsTagNameNotFound  "),
         failed(200, "[GET /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][200] GetServersServerIDNetworkInterfacesIDTagsTagName default  ")}},
@@ -480,7 +464,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.TagName = "a/b c";
          return outcome(c.compute.PutServersServerIDNetworkInterfacesIDTagsTagName(p, a));
        },
-       {"PUT", "/v1/servers/s-1/network_interfaces/n%201/tags/a%2Fb%20c", json, json, ""},
+       {"PUT", "/v1/servers/s-1/network_interfaces/n%201/tags/a%2Fb%20c", jsonMedia, jsonMedia, ""},
        {emptySuccess("[PUT /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][204] putServersServerIdNetworkInterfacesIdTagsTagNameNoContent  "),
         failed(400, "[PUT /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][400] putServersServerIdNetworkInterfacesIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][404] putServersServerIdNetworkInterfacesIdTagsTagNameNotFound  "),
@@ -492,7 +476,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.ID = "n 1";
          return outcome(c.compute.DeleteServersServerIDNetworkInterfacesIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/network_interfaces/n%201/tags/", json, json, ""},
+       {"DELETE", "/v1/servers/s-1/network_interfaces/n%201/tags/", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][204] deleteServersServerIdNetworkInterfacesIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][404] deleteServersServerIdNetworkInterfacesIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][400] DeleteServersServerIDNetworkInterfacesIDTagsTagName default  "),
@@ -504,7 +488,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.ID = "va-1";
          return outcome(c.compute.GetServersServerIDVolumeAttachmentsIDTags(p, a));
        },
-       {"GET", "/v1/servers/s%2F1/volume_attachments/va-1/tags", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s%2F1/volume_attachments/va-1/tags", jsonMedia, std::nullopt, ""},
        {{200, "{}", true, "[GET /servers/{server_id}/volume_attachments/{id}/tags][200] getServersServerIdVolumeAttachmentsIdTagsOK  &{Tags:[]}"},
         failed(404, "[GET /servers/{server_id}/volume_attachments/{id}/tags][404] getServersServerIdVolumeAttachmentsIdTagsNotFound  "),
         failed(201, "[GET /servers/{server_id}/volume_attachments/{id}/tags][201] GetServersServerIDVolumeAttachmentsIDTags default  ")}},
@@ -516,7 +500,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.TagName = "a/b c";
          return outcome(c.compute.GetServersServerIDVolumeAttachmentsIDTagsTagName(p, a));
        },
-       {"GET", "/v1/servers/s%2F1/volume_attachments/va-1/tags/a%2Fb%20c", json, std::nullopt, ""},
+       {"GET", "/v1/servers/s%2F1/volume_attachments/va-1/tags/a%2Fb%20c", jsonMedia, std::nullopt, ""},
        {emptySuccess("[GET /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][204] getServersServerIdVolumeAttachmentsIdTagsTagNameNoContent  "),
         failed(404, "[GET /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][404] getServersServerIdVolumeAttachmentsIdTagsTagNameNotFound  "),
         failed(200, "[GET /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][200] GetServersServerIDVolumeAttachmentsIDTagsTagName default  ")}},
@@ -528,7 +512,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.TagName = "a/b c";
          return outcome(c.compute.PutServersServerIDVolumeAttachmentsIDTagsTagName(p, a));
        },
-       {"PUT", "/v1/servers/s%2F1/volume_attachments/va-1/tags/a%2Fb%20c", json, json, ""},
+       {"PUT", "/v1/servers/s%2F1/volume_attachments/va-1/tags/a%2Fb%20c", jsonMedia, jsonMedia, ""},
        {emptySuccess("[PUT /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][204] putServersServerIdVolumeAttachmentsIdTagsTagNameNoContent  "),
         failed(400, "[PUT /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][400] putServersServerIdVolumeAttachmentsIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][404] putServersServerIdVolumeAttachmentsIdTagsTagNameNotFound  "),
@@ -540,7 +524,7 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
          p.ID = "va-1";
          return outcome(c.compute.DeleteServersServerIDVolumeAttachmentsIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/servers/s%2F1/volume_attachments/va-1/tags/", json, json, ""},
+       {"DELETE", "/v1/servers/s%2F1/volume_attachments/va-1/tags/", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][204] deleteServersServerIdVolumeAttachmentsIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][404] deleteServersServerIdVolumeAttachmentsIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][400] DeleteServersServerIDVolumeAttachmentsIDTagsTagName default  "),
@@ -550,18 +534,24 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
 }
 
 // The removal of an interface floating IP answers 204 with a record that has
-// no payload at all.
-TEST_F(ServerOperationsTest, TheFloatingIPRemovalRecordHasNoPayload) {
-  static_assert(!HasPayload<compute::DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressNoContent>);
-  static_assert(HasPayload<compute::DeleteServersServerIDNetworkInterfacesIDNoContent>);
-  server.on("DELETE", "/v1/servers/s/network_interfaces/n/floating_ips/1.2.3.4", Reply{204, "{\"errors\":42}"});
-  compute::DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressParams p;
-  p.ServerID = "s";
-  p.NetworkInterfaceID = "n";
-  p.Address = "1.2.3.4";
-  auto [ok, err] = clients.compute.DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress(p, testAuth());
-  EXPECT_FALSE(err);
-  EXPECT_NE(ok, nullptr);
+// no payload at all: whatever body comes with it is not read. (A server on
+// the wire sends no body with 204, so the answer is handed to the reader
+// directly.)
+TEST_F(ServerOperationsTest, TheFloatingIPRemovalRecordReadsNoBody) {
+  using Removal = compute::DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressOp;
+  using InterfaceRemoval = compute::DeleteServersServerIDNetworkInterfacesIDOp;
+  static_assert(!HasPayload<Removal::Success>);
+  static_assert(HasPayload<InterfaceRemoval::Success>);
+  for (std::string body : {"", "<html>not json", errorDocument}) {
+    SCOPED_TRACE(body);
+    auto [ok, err] = Removal::read(ClientResponse{204, nullptr, body}, &Runtime::decodeJSON);
+    EXPECT_FALSE(err);
+    ASSERT_NE(ok, nullptr);
+  }
+  // A removal whose 204 record has a payload does read it.
+  auto [ok, err] = InterfaceRemoval::read(ClientResponse{204, nullptr, "<html>"}, &Runtime::decodeJSON);
+  EXPECT_EQ(ok, nullptr);
+  EXPECT_TRUE(err);
 }
 
 // A tag that would be a dot segment is refused before anything is sent.

@@ -16,26 +16,16 @@ struct Clients {
   geography::Client geography;
 };
 
-class GeographyOperationsTest : public ::testing::Test {
+class GeographyOperationsTest : public WireTest {
  protected:
-  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
-  HttpsServer server;
   Clients clients{geography::Client(runtimeFor(server))};
 };
-
-// An error record (declared or default) made from the error document.
-Answer failed(int status, const std::string& head) { return {status, errorDocument, false, head + errorDocumentFields}; }
-
-// A 204 error record: the answer has no body, so the document stays empty.
-Answer failedEmpty(const std::string& head) { return {204, "", false, head + "&{Errors:[] Trace:}"}; }
-
-const std::string json = "application/json";
 
 TEST_F(GeographyOperationsTest, RegionAndZoneOperationsOnTheWire) {
   std::vector<WireCase<Clients>> cases = {
       {"GetRegions without a parameter record sends no query",
        [](const Clients& c, const AuthInfoWriter& a) { return outcome(c.geography.GetRegions(std::nullopt, a)); },
-       {"GET", "/v1/regions", json, std::nullopt, ""},
+       {"GET", "/v1/regions", jsonMedia, std::nullopt, ""},
        {{200, R"({"regions":[{"name":"us-south","status":"available"}]})", true,
          "[GET /regions][200] getRegionsOK  &{Regions:[&{Endpoint: Href: Name:us-south Status:available}]}"},
         failed(404, "[GET /regions][404] GetRegions default  "),
@@ -47,7 +37,7 @@ TEST_F(GeographyOperationsTest, RegionAndZoneOperationsOnTheWire) {
          p.Name = "us south/1";
          return outcome(c.geography.GetRegionsName(p, a));
        },
-       {"GET", "/v1/regions/us%20south%2F1", json, std::nullopt, ""},
+       {"GET", "/v1/regions/us%20south%2F1", jsonMedia, std::nullopt, ""},
        {{200, R"({"name":"us-south","endpoint":"https://us-south"})", true,
          "[GET /regions/{name}][200] getRegionsNameOK  &{Endpoint:https://us-south Href: Name:us-south Status:}"},
         failed(404, "[GET /regions/{name}][404] getRegionsNameNotFound  "),
@@ -59,7 +49,7 @@ TEST_F(GeographyOperationsTest, RegionAndZoneOperationsOnTheWire) {
          p.RegionName = "us-south";
          return outcome(c.geography.GetRegionsRegionNameZones(p, a));
        },
-       {"GET", "/v1/regions/us-south/zones", json, std::nullopt, ""},
+       {"GET", "/v1/regions/us-south/zones", jsonMedia, std::nullopt, ""},
        {{200, "", true, "[GET /regions/{region_name}/zones][200] getRegionsRegionNameZonesOK  &{Zones:[]}"},
         {200, R"({"zones":[{"name":"us-south-1"}]})", true,
          "[GET /regions/{region_name}/zones][200] getRegionsRegionNameZonesOK  &{Zones:[&{Href: Name:us-south-1 Region:<nil> Status:}]}"},
@@ -72,7 +62,7 @@ TEST_F(GeographyOperationsTest, RegionAndZoneOperationsOnTheWire) {
          p.ZoneName = "us-south 1?";
          return outcome(c.geography.GetRegionsRegionNameZonesZoneName(p, a));
        },
-       {"GET", "/v1/regions/us-south/zones/us-south%201%3F", json, std::nullopt, ""},
+       {"GET", "/v1/regions/us-south/zones/us-south%201%3F", jsonMedia, std::nullopt, ""},
        {{200, R"({"name":"us-south-1","region":{"name":"us-south"}})", true,
          "[GET /regions/{region_name}/zones/{zone_name}][200] getRegionsRegionNameZonesZoneNameOK  &{Href: Name:us-south-1 Region:&{Href: Name:us-south} Status:}"},
         failed(404, "[GET /regions/{region_name}/zones/{zone_name}][404] getRegionsRegionNameZonesZoneNameNotFound  "),
@@ -81,7 +71,7 @@ TEST_F(GeographyOperationsTest, RegionAndZoneOperationsOnTheWire) {
        [](const Clients& c, const AuthInfoWriter& a) {
          return outcome(c.geography.GetRegionsRegionNameZonesZoneName(std::nullopt, a));
        },
-       {"GET", "/v1/regions//zones/", json, std::nullopt, ""},
+       {"GET", "/v1/regions//zones/", jsonMedia, std::nullopt, ""},
        {}},
   };
   runWireCases(server, clients, cases);
