@@ -127,4 +127,24 @@ void runWireCases(HttpsServer& server, const Clients& clients, const std::vector
 inline const char* const errorDocument = R"({"errors":[{"code":"not_found","message":"no such thing"}],"trace":"t-1"})";
 inline const char* const errorDocumentFields = "&{Errors:[&{Code:not_found Message:no such thing MoreInfo: Target:<nil>}] Trace:t-1}";
 
+// Answers of the usual kinds, given the head of the record's text
+// ("[GET /images/{id}][404] getImagesIdNotFound  "):
+// an error record (declared or default) made from the error document;
+inline Answer failed(int status, const std::string& head) {
+  return {status, errorDocument, false, head + errorDocumentFields};
+}
+// a 204 error record: the answer has no body, so the document stays empty;
+inline Answer failedEmpty(const std::string& head) { return {204, "", false, head + "&{Errors:[] Trace:}"}; }
+// a 204 success whose payload is the error document, left empty.
+inline Answer emptySuccess(const std::string& head) { return {204, "", true, head + "&{Errors:[] Trace:}"}; }
+
+inline const std::string jsonMedia = "application/json";
+
+// A fixture base: the test authority trusted, one loopback server.
+class WireTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
+  HttpsServer server;
+};
+
 }  // namespace strato::test::wire
