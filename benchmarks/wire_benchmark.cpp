@@ -1,12 +1,14 @@
 // The wire of one API operation without the network: the instance list
 // request written and addressed (parameter record, path, query, headers) and
 // its answer of 50 full instance records (one page) decoded into the status
-// record, through the same runtime and JSON decoder the commands use. The
-// HTTP client is given a transport that answers from memory.
+// record, through the same runtime and JSON decoder the commands use, beside
+// the JSON library's bare parse of the same bytes. The HTTP client is given a
+// transport that answers from memory.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "api/client/compute/compute_client.h"
@@ -73,6 +75,17 @@ void BM_InstanceListRequest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InstanceListRequest)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: the JSON library's own parse of the same answer into its DOM.
+void BM_InstanceListBareParse(benchmark::State& state) {
+  const auto& body = answer();
+  for (auto _ : state) {
+    auto doc = nlohmann::json::parse(body);
+    benchmark::DoNotOptimize(doc);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_InstanceListBareParse)->Unit(benchmark::kMicrosecond);
 
 // The answer side: 50 instances decoded into the success record.
 void BM_InstanceListDecode(benchmark::State& state) {
