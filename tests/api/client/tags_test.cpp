@@ -10,7 +10,6 @@
 namespace strato::api::client {
 namespace {
 
-using test::HttpsServer;
 using test::Reply;
 using namespace test::wire;
 
@@ -67,9 +66,97 @@ network::GetSubnetsServerIDTagsParams ofSubnet() {
   return p;
 }
 
-// One member of a family: its call, the operation's identifier, its path
-// pattern and its name in the status texts, and the request target it must
-// use.
+// One resource kind: its four calls, and for each family the operation's
+// identifier, path pattern and name in the status texts, and the request
+// target the call must use.
+struct Kind {
+  Call list, test, attach, detach;
+  std::string listOperation;  // "GetVpcsIDTags"
+  std::string listPattern;    // "/vpcs/{id}/tags"
+  std::string listName;       // "getVpcsIdTags"
+  std::string listTarget;
+  std::string tagOperation;  // "VpcsIDTagsTagName", after "Get", "Put" or "Delete"
+  std::string tagPattern;    // "/vpcs/{id}/tags/{tag_name}"
+  std::string tagName;       // "VpcsIdTagsTagName", after "get", "put" or "delete"
+  std::string tagTarget;
+};
+
+std::vector<Kind> kinds() {
+  using N = network::Client;
+  using S = storage::Client;
+  const auto net = &Clients::network;
+  const auto sto = &Clients::storage;
+  const std::string tagSuffix = "/tags/" + tagOnWire;
+  return {
+      {send(net, &N::GetFloatingIpsIDTags, ofResource<network::GetFloatingIpsIDTagsParams>()),
+       send(net, &N::GetFloatingIpsIDTagsTagName, ofTag<network::GetFloatingIpsIDTagsTagNameParams>()),
+       send(net, &N::PutFloatingIpsIDTagsTagName, ofTag<network::PutFloatingIpsIDTagsTagNameParams>()),
+       send(net, &N::DeleteFloatingIpsIDTagsTagName, ofTag<network::DeleteFloatingIpsIDTagsTagNameParams>()),
+       "GetFloatingIpsIDTags", "/floating_ips/{id}/tags", "getFloatingIpsIdTags", "/v1/floating_ips/" + idOnWire + "/tags",
+       "FloatingIpsIDTagsTagName", "/floating_ips/{id}/tags/{tag_name}", "FloatingIpsIdTagsTagName",
+       "/v1/floating_ips/" + idOnWire + tagSuffix},
+      {send(net, &N::GetNetworkAclsIDTags, ofResource<network::GetNetworkAclsIDTagsParams>()),
+       send(net, &N::GetNetworkAclsIDTagsTagName, ofTag<network::GetNetworkAclsIDTagsTagNameParams>()),
+       send(net, &N::PutNetworkAclsIDTagsTagName, ofTag<network::PutNetworkAclsIDTagsTagNameParams>()),
+       send(net, &N::DeleteNetworkAclsIDTagsTagName, ofTag<network::DeleteNetworkAclsIDTagsTagNameParams>()),
+       "GetNetworkAclsIDTags", "/network_acls/{id}/tags", "getNetworkAclsIdTags", "/v1/network_acls/" + idOnWire + "/tags",
+       "NetworkAclsIDTagsTagName", "/network_acls/{id}/tags/{tag_name}", "NetworkAclsIdTagsTagName",
+       "/v1/network_acls/" + idOnWire + tagSuffix},
+      {send(net, &N::GetPublicGatewaysIDTags, ofResource<network::GetPublicGatewaysIDTagsParams>()),
+       send(net, &N::GetPublicGatewaysIDTagsTagName, ofTag<network::GetPublicGatewaysIDTagsTagNameParams>()),
+       send(net, &N::PutPublicGatewaysIDTagsTagName, ofTag<network::PutPublicGatewaysIDTagsTagNameParams>()),
+       send(net, &N::DeletePublicGatewaysIDTagsTagName, ofTag<network::DeletePublicGatewaysIDTagsTagNameParams>()),
+       "GetPublicGatewaysIDTags", "/public_gateways/{id}/tags", "getPublicGatewaysIdTags",
+       "/v1/public_gateways/" + idOnWire + "/tags", "PublicGatewaysIDTagsTagName",
+       "/public_gateways/{id}/tags/{tag_name}", "PublicGatewaysIdTagsTagName",
+       "/v1/public_gateways/" + idOnWire + tagSuffix},
+      {send(net, &N::GetSecurityGroupsIDTags, ofResource<network::GetSecurityGroupsIDTagsParams>()),
+       send(net, &N::GetSecurityGroupsIDTagsTagName, ofTag<network::GetSecurityGroupsIDTagsTagNameParams>()),
+       send(net, &N::PutSecurityGroupsIDTagsTagName, ofTag<network::PutSecurityGroupsIDTagsTagNameParams>()),
+       send(net, &N::DeleteSecurityGroupsIDTagsTagName, ofTag<network::DeleteSecurityGroupsIDTagsTagNameParams>()),
+       "GetSecurityGroupsIDTags", "/security_groups/{id}/tags", "getSecurityGroupsIdTags",
+       "/v1/security_groups/" + idOnWire + "/tags", "SecurityGroupsIDTagsTagName",
+       "/security_groups/{id}/tags/{tag_name}", "SecurityGroupsIdTagsTagName",
+       "/v1/security_groups/" + idOnWire + tagSuffix},
+      // The subnet's collection names its hole "server_id"; its single tags "id".
+      {send(net, &N::GetSubnetsServerIDTags, ofSubnet()),
+       send(net, &N::GetSubnetsIDTagsTagName, ofTag<network::GetSubnetsIDTagsTagNameParams>()),
+       send(net, &N::PutSubnetsIDTagsTagName, ofTag<network::PutSubnetsIDTagsTagNameParams>()),
+       send(net, &N::DeleteSubnetsIDTagsTagName, ofTag<network::DeleteSubnetsIDTagsTagNameParams>()),
+       "GetSubnetsServerIDTags", "/subnets/{server_id}/tags", "getSubnetsServerIdTags",
+       "/v1/subnets/" + idOnWire + "/tags", "SubnetsIDTagsTagName", "/subnets/{id}/tags/{tag_name}",
+       "SubnetsIdTagsTagName", "/v1/subnets/" + idOnWire + tagSuffix},
+      {send(net, &N::GetVpcsIDTags, ofResource<network::GetVpcsIDTagsParams>()),
+       send(net, &N::GetVpcsIDTagsTagName, ofTag<network::GetVpcsIDTagsTagNameParams>()),
+       send(net, &N::PutVpcsIDTagsTagName, ofTag<network::PutVpcsIDTagsTagNameParams>()),
+       send(net, &N::DeleteVpcsIDTagsTagName, ofTag<network::DeleteVpcsIDTagsTagNameParams>()), "GetVpcsIDTags",
+       "/vpcs/{id}/tags", "getVpcsIdTags", "/v1/vpcs/" + idOnWire + "/tags", "VpcsIDTagsTagName",
+       "/vpcs/{id}/tags/{tag_name}", "VpcsIdTagsTagName", "/v1/vpcs/" + idOnWire + tagSuffix},
+      {send(sto, &S::GetVolumesIDTags, ofResource<storage::GetVolumesIDTagsParams>()),
+       send(sto, &S::GetVolumesIDTagsTagName, ofTag<storage::GetVolumesIDTagsTagNameParams>()),
+       send(sto, &S::PutVolumesIDTagsTagName, ofTag<storage::PutVolumesIDTagsTagNameParams>()),
+       send(sto, &S::DeleteVolumesIDTagsTagName, ofTag<storage::DeleteVolumesIDTagsTagNameParams>()),
+       "GetVolumesIDTags", "/volumes/{id}/tags", "getVolumesIdTags", "/v1/volumes/" + idOnWire + "/tags",
+       "VolumesIDTagsTagName", "/volumes/{id}/tags/{tag_name}", "VolumesIdTagsTagName",
+       "/v1/volumes/" + idOnWire + tagSuffix},
+      {send(sto, &S::GetVolumesVolumeIDSnapshotsIDTags, ofSnapshot<storage::GetVolumesVolumeIDSnapshotsIDTagsParams>()),
+       send(sto, &S::GetVolumesVolumeIDSnapshotsIDTagsTagName,
+            ofSnapshotTag<storage::GetVolumesVolumeIDSnapshotsIDTagsTagNameParams>()),
+       send(sto, &S::PutVolumesVolumeIDSnapshotsIDTagsTagName,
+            ofSnapshotTag<storage::PutVolumesVolumeIDSnapshotsIDTagsTagNameParams>()),
+       send(sto, &S::DeleteVolumesVolumeIDSnapshotsIDTagsTagName,
+            ofSnapshotTag<storage::DeleteVolumesVolumeIDSnapshotsIDTagsTagNameParams>()),
+       "GetVolumesVolumeIDSnapshotsIDTags", "/volumes/{volume_id}/snapshots/{id}/tags",
+       "getVolumesVolumeIdSnapshotsIdTags", "/v1/volumes/" + volumeOnWire + "/snapshots/" + idOnWire + "/tags",
+       "VolumesVolumeIDSnapshotsIDTagsTagName", "/volumes/{volume_id}/snapshots/{id}/tags/{tag_name}",
+       "VolumesVolumeIdSnapshotsIdTagsTagName", "/v1/volumes/" + volumeOnWire + "/snapshots/" + idOnWire + tagSuffix},
+  };
+}
+
+const std::string emptyDocument = "&{Errors:[] Trace:}";
+
+// What one family's call of a kind is: its call, identifier, pattern, name
+// in the status texts and target.
 struct Member {
   Call call;
   std::string operation;
@@ -78,12 +165,13 @@ struct Member {
   std::string target;
 };
 
-const std::string emptyDocument = "&{Errors:[] Trace:}";
-
-std::vector<WireCase<Clients>> family(const std::string& method, const std::vector<Member>& members,
+// The wire cases of one family over every kind: `member` picks the family's
+// values of a kind, `answers` gives the answers to play and what they give.
+std::vector<WireCase<Clients>> family(const std::string& method, const std::function<Member(const Kind&)>& member,
                                       const std::function<std::vector<Answer>(const Member&)>& answers) {
   std::vector<WireCase<Clients>> cases;
-  for (const auto& m : members) {
+  for (const auto& k : kinds()) {
+    Member m = member(k);
     ExpectedRequest request{method, m.target, "application/json", std::nullopt, ""};
     if (method != "GET") request.contentType = "application/json";
     cases.push_back({m.operation, m.call, request, answers(m)});
@@ -91,43 +179,27 @@ std::vector<WireCase<Clients>> family(const std::string& method, const std::vect
   return cases;
 }
 
+// A single-tag member of a kind: `verb` is "Get", "Put" or "Delete".
+std::function<Member(const Kind&)> tagMember(const std::string& verb, Call Kind::*call) {
+  std::string lower = verb;
+  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  return [=](const Kind& k) {
+    return Member{k.*call, verb + k.tagOperation, k.tagPattern, lower + k.tagName, k.tagTarget};
+  };
+}
+
 std::string text(const std::string& method, const Member& m, int status, const std::string& record) {
   return "[" + method + " " + m.pattern + "][" + std::to_string(status) + "] " + record;
 }
 
-class TagOperationsTest : public ::testing::Test {
+class TagOperationsTest : public ServerTest {
  protected:
-  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
-  HttpsServer server;
   Clients clients{network::Client(runtimeFor(server)), storage::Client(runtimeFor(server))};
 };
 
 TEST_F(TagOperationsTest, ListingOnTheWire) {
-  using N = network::Client;
-  using S = storage::Client;
-  std::vector<Member> members = {
-      {send(&Clients::network, &N::GetFloatingIpsIDTags, ofResource<network::GetFloatingIpsIDTagsParams>()),
-       "GetFloatingIpsIDTags", "/floating_ips/{id}/tags", "getFloatingIpsIdTags", "/v1/floating_ips/" + idOnWire + "/tags"},
-      {send(&Clients::network, &N::GetNetworkAclsIDTags, ofResource<network::GetNetworkAclsIDTagsParams>()),
-       "GetNetworkAclsIDTags", "/network_acls/{id}/tags", "getNetworkAclsIdTags", "/v1/network_acls/" + idOnWire + "/tags"},
-      {send(&Clients::network, &N::GetPublicGatewaysIDTags, ofResource<network::GetPublicGatewaysIDTagsParams>()),
-       "GetPublicGatewaysIDTags", "/public_gateways/{id}/tags", "getPublicGatewaysIdTags",
-       "/v1/public_gateways/" + idOnWire + "/tags"},
-      {send(&Clients::network, &N::GetSecurityGroupsIDTags, ofResource<network::GetSecurityGroupsIDTagsParams>()),
-       "GetSecurityGroupsIDTags", "/security_groups/{id}/tags", "getSecurityGroupsIdTags",
-       "/v1/security_groups/" + idOnWire + "/tags"},
-      {send(&Clients::network, &N::GetSubnetsServerIDTags, ofSubnet()), "GetSubnetsServerIDTags",
-       "/subnets/{server_id}/tags", "getSubnetsServerIdTags", "/v1/subnets/" + idOnWire + "/tags"},
-      {send(&Clients::network, &N::GetVpcsIDTags, ofResource<network::GetVpcsIDTagsParams>()), "GetVpcsIDTags",
-       "/vpcs/{id}/tags", "getVpcsIdTags", "/v1/vpcs/" + idOnWire + "/tags"},
-      {send(&Clients::storage, &S::GetVolumesIDTags, ofResource<storage::GetVolumesIDTagsParams>()), "GetVolumesIDTags",
-       "/volumes/{id}/tags", "getVolumesIdTags", "/v1/volumes/" + idOnWire + "/tags"},
-      {send(&Clients::storage, &S::GetVolumesVolumeIDSnapshotsIDTags,
-            ofSnapshot<storage::GetVolumesVolumeIDSnapshotsIDTagsParams>()),
-       "GetVolumesVolumeIDSnapshotsIDTags", "/volumes/{volume_id}/snapshots/{id}/tags",
-       "getVolumesVolumeIdSnapshotsIdTags", "/v1/volumes/" + volumeOnWire + "/snapshots/" + idOnWire + "/tags"},
-  };
-  runWireCases(server, clients, family("GET", members, [](const Member& m) {
+  auto member = [](const Kind& k) { return Member{k.list, k.listOperation, k.listPattern, k.listName, k.listTarget}; };
+  runWireCases(server, clients, family("GET", member, [](const Member& m) {
                  return std::vector<Answer>{
                      {200, R"({"tags":["b","a"]})", true, text("GET", m, 200, m.name + "OK  &{Tags:[b a]}")},
                      {200, "", true, text("GET", m, 200, m.name + "OK  &{Tags:[]}")},
@@ -138,39 +210,7 @@ TEST_F(TagOperationsTest, ListingOnTheWire) {
 }
 
 TEST_F(TagOperationsTest, TestingOnTheWire) {
-  using N = network::Client;
-  using S = storage::Client;
-  std::vector<Member> members = {
-      {send(&Clients::network, &N::GetFloatingIpsIDTagsTagName, ofTag<network::GetFloatingIpsIDTagsTagNameParams>()),
-       "GetFloatingIpsIDTagsTagName", "/floating_ips/{id}/tags/{tag_name}", "getFloatingIpsIdTagsTagName",
-       "/v1/floating_ips/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::GetNetworkAclsIDTagsTagName, ofTag<network::GetNetworkAclsIDTagsTagNameParams>()),
-       "GetNetworkAclsIDTagsTagName", "/network_acls/{id}/tags/{tag_name}", "getNetworkAclsIdTagsTagName",
-       "/v1/network_acls/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::GetPublicGatewaysIDTagsTagName,
-            ofTag<network::GetPublicGatewaysIDTagsTagNameParams>()),
-       "GetPublicGatewaysIDTagsTagName", "/public_gateways/{id}/tags/{tag_name}", "getPublicGatewaysIdTagsTagName",
-       "/v1/public_gateways/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::GetSecurityGroupsIDTagsTagName,
-            ofTag<network::GetSecurityGroupsIDTagsTagNameParams>()),
-       "GetSecurityGroupsIDTagsTagName", "/security_groups/{id}/tags/{tag_name}", "getSecurityGroupsIdTagsTagName",
-       "/v1/security_groups/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::GetSubnetsIDTagsTagName, ofTag<network::GetSubnetsIDTagsTagNameParams>()),
-       "GetSubnetsIDTagsTagName", "/subnets/{id}/tags/{tag_name}", "getSubnetsIdTagsTagName",
-       "/v1/subnets/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::GetVpcsIDTagsTagName, ofTag<network::GetVpcsIDTagsTagNameParams>()),
-       "GetVpcsIDTagsTagName", "/vpcs/{id}/tags/{tag_name}", "getVpcsIdTagsTagName",
-       "/v1/vpcs/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::storage, &S::GetVolumesIDTagsTagName, ofTag<storage::GetVolumesIDTagsTagNameParams>()),
-       "GetVolumesIDTagsTagName", "/volumes/{id}/tags/{tag_name}", "getVolumesIdTagsTagName",
-       "/v1/volumes/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::storage, &S::GetVolumesVolumeIDSnapshotsIDTagsTagName,
-            ofSnapshotTag<storage::GetVolumesVolumeIDSnapshotsIDTagsTagNameParams>()),
-       "GetVolumesVolumeIDSnapshotsIDTagsTagName", "/volumes/{volume_id}/snapshots/{id}/tags/{tag_name}",
-       "getVolumesVolumeIdSnapshotsIdTagsTagName",
-       "/v1/volumes/" + volumeOnWire + "/snapshots/" + idOnWire + "/tags/" + tagOnWire},
-  };
-  runWireCases(server, clients, family("GET", members, [](const Member& m) {
+  runWireCases(server, clients, family("GET", tagMember("Get", &Kind::test), [](const Member& m) {
                  return std::vector<Answer>{
                      {204, "", true, text("GET", m, 204, m.name + "NoContent  ") + emptyDocument},
                      {404, errorDocument, false, text("GET", m, 404, m.name + "NotFound  ") + errorDocumentFields},
@@ -181,39 +221,7 @@ TEST_F(TagOperationsTest, TestingOnTheWire) {
 }
 
 TEST_F(TagOperationsTest, AttachingOnTheWire) {
-  using N = network::Client;
-  using S = storage::Client;
-  std::vector<Member> members = {
-      {send(&Clients::network, &N::PutFloatingIpsIDTagsTagName, ofTag<network::PutFloatingIpsIDTagsTagNameParams>()),
-       "PutFloatingIpsIDTagsTagName", "/floating_ips/{id}/tags/{tag_name}", "putFloatingIpsIdTagsTagName",
-       "/v1/floating_ips/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::PutNetworkAclsIDTagsTagName, ofTag<network::PutNetworkAclsIDTagsTagNameParams>()),
-       "PutNetworkAclsIDTagsTagName", "/network_acls/{id}/tags/{tag_name}", "putNetworkAclsIdTagsTagName",
-       "/v1/network_acls/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::PutPublicGatewaysIDTagsTagName,
-            ofTag<network::PutPublicGatewaysIDTagsTagNameParams>()),
-       "PutPublicGatewaysIDTagsTagName", "/public_gateways/{id}/tags/{tag_name}", "putPublicGatewaysIdTagsTagName",
-       "/v1/public_gateways/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::PutSecurityGroupsIDTagsTagName,
-            ofTag<network::PutSecurityGroupsIDTagsTagNameParams>()),
-       "PutSecurityGroupsIDTagsTagName", "/security_groups/{id}/tags/{tag_name}", "putSecurityGroupsIdTagsTagName",
-       "/v1/security_groups/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::PutSubnetsIDTagsTagName, ofTag<network::PutSubnetsIDTagsTagNameParams>()),
-       "PutSubnetsIDTagsTagName", "/subnets/{id}/tags/{tag_name}", "putSubnetsIdTagsTagName",
-       "/v1/subnets/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::PutVpcsIDTagsTagName, ofTag<network::PutVpcsIDTagsTagNameParams>()),
-       "PutVpcsIDTagsTagName", "/vpcs/{id}/tags/{tag_name}", "putVpcsIdTagsTagName",
-       "/v1/vpcs/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::storage, &S::PutVolumesIDTagsTagName, ofTag<storage::PutVolumesIDTagsTagNameParams>()),
-       "PutVolumesIDTagsTagName", "/volumes/{id}/tags/{tag_name}", "putVolumesIdTagsTagName",
-       "/v1/volumes/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::storage, &S::PutVolumesVolumeIDSnapshotsIDTagsTagName,
-            ofSnapshotTag<storage::PutVolumesVolumeIDSnapshotsIDTagsTagNameParams>()),
-       "PutVolumesVolumeIDSnapshotsIDTagsTagName", "/volumes/{volume_id}/snapshots/{id}/tags/{tag_name}",
-       "putVolumesVolumeIdSnapshotsIdTagsTagName",
-       "/v1/volumes/" + volumeOnWire + "/snapshots/" + idOnWire + "/tags/" + tagOnWire},
-  };
-  runWireCases(server, clients, family("PUT", members, [](const Member& m) {
+  runWireCases(server, clients, family("PUT", tagMember("Put", &Kind::attach), [](const Member& m) {
                  return std::vector<Answer>{
                      {204, "", true, text("PUT", m, 204, m.name + "NoContent  ") + emptyDocument},
                      {400, "", false, text("PUT", m, 400, m.name + "BadRequest  ") + emptyDocument},
@@ -224,41 +232,7 @@ TEST_F(TagOperationsTest, AttachingOnTheWire) {
 }
 
 TEST_F(TagOperationsTest, DetachingOnTheWire) {
-  using N = network::Client;
-  using S = storage::Client;
-  std::vector<Member> members = {
-      {send(&Clients::network, &N::DeleteFloatingIpsIDTagsTagName,
-            ofTag<network::DeleteFloatingIpsIDTagsTagNameParams>()),
-       "DeleteFloatingIpsIDTagsTagName", "/floating_ips/{id}/tags/{tag_name}", "deleteFloatingIpsIdTagsTagName",
-       "/v1/floating_ips/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::DeleteNetworkAclsIDTagsTagName,
-            ofTag<network::DeleteNetworkAclsIDTagsTagNameParams>()),
-       "DeleteNetworkAclsIDTagsTagName", "/network_acls/{id}/tags/{tag_name}", "deleteNetworkAclsIdTagsTagName",
-       "/v1/network_acls/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::DeletePublicGatewaysIDTagsTagName,
-            ofTag<network::DeletePublicGatewaysIDTagsTagNameParams>()),
-       "DeletePublicGatewaysIDTagsTagName", "/public_gateways/{id}/tags/{tag_name}",
-       "deletePublicGatewaysIdTagsTagName", "/v1/public_gateways/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::DeleteSecurityGroupsIDTagsTagName,
-            ofTag<network::DeleteSecurityGroupsIDTagsTagNameParams>()),
-       "DeleteSecurityGroupsIDTagsTagName", "/security_groups/{id}/tags/{tag_name}",
-       "deleteSecurityGroupsIdTagsTagName", "/v1/security_groups/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::DeleteSubnetsIDTagsTagName, ofTag<network::DeleteSubnetsIDTagsTagNameParams>()),
-       "DeleteSubnetsIDTagsTagName", "/subnets/{id}/tags/{tag_name}", "deleteSubnetsIdTagsTagName",
-       "/v1/subnets/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::network, &N::DeleteVpcsIDTagsTagName, ofTag<network::DeleteVpcsIDTagsTagNameParams>()),
-       "DeleteVpcsIDTagsTagName", "/vpcs/{id}/tags/{tag_name}", "deleteVpcsIdTagsTagName",
-       "/v1/vpcs/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::storage, &S::DeleteVolumesIDTagsTagName, ofTag<storage::DeleteVolumesIDTagsTagNameParams>()),
-       "DeleteVolumesIDTagsTagName", "/volumes/{id}/tags/{tag_name}", "deleteVolumesIdTagsTagName",
-       "/v1/volumes/" + idOnWire + "/tags/" + tagOnWire},
-      {send(&Clients::storage, &S::DeleteVolumesVolumeIDSnapshotsIDTagsTagName,
-            ofSnapshotTag<storage::DeleteVolumesVolumeIDSnapshotsIDTagsTagNameParams>()),
-       "DeleteVolumesVolumeIDSnapshotsIDTagsTagName", "/volumes/{volume_id}/snapshots/{id}/tags/{tag_name}",
-       "deleteVolumesVolumeIdSnapshotsIdTagsTagName",
-       "/v1/volumes/" + volumeOnWire + "/snapshots/" + idOnWire + "/tags/" + tagOnWire},
-  };
-  runWireCases(server, clients, family("DELETE", members, [](const Member& m) {
+  runWireCases(server, clients, family("DELETE", tagMember("Delete", &Kind::detach), [](const Member& m) {
                  return std::vector<Answer>{
                      {204, "", true, text("DELETE", m, 204, m.name + "NoContent  ") + emptyDocument},
                      {404, errorDocument, false, text("DELETE", m, 404, m.name + "NotFound  ") + errorDocumentFields},

@@ -58,9 +58,8 @@ TEST(RootClient, AConfigurationChangesOnlyWhatItSays) {
             "https");
 }
 
-class RootClientTest : public ::testing::Test {
+class RootClientTest : public ServerTest {
  protected:
-  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
 
   // One request through each area client; every one must reach `server`
   // under `base`.
@@ -88,8 +87,6 @@ class RootClientTest : public ::testing::Test {
     EXPECT_EQ(targets, (std::vector<std::string>{base + "/instances?limit=50", base + "/regions/us-south",
                                                  base + "/vpcs/vpc-1/tags", base + "/volumes?limit=50"}));
   }
-
-  HttpsServer server;
 };
 
 TEST_F(RootClientTest, EveryAreaSendsThroughTheConfiguredRuntime) {

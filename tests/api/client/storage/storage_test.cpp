@@ -8,7 +8,6 @@
 namespace strato::api::client {
 namespace {
 
-using test::HttpsServer;
 using test::Reply;
 using namespace test::wire;
 
@@ -16,10 +15,8 @@ struct Clients {
   storage::Client storage;
 };
 
-class StorageOperationsTest : public ::testing::Test {
+class StorageOperationsTest : public ServerTest {
  protected:
-  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
-  HttpsServer server;
   Clients clients{storage::Client(runtimeFor(server))};
 };
 
