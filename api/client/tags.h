@@ -82,7 +82,8 @@ struct SnapshotTagParams : Params {
   inline constexpr ::strato::api::client::Operation Get##ListStem##TagsOperation{"Get" #ListStem "Tags", "GET",         \
                                                                                  listPath "/tags"};                     \
   using Get##ListStem##TagsParams = ::strato::api::client::ListParamsT;                                                 \
-  using Get##ListStem##TagsOK = ::strato::api::client::OK<Get##ListStem##TagsOperation, ::strato::api::models::Get##ListStem##TagsOKBody>; \
+  using Get##ListStem##TagsOK =                                                                                         \
+      ::strato::api::client::OK<Get##ListStem##TagsOperation, ::strato::api::models::Get##ListStem##TagsOKBody>;        \
   using Get##ListStem##TagsNotFound = ::strato::api::client::NotFound<Get##ListStem##TagsOperation>;                    \
   using Get##ListStem##TagsDefault = ::strato::api::client::Default<Get##ListStem##TagsOperation>;                      \
   using Get##ListStem##TagsOp = ::strato::api::client::Op<Get##ListStem##TagsOperation, Get##ListStem##TagsParams,      \

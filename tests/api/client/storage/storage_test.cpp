@@ -27,6 +27,8 @@ const std::string volumeFields =
     "&{AutoDelete:<nil> BillingTerm:<nil> Capacity:10 CreatedAt:0001-01-01T00:00:00.000Z Crn: EncryptionKey:<nil> "
     "Href: ID:v-1 Iops:0 Name:data Profile:<nil> ResourceGroup:<nil> SourceSnapshot:<nil> Status: Tags:[a] Type: "
     "Zone:<nil>}";
+// The volume with its attachments: the volume's members, then its own.
+const std::string volumeExtendedFields = volumeFields.substr(0, volumeFields.size() - 1) + " VolumeAttachments:[]}";
 const std::string snapshotBody = R"({"id":"s-1","name":"snap"})";
 const std::string snapshotFields =
     "&{CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID:s-1 Name:snap ResourceGroup:<nil> Status: Tags:[]}";
@@ -60,7 +62,7 @@ TEST_F(StorageOperationsTest, VolumeOperationsOnTheWire) {
          return outcome(c.storage.GetVolumesID(p, a));
        },
        {"GET", "/v1/volumes/v%2F1%20a%3B%3F", "application/json", std::nullopt, ""},
-       {{200, volumeBody, true, "[GET /volumes/{id}][200] getVolumesIdOK  " + std::string(volumeFields.substr(0, volumeFields.size() - 1)) + " VolumeAttachments:[]}"},
+       {{200, volumeBody, true, "[GET /volumes/{id}][200] getVolumesIdOK  " + volumeExtendedFields},
         {404, errorDocument, false, withDocument("[GET /volumes/{id}][404] getVolumesIdNotFound  ")},
         {201, "{}", false, "[GET /volumes/{id}][201] GetVolumesID default  &{Errors:[] Trace:}"}}},
       {"PostVolumes: an empty Accept and the JSON body",
