@@ -78,6 +78,13 @@ inline std::shared_ptr<api::client::Runtime> runtimeFor(const HttpsServer& serve
   return std::make_shared<api::client::Runtime>(server.hostPort(), "/v1");
 }
 
+// A fixture holding the test server, its CA trusted for the whole suite.
+class ServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
+  HttpsServer server;
+};
+
 // Runs every row: the request, then each answer in turn.
 template <class Clients>
 void runWireCases(HttpsServer& server, const Clients& clients, const std::vector<WireCase<Clients>>& cases) {
