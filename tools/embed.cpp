@@ -15,17 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/generated_source.h"
+
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw std::runtime_error("cannot read " + path);
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using strato::tools::baseName;
+using strato::tools::readFile;
 
 std::string gzip(const std::string& data) {
   z_stream zs{};
@@ -46,11 +41,6 @@ std::string gzip(const std::string& data) {
   out.resize(zs.total_out);
   deflateEnd(&zs);
   return out;
-}
-
-std::string baseName(const std::string& path) {
-  auto pos = path.find_last_of('/');
-  return pos == std::string::npos ? path : path.substr(pos + 1);
 }
 
 }  // namespace
@@ -84,16 +74,7 @@ int main(int argc, char** argv) {
       << "std::span<const strato::EmbeddedFile> " << argv[3] << "() { return kFiles; }\n\n"
       << "}  // namespace " << argv[2] << "\n";
     std::string text = o.str();
-    // Write only when changed, so dependants are not rebuilt needlessly.
-    std::ifstream old(argv[1], std::ios::binary);
-    if (old) {
-      std::ostringstream s;
-      s << old.rdbuf();
-      if (s.str() == text) return 0;
-    }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
+    strato::tools::writeIfChanged(argv[1], o.str());
   } catch (const std::exception& e) {
     std::cerr << "embed: " << e.what() << "\n";
     return 1;

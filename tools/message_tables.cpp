@@ -25,21 +25,12 @@
 #include <vector>
 
 #include "base/json.h"
+#include "tools/generated_source.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string baseName(const std::string& path) {
-  auto pos = path.find_last_of('/');
-  return pos == std::string::npos ? path : path.substr(pos + 1);
-}
+using strato::tools::baseName;
+using strato::tools::readFile;
 
 // id -> translation, last entry winning.
 std::map<std::string, std::string> readCatalogue(const std::string& path) {
@@ -123,16 +114,7 @@ int main(int argc, char** argv) {
       << "std::span<const strato::MessageTable> " << argv[3] << "() { return kTables; }\n\n"
       << "}  // namespace " << argv[2] << "\n";
     std::string text = o.str();
-    // Write only when changed, so dependants are not rebuilt needlessly.
-    std::ifstream old(argv[1], std::ios::binary);
-    if (old) {
-      std::ostringstream s;
-      s << old.rdbuf();
-      if (s.str() == text) return 0;
-    }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
+    strato::tools::writeIfChanged(argv[1], o.str());
   } catch (const std::exception& e) {
     std::cerr << "message_tables: " << e.what() << "\n";
     return 1;
