@@ -104,6 +104,25 @@ TEST(JsonParser, ErrorsTellThePlaceAndNeverQuoteTheText) {
   }
 }
 
+TEST(JsonParser, FirstValueOnlyIgnoresWhatFollows) {
+  ParseOptions first;
+  first.firstValueOnly = true;
+  struct Case {
+    std::string text;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"{} {}", "{}"}, {"[1] x", "[1]"}, {" null\n<html>", "null"}, {"12 13", "12"}, {"\"a\"b", "\"a\""},
+  };
+  for (const auto& c : cases) {
+    auto v = parse(c.text, nullptr, first);
+    ASSERT_TRUE(v) << c.text;
+    EXPECT_EQ(write(*v), c.value) << c.text;
+  }
+  // The first value itself must still be whole.
+  for (std::string bad : {"", "  ", "{\"a\":", "[1,", "<html>"}) EXPECT_FALSE(parse(bad, nullptr, first)) << bad;
+}
+
 TEST(JsonParser, ReadsBytesThatAreNotUTF8AsReplacementCharacters) {
   struct Case {
     std::string in;

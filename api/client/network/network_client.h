@@ -6,6 +6,7 @@
 #include "api/client/network/public_gateways.h"
 #include "api/client/network/security_groups.h"
 #include "api/client/network/subnets.h"
+#include "api/client/network/tags.h"
 #include "api/client/network/vpcs.h"
 #include "api/client/runtime.h"
 
@@ -91,7 +92,13 @@ class Client : public AreaClient {
   STRATO_OPERATION(PatchNetworkAclsNetworkACLIDRulesID)
   STRATO_OPERATION(DeleteNetworkAclsNetworkACLIDRulesID)
 
-  // Tags of the network resources
+  // Tags: list, test, attach and detach one tag of each network resource
+  STRATO_TAG_METHODS(FloatingIpsID)
+  STRATO_TAG_METHODS(NetworkAclsID)
+  STRATO_TAG_METHODS(PublicGatewaysID)
+  STRATO_TAG_METHODS(SecurityGroupsID)
+  STRATO_TAG_METHODS_OF(SubnetsServerID, SubnetsID)
+  STRATO_TAG_METHODS(VpcsID)
 };
 
 }  // namespace strato::api::client::network

@@ -1,0 +1,96 @@
+#pragma once
+// The snapshots of one volume: list, read, create, rename and delete.
+
+#include "api/client/runtime.h"
+#include "api/models/plain_list_envelopes.h"
+#include "api/models/volume_snapshot.h"
+
+namespace strato::api::client::storage {
+
+namespace models = ::strato::api::models;
+
+// GET /volumes/{volume_id}/snapshots
+inline constexpr Operation GetVolumesVolumeIDSnapshotsOperation{"GetVolumesVolumeIDSnapshots", "GET",
+                                                                "/volumes/{volume_id}/snapshots"};
+struct GetVolumesVolumeIDSnapshotsParams : Params {
+  std::optional<std::string> ResourceGroupID;
+  std::optional<std::string> Tag;
+  std::string VolumeID;
+  using P = GetVolumesVolumeIDSnapshotsParams;
+  static constexpr auto wire = std::tuple{
+      query("resource_group.id", &P::ResourceGroupID),
+      query("tag", &P::Tag),
+      path("volume_id", &P::VolumeID),
+  };
+};
+using GetVolumesVolumeIDSnapshotsOK = OK<GetVolumesVolumeIDSnapshotsOperation, models::GetVolumesVolumeIDSnapshotsOKBody>;
+using GetVolumesVolumeIDSnapshotsNotFound = NotFound<GetVolumesVolumeIDSnapshotsOperation>;
+using GetVolumesVolumeIDSnapshotsDefault = Default<GetVolumesVolumeIDSnapshotsOperation>;
+using GetVolumesVolumeIDSnapshotsOp = Op<GetVolumesVolumeIDSnapshotsOperation, GetVolumesVolumeIDSnapshotsParams,
+                                         GetVolumesVolumeIDSnapshotsOK, GetVolumesVolumeIDSnapshotsNotFound>;
+
+// GET /volumes/{volume_id}/snapshots/{id}
+inline constexpr Operation GetVolumesVolumeIDSnapshotsIDOperation{"GetVolumesVolumeIDSnapshotsID", "GET",
+                                                                  "/volumes/{volume_id}/snapshots/{id}"};
+struct GetVolumesVolumeIDSnapshotsIDParams : Params {
+  std::string ID;
+  std::string VolumeID;
+  using P = GetVolumesVolumeIDSnapshotsIDParams;
+  static constexpr auto wire = std::tuple{path("id", &P::ID), path("volume_id", &P::VolumeID)};
+};
+using GetVolumesVolumeIDSnapshotsIDOK = OK<GetVolumesVolumeIDSnapshotsIDOperation, models::VolumeSnapshot>;
+using GetVolumesVolumeIDSnapshotsIDNotFound = NotFound<GetVolumesVolumeIDSnapshotsIDOperation>;
+using GetVolumesVolumeIDSnapshotsIDDefault = Default<GetVolumesVolumeIDSnapshotsIDOperation>;
+using GetVolumesVolumeIDSnapshotsIDOp = Op<GetVolumesVolumeIDSnapshotsIDOperation, GetVolumesVolumeIDSnapshotsIDParams,
+                                           GetVolumesVolumeIDSnapshotsIDOK, GetVolumesVolumeIDSnapshotsIDNotFound>;
+
+// POST /volumes/{volume_id}/snapshots
+inline constexpr Operation PostVolumesVolumeIDSnapshotsOperation{"PostVolumesVolumeIDSnapshots", "POST",
+                                                                 "/volumes/{volume_id}/snapshots", true};
+struct PostVolumesVolumeIDSnapshotsParams : Params {
+  std::optional<models::PostVolumesVolumeIDSnapshotsParamsBody> Body;
+  std::string VolumeID;
+  using P = PostVolumesVolumeIDSnapshotsParams;
+  static constexpr auto wire = std::tuple{body(&P::Body), path("volume_id", &P::VolumeID)};
+};
+using PostVolumesVolumeIDSnapshotsCreated = Created<PostVolumesVolumeIDSnapshotsOperation, models::VolumeSnapshot>;
+using PostVolumesVolumeIDSnapshotsBadRequest = BadRequest<PostVolumesVolumeIDSnapshotsOperation>;
+using PostVolumesVolumeIDSnapshotsDefault = Default<PostVolumesVolumeIDSnapshotsOperation>;
+using PostVolumesVolumeIDSnapshotsOp = Op<PostVolumesVolumeIDSnapshotsOperation, PostVolumesVolumeIDSnapshotsParams,
+                                          PostVolumesVolumeIDSnapshotsCreated, PostVolumesVolumeIDSnapshotsBadRequest>;
+
+// PATCH /volumes/{volume_id}/snapshots/{id}
+inline constexpr Operation PatchVolumesVolumeIDSnapshotsIDOperation{"PatchVolumesVolumeIDSnapshotsID", "PATCH",
+                                                                    "/volumes/{volume_id}/snapshots/{id}"};
+struct PatchVolumesVolumeIDSnapshotsIDParams : Params {
+  std::optional<models::PatchVolumesVolumeIDSnapshotsIDParamsBody> Body;
+  std::string ID;
+  std::string VolumeID;
+  using P = PatchVolumesVolumeIDSnapshotsIDParams;
+  static constexpr auto wire = std::tuple{body(&P::Body), path("id", &P::ID), path("volume_id", &P::VolumeID)};
+};
+using PatchVolumesVolumeIDSnapshotsIDOK = OK<PatchVolumesVolumeIDSnapshotsIDOperation, models::VolumeSnapshot>;
+using PatchVolumesVolumeIDSnapshotsIDBadRequest = BadRequest<PatchVolumesVolumeIDSnapshotsIDOperation>;
+using PatchVolumesVolumeIDSnapshotsIDNotFound = NotFound<PatchVolumesVolumeIDSnapshotsIDOperation>;
+using PatchVolumesVolumeIDSnapshotsIDDefault = Default<PatchVolumesVolumeIDSnapshotsIDOperation>;
+using PatchVolumesVolumeIDSnapshotsIDOp =
+    Op<PatchVolumesVolumeIDSnapshotsIDOperation, PatchVolumesVolumeIDSnapshotsIDParams, PatchVolumesVolumeIDSnapshotsIDOK,
+       PatchVolumesVolumeIDSnapshotsIDBadRequest, PatchVolumesVolumeIDSnapshotsIDNotFound>;
+
+// DELETE /volumes/{volume_id}/snapshots/{id}
+inline constexpr Operation DeleteVolumesVolumeIDSnapshotsIDOperation{"DeleteVolumesVolumeIDSnapshotsID", "DELETE",
+                                                                     "/volumes/{volume_id}/snapshots/{id}"};
+struct DeleteVolumesVolumeIDSnapshotsIDParams : Params {
+  std::string ID;
+  std::string VolumeID;
+  using P = DeleteVolumesVolumeIDSnapshotsIDParams;
+  static constexpr auto wire = std::tuple{path("id", &P::ID), path("volume_id", &P::VolumeID)};
+};
+using DeleteVolumesVolumeIDSnapshotsIDNoContent = NoContent<DeleteVolumesVolumeIDSnapshotsIDOperation>;
+using DeleteVolumesVolumeIDSnapshotsIDNotFound = NotFound<DeleteVolumesVolumeIDSnapshotsIDOperation>;
+using DeleteVolumesVolumeIDSnapshotsIDDefault = Default<DeleteVolumesVolumeIDSnapshotsIDOperation>;
+using DeleteVolumesVolumeIDSnapshotsIDOp =
+    Op<DeleteVolumesVolumeIDSnapshotsIDOperation, DeleteVolumesVolumeIDSnapshotsIDParams,
+       DeleteVolumesVolumeIDSnapshotsIDNoContent, DeleteVolumesVolumeIDSnapshotsIDNotFound>;
+
+}  // namespace strato::api::client::storage
