@@ -35,8 +35,8 @@ const Cells<FloatingIP>& listCells() {
       {msg::kHeadingTargetType,
        [](const FloatingIP& ip) -> std::string {
          if (!ip.Target) return "-";
-         if (ip.Target->PrimaryIPV4Address.empty()) return "gw";
-         return "intf (" + ip.Target->PrimaryIPV4Address + ")";
+         if (ip.Target->PrimaryIPV4Address.empty()) return targetKind(ip);
+         return targetKind(ip) + " (" + ip.Target->PrimaryIPV4Address + ")";
        }},
       {msg::kHeadingCreated, [](const FloatingIP& ip) { return HumanizeDate(ip.CreatedAt.format()); }},
       {msg::kHeadingStatus, [](const FloatingIP& ip) { return ip.Status; }},
@@ -47,12 +47,15 @@ const Cells<FloatingIP>& listCells() {
   return cells;
 }
 
+// The detail names the kind of target and its address in rows of their own,
+// and the resource group in the long form.
 const Cells<FloatingIP>& detailCells() {
+  auto same = [](std::string_view heading) { return cellUnder(listCells(), heading); };
   static const Cells<FloatingIP> cells{
-      {msg::kHeadingID, [](const FloatingIP& ip) { return ip.ID; }},
-      {msg::kHeadingAddress, [](const FloatingIP& ip) { return ip.Address; }},
-      {msg::kHeadingName, [](const FloatingIP& ip) { return ip.Name; }},
-      {msg::kHeadingTarget, target},
+      same(msg::kHeadingID),
+      same(msg::kHeadingAddress),
+      same(msg::kHeadingName),
+      same(msg::kHeadingTarget),
       {msg::kHeadingTargetType,
        [](const FloatingIP& ip) -> std::string { return ip.Target ? targetKind(ip) : "-"; }},
       {msg::kHeadingTargetIP,
@@ -60,11 +63,11 @@ const Cells<FloatingIP>& detailCells() {
          if (!ip.Target) return "";
          return orDash(ip.Target->PrimaryIPV4Address);
        }},
-      {msg::kHeadingCreated, [](const FloatingIP& ip) { return HumanizeDate(ip.CreatedAt.format()); }},
-      {msg::kHeadingStatus, [](const FloatingIP& ip) { return ip.Status; }},
-      {msg::kHeadingZone, [](const FloatingIP& ip) { return zoneName(ip.Zone); }},
+      same(msg::kHeadingCreated),
+      same(msg::kHeadingStatus),
+      same(msg::kHeadingZone),
       {msg::kHeadingResourceGroup, [](const FloatingIP& ip) { return HumanizeID(ip.ResourceGroup, false); }},
-      {msg::kHeadingTags, [](const FloatingIP& ip) { return HumanizeTags(ip.Tags); }},
+      same(msg::kHeadingTags),
   };
   return cells;
 }

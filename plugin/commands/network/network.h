@@ -3,6 +3,7 @@
 // check of two options of which exactly one must be given, detail printers
 // and the cells of linked records that may be absent.
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ std::string targetedResourceGroupID(const Call& in);
 template <class R>
 std::function<void(const Call&, const R&)> detailPrinter(const Cells<R>& cells) {
   return [&cells](const Call& in, const R& record) { printDetail(in.ui, cells, record); };
+}
+
+// The cell under a heading, so that a row two tables show alike is written
+// once. The heading must be there.
+template <class R>
+const Cell<R>& cellUnder(const Cells<R>& cells, std::string_view heading) {
+  for (const auto& c : cells) {
+    if (c.heading == heading) return c;
+  }
+  std::abort();
 }
 
 // The name of a linked zone; "-" when the record carries none.

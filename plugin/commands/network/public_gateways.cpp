@@ -38,17 +38,19 @@ const Cells<PublicGateway>& listCells() {
   return cells;
 }
 
+// The detail shows the links in the long form, in an order of its own.
 const Cells<PublicGateway>& detailCells() {
+  auto same = [](std::string_view heading) { return cellUnder(listCells(), heading); };
   static const Cells<PublicGateway> cells{
-      {msg::kHeadingID, [](const PublicGateway& g) { return g.ID; }},
-      {msg::kHeadingName, [](const PublicGateway& g) { return g.Name; }},
+      same(msg::kHeadingID),
+      same(msg::kHeadingName),
       {msg::kHeadingFloatingIP, [](const PublicGateway& g) { return floatingIP(g, false); }},
-      {msg::kHeadingStatus, [](const PublicGateway& g) { return g.Status; }},
-      {msg::kHeadingCreated, [](const PublicGateway& g) { return HumanizeDate(g.CreatedAt.format()); }},
-      {msg::kHeadingZone, [](const PublicGateway& g) { return zoneName(g.Zone); }},
+      same(msg::kHeadingStatus),
+      same(msg::kHeadingCreated),
+      same(msg::kHeadingZone),
       {msg::kHeadingVPC, [](const PublicGateway& g) { return HumanizeID(g.Vpc, false); }},
       {msg::kHeadingResourceGroup, [](const PublicGateway& g) { return HumanizeID(g.ResourceGroup, false); }},
-      {msg::kHeadingTags, [](const PublicGateway& g) { return HumanizeTags(g.Tags); }},
+      same(msg::kHeadingTags),
   };
   return cells;
 }

@@ -51,25 +51,28 @@ const Cells<Subnet>& listCells() {
   return cells;
 }
 
-// The detail shows Zone before VPC, the list VPC before Zone.
+// The detail splits the address blocks and counts into rows of their own,
+// shows the links in the long form and Zone before VPC (the list VPC before
+// Zone).
 const Cells<Subnet>& detailCells() {
+  auto same = [](std::string_view heading) { return cellUnder(listCells(), heading); };
   static const Cells<Subnet> cells{
-      {msg::kHeadingID, [](const Subnet& s) { return s.ID; }},
-      {msg::kHeadingName, [](const Subnet& s) { return s.Name; }},
-      {msg::kHeadingIPvAny, [](const Subnet& s) { return s.IPVersion; }},
+      same(msg::kHeadingID),
+      same(msg::kHeadingName),
+      same(msg::kHeadingIPvAny),
       {msg::kHeadingIPv4CIDR, [](const Subnet& s) { return orDash(s.IPV4CidrBlock); }},
       {msg::kHeadingIPv6CIDR, [](const Subnet& s) { return orDash(s.IPV6CidrBlock); }},
       {msg::kHeadingAddrAvailable, [](const Subnet& s) { return Itoa(s.AvailableIPV4AddressCount); }},
       {msg::kHeadingAddrTotal, [](const Subnet& s) { return Itoa(s.TotalIPV4AddressCount); }},
-      {msg::kHeadingGen, [](const Subnet& s) { return orDash(s.Generation); }},
+      same(msg::kHeadingGen),
       {msg::kHeadingACL, [](const Subnet& s) { return HumanizeID(s.NetworkACL, false); }},
       {msg::kHeadingGateway, [](const Subnet& s) { return HumanizeID(s.PublicGateway, false); }},
-      {msg::kHeadingCreated, [](const Subnet& s) { return HumanizeDate(s.CreatedAt.format()); }},
-      {msg::kHeadingStatus, [](const Subnet& s) { return s.Status; }},
-      {msg::kHeadingZone, [](const Subnet& s) { return zoneName(s.Zone); }},
+      same(msg::kHeadingCreated),
+      same(msg::kHeadingStatus),
+      same(msg::kHeadingZone),
       {msg::kHeadingVPC, [](const Subnet& s) { return HumanizeID(s.Vpc, false); }},
       {msg::kHeadingResourceGroup, [](const Subnet& s) { return HumanizeID(s.ResourceGroup, false); }},
-      {msg::kHeadingTags, [](const Subnet& s) { return HumanizeTags(s.Tags); }},
+      same(msg::kHeadingTags),
   };
   return cells;
 }
