@@ -2,6 +2,10 @@
 // handler type and methods once; the action table binds command names to
 // them by family and method name.
 #include "plugin/commands/actions.h"
+#include "plugin/commands/network/floating_ips.h"
+#include "plugin/commands/network/public_gateways.h"
+#include "plugin/commands/network/subnets.h"
+#include "plugin/commands/network/vpcs.h"
 
 namespace strato::plugin::commands {
 
@@ -9,6 +13,10 @@ const std::vector<Family>& families() {
   static const std::vector<Family> registered = {
       // One registration per family, e.g.:
       // family<compute::Images>("Images", {{"List", &compute::Images::List}, {"Get", &compute::Images::Get}}),
+      network::vpcsFamily(),
+      network::subnetsFamily(),
+      network::publicGatewaysFamily(),
+      network::floatingIPsFamily(),
   };
   return registered;
 }
