@@ -6,6 +6,7 @@
 #include "plugin/commands/network/public_gateways.h"
 #include "plugin/commands/network/subnets.h"
 #include "plugin/commands/network/vpcs.h"
+#include "plugin/commands/compute/instances.h"
 
 namespace strato::plugin::commands {
 
@@ -17,6 +18,7 @@ const std::vector<Family>& families() {
       network::subnetsFamily(),
       network::publicGatewaysFamily(),
       network::floatingIPsFamily(),
+      compute::instancesFamily(),
   };
   return registered;
 }
