@@ -8,6 +8,7 @@
 
 #include "clients/compute/instance_client.h"
 #include "plugin/commands/compute/instance_commands.h"
+#include "plugin/commands/compute/instance_part_commands.h"
 #include "plugin/commands/compute/instance_printers.h"
 #include "plugin/commands/compute/instances.h"
 
@@ -178,6 +179,20 @@ Family instancesFamily() {
                                         {"DeleteAction", &instanceDeleteAction},
                                         {"ListProfiles", &instanceListProfiles},
                                         {"GetProfile", &instanceGetProfile},
+                                        {"ListInterfaces", &instanceListInterfaces},
+                                        {"GetInterface", &instanceGetInterface},
+                                        {"CreateInterface", &instanceCreateInterface},
+                                        {"InterfaceSet", &instanceInterfaceSet},
+                                        {"DeleteInterface", &instanceDeleteInterface},
+                                        {"ListInterfaceFloatingIP", &instanceListInterfaceFloatingIPs},
+                                        {"GetInterfaceFloatingIP", &instanceGetInterfaceFloatingIP},
+                                        {"AddInterfaceFloatingIP", &instanceAddInterfaceFloatingIP},
+                                        {"RemoveInterfaceFloatingIP", &instanceRemoveInterfaceFloatingIP},
+                                        {"ListVolAttachments", &instanceListVolAttachments},
+                                        {"GetVolAttachment", &instanceGetVolAttachment},
+                                        {"CreateVolAttachment", &instanceCreateVolAttachment},
+                                        {"VolAttachmentSet", &instanceVolAttachmentSet},
+                                        {"DeleteVolAttachment", &instanceDeleteVolAttachment},
                                     });
 }
 
