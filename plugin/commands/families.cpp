@@ -7,6 +7,8 @@
 #include "plugin/commands/network/subnets.h"
 #include "plugin/commands/network/vpcs.h"
 #include "plugin/commands/compute/instances.h"
+#include "plugin/commands/network/network_acls.h"
+#include "plugin/commands/network/security_groups.h"
 
 namespace strato::plugin::commands {
 
@@ -19,6 +21,8 @@ const std::vector<Family>& families() {
       network::publicGatewaysFamily(),
       network::floatingIPsFamily(),
       compute::instancesFamily(),
+      network::networkACLsFamily(),
+      network::securityGroupsFamily(),
   };
   return registered;
 }
