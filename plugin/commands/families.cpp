@@ -6,6 +6,9 @@
 #include "plugin/commands/network/public_gateways.h"
 #include "plugin/commands/network/subnets.h"
 #include "plugin/commands/network/vpcs.h"
+#include "plugin/commands/compute/instances.h"
+#include "plugin/commands/network/network_acls.h"
+#include "plugin/commands/network/security_groups.h"
 
 namespace strato::plugin::commands {
 
@@ -17,6 +20,9 @@ const std::vector<Family>& families() {
       network::subnetsFamily(),
       network::publicGatewaysFamily(),
       network::floatingIPsFamily(),
+      compute::instancesFamily(),
+      network::networkACLsFamily(),
+      network::securityGroupsFamily(),
   };
   return registered;
 }
