@@ -67,9 +67,7 @@ Error create(const Call& in) {
             if (std::string source = in.c.String("source-acl"); !source.empty()) {
               body.SourceNetworkACL.emplace().ID = source;
             }
-            if (std::string group = in.context.CurrentResourceGroup().GUID; !group.empty()) {
-              body.ResourceGroup.emplace().ID = group;
-            }
+            setTargetedResourceGroup(in, body);
             return c.Create(body);
           },
       .print = printNetworkACL,

@@ -43,6 +43,13 @@ RuleNumberOptions newRuleOptions(const Call& in, const std::string& protocol);
 // Of a changed rule: each option given, whatever the protocol.
 RuleNumberOptions givenRuleOptions(const Call& in);
 
+// The targeted resource group of the host as a creation body's
+// `resource_group` {`id`}, when there is one.
+template <class Body>
+void setTargetedResourceGroup(const Call& in, Body& body) {
+  if (std::string group = in.context.CurrentResourceGroup().GUID; !group.empty()) body.ResourceGroup.emplace().ID = group;
+}
+
 // "-" for an empty list, else the number of its entries.
 template <class List>
 std::string countCell(const List& list) {

@@ -62,9 +62,7 @@ Error create(const Call& in) {
             models::PostSecurityGroupsParamsBody body;
             body.Name = in.arg(0);
             body.Vpc.emplace().ID = in.arg(1);
-            if (std::string group = in.context.CurrentResourceGroup().GUID; !group.empty()) {
-              body.ResourceGroup.emplace().ID = group;
-            }
+            setTargetedResourceGroup(in, body);
             return c.Create(body);
           },
       .print = printSecurityGroup,

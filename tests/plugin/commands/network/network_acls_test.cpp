@@ -31,6 +31,18 @@ const std::string kRuleTCP =
     R"({"id":"r-1","name":"ssh","action":"allow","direction":"ingress","ip_version":"ipv4","protocol":"tcp",)"
     R"("port_min":22,"source":"10.0.0.0/8","destination":"0.0.0.0/0"})";
 
+// The detail of kRuleTCP: the port rows of tcp, an absent maximum as "-".
+const std::string kRuleTCPDetail = detail({{"ID", "r-1"},
+                                           {"Name", "ssh"},
+                                           {"Direction", "ingress"},
+                                           {"Action", "allow"},
+                                           {"IPv*", "ipv4"},
+                                           {"Protocol", "tcp"},
+                                           {"Min Port", "22"},
+                                           {"Max Port", "-"},
+                                           {"Source", "10.0.0.0/8"},
+                                           {"Destination", "0.0.0.0/0"}});
+
 const std::string kNotFound = R"({"errors":[{"code":"not_found","message":"Network ACL not found"}],"trace":"t-1"})";
 
 std::vector<std::string> ruleHeadings() {
@@ -203,16 +215,7 @@ TEST(NetworkACLCommands, EveryCommand) {
        .answers = {{"GET", "/v1/network_acls/acl-1/rules/r-1", Reply{200, kRuleTCP}}},
        .requests = {{"GET", "/v1/network_acls/acl-1/rules/r-1"}},
        .out = "Getting rule r-1 of network acl acl-1" + kUnder +
-              detail({{"ID", "r-1"},
-                      {"Name", "ssh"},
-                      {"Direction", "ingress"},
-                      {"Action", "allow"},
-                      {"IPv*", "ipv4"},
-                      {"Protocol", "tcp"},
-                      {"Min Port", "22"},
-                      {"Max Port", "-"},
-                      {"Source", "10.0.0.0/8"},
-                      {"Destination", "0.0.0.0/0"}})},
+              kRuleTCPDetail},
       {.name = "rule: one id",
        .args = {"network-acl-rule", "acl-1"},
        .status = 1,
@@ -227,16 +230,7 @@ TEST(NetworkACLCommands, EveryCommand) {
                      R"({"action":"allow","destination":"0.0.0.0/0","direction":"ingress","name":"ssh",)"
                      R"("port_max":80,"protocol":"tcp","source":"10.0.0.0/8"})"}},
        .out = "Adding rule ssh for network acl acl-1" + kUnder +
-              detail({{"ID", "r-1"},
-                      {"Name", "ssh"},
-                      {"Direction", "ingress"},
-                      {"Action", "allow"},
-                      {"IPv*", "ipv4"},
-                      {"Protocol", "tcp"},
-                      {"Min Port", "22"},
-                      {"Max Port", "-"},
-                      {"Source", "10.0.0.0/8"},
-                      {"Destination", "0.0.0.0/0"}})},
+              kRuleTCPDetail},
       {.name = "rule-add: icmp keeps type and code only; before-rule",
        .args = {"network-acl-rule-add", "ping", "acl-1", "allow", "egress", "a", "b", "icmp", "--icmp-type", "8",
                 "--port-min", "22", "--before-rule", "r-9", "--json"},
@@ -294,16 +288,7 @@ TEST(NetworkACLCommands, EveryCommand) {
                      R"({"action":"deny","before":{"id":"r-2"},"destination":"d","direction":"egress",)"
                      R"("name":"web","port_min":0,"protocol":"icmp","source":"s"})"}},
        .out = "Updating rule r-1 of network acl acl-1" + kUnder +
-              detail({{"ID", "r-1"},
-                      {"Name", "ssh"},
-                      {"Direction", "ingress"},
-                      {"Action", "allow"},
-                      {"IPv*", "ipv4"},
-                      {"Protocol", "tcp"},
-                      {"Min Port", "22"},
-                      {"Max Port", "-"},
-                      {"Source", "10.0.0.0/8"},
-                      {"Destination", "0.0.0.0/0"}})},
+              kRuleTCPDetail},
       {.name = "rule-update: json alone is a change of nothing",
        .args = {"network-acl-rule-update", "acl-1", "r-1", "--json"},
        .answers = {{"PATCH", "/v1/network_acls/acl-1/rules/r-1", Reply{200, R"({"id":"r-1"})"}}},
