@@ -163,7 +163,7 @@ Error instanceDelete(const Call& in) {
 }
 
 Family instancesFamily() {
-  return commandFamily("Instances", {
+  Family family = commandFamily("Instances", {
                                         {"List", &instanceList},
                                         {"Get", &instanceGet},
                                         {"Create", &instanceCreate},
@@ -179,6 +179,14 @@ Family instancesFamily() {
                                         {"ListProfiles", &instanceListProfiles},
                                         {"GetProfile", &instanceGetProfile},
                                     });
+  // The network interface, interface floating IP and volume attachment
+  // commands are built on their own; until they bind, these rows show help.
+  family.pending = {"ListInterfaces",          "GetInterface",           "CreateInterface",
+                    "DeleteInterface",         "InterfaceSet",           "ListInterfaceFloatingIP",
+                    "GetInterfaceFloatingIP",  "AddInterfaceFloatingIP", "RemoveInterfaceFloatingIP",
+                    "ListVolAttachments",      "GetVolAttachment",       "CreateVolAttachment",
+                    "DeleteVolAttachment",     "VolAttachmentSet"};
+  return family;
 }
 
 }  // namespace strato::plugin::commands::compute
