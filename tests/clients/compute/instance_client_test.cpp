@@ -23,14 +23,14 @@ using test::Reply;
 
 // What a method handed back: the record or list as compact JSON, "done"
 // for nothing, or the failure's kind and text.
+std::string describe(const Error& e) {
+  if (!e) return "done";
+  return std::string(errorAs<errors::VortaError>(e) ? "VortaError " : "error ") + e->message();
+}
 template <class T>
 std::string describe(const std::pair<T, Error>& r) {
   if (r.second) return describe(r.second);
   return api::models::toJSON(r.first);
-}
-std::string describe(const Error& e) {
-  if (!e) return "done";
-  return std::string(errorAs<errors::VortaError>(e) ? "VortaError " : "error ") + e->message();
 }
 
 struct ClientCase {
