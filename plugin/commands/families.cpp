@@ -2,6 +2,11 @@
 // handler type and methods once; the action table binds command names to
 // them by family and method name.
 #include "plugin/commands/actions.h"
+#include "plugin/commands/compute/flavors.h"
+#include "plugin/commands/compute/images.h"
+#include "plugin/commands/compute/keys.h"
+#include "plugin/commands/geography/regions.h"
+#include "plugin/commands/geography/zones.h"
 
 namespace strato::plugin::commands {
 
@@ -9,6 +14,11 @@ const std::vector<Family>& families() {
   static const std::vector<Family> registered = {
       // One registration per family, e.g.:
       // family<compute::Images>("Images", {{"List", &compute::Images::List}, {"Get", &compute::Images::Get}}),
+      compute::imagesFamily(),
+      compute::keysFamily(),
+      compute::flavorsFamily(),
+      geography::regionsFamily(),
+      geography::zonesFamily(),
   };
   return registered;
 }
