@@ -9,6 +9,11 @@
 #include "plugin/commands/compute/instances.h"
 #include "plugin/commands/network/network_acls.h"
 #include "plugin/commands/network/security_groups.h"
+#include "plugin/commands/compute/flavors.h"
+#include "plugin/commands/compute/images.h"
+#include "plugin/commands/compute/keys.h"
+#include "plugin/commands/geography/regions.h"
+#include "plugin/commands/geography/zones.h"
 
 namespace strato::plugin::commands {
 
@@ -23,6 +28,11 @@ const std::vector<Family>& families() {
       compute::instancesFamily(),
       network::networkACLsFamily(),
       network::securityGroupsFamily(),
+      compute::imagesFamily(),
+      compute::keysFamily(),
+      compute::flavorsFamily(),
+      geography::regionsFamily(),
+      geography::zonesFamily(),
   };
   return registered;
 }

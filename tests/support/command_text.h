@@ -1,0 +1,71 @@
+#pragma once
+// Expected texts of command tests (no colours): the end of every progress
+// line in the test world, a failure report, and printed tables.
+//
+// The text of a printed table, for the expected output of
+// command tests: the heading row, then the rows; every cell but the last of
+// a row is padded to its column's widest cell, and every cell is followed
+// by three blanks. Cells are plain ASCII here.
+//
+//   table({{"ID", "Name"}, {"k-1", "laptop"}})
+//   // "ID    Name     \nk-1   laptop   \n"
+//
+// detail({{"ID", "k-1"}}) is a label/value table under two empty headings.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace strato::test {
+
+// How every progress line ends for the account and user of CommandWorld.
+inline const std::string kUnderAccount = " under account acme as user ann@example.com...\n";
+
+// "FAILED" and a message, as FailWithError reports it.
+inline std::string failed(const std::string& message) { return "FAILED\n" + message + "\n\n"; }
+
+inline std::string table(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    if (widths.size() < row.size()) widths.resize(row.size(), 0);
+    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+  }
+  std::string out;
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      out += row[i];
+      if (i + 1 < row.size()) out.append(widths[i] - row[i].size(), ' ');
+      out += "   ";
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+inline std::string detail(std::vector<std::vector<std::string>> rows) {
+  rows.insert(rows.begin(), {"", ""});
+  return table(rows);
+}
+
+// One item of an API error document as the error table shows it.
+struct ErrorItem {
+  std::string message, code, moreInfo, causedBy, ofType;
+};
+
+// "FAILED" and the API error table: per item its five rows and a blank row,
+// then the trace.
+inline std::string apiError(const std::vector<ErrorItem>& items, const std::string& trace) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& e : items) {
+    rows.insert(rows.end(), {{"Message", e.message},
+                             {"Code", e.code},
+                             {"Refer to", e.moreInfo},
+                             {"Caused by", e.causedBy},
+                             {"Of type", e.ofType},
+                             {"", ""}});
+  }
+  rows.push_back({"Trace ID", trace});
+  return "FAILED\n" + detail(rows);
+}
+
+}  // namespace strato::test
