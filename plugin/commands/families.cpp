@@ -2,6 +2,7 @@
 // handler type and methods once; the action table binds command names to
 // them by family and method name.
 #include "plugin/commands/actions.h"
+#include "plugin/commands/storage/volumes.h"
 
 namespace strato::plugin::commands {
 
@@ -9,6 +10,7 @@ const std::vector<Family>& families() {
   static const std::vector<Family> registered = {
       // One registration per family, e.g.:
       // family<compute::Images>("Images", {{"List", &compute::Images::List}, {"Get", &compute::Images::Get}}),
+      storage::volumesFamily(),
   };
   return registered;
 }
