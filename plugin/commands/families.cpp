@@ -14,6 +14,7 @@
 #include "plugin/commands/compute/keys.h"
 #include "plugin/commands/geography/regions.h"
 #include "plugin/commands/geography/zones.h"
+#include "plugin/commands/storage/volumes.h"
 
 namespace strato::plugin::commands {
 
@@ -33,6 +34,7 @@ const std::vector<Family>& families() {
       compute::flavorsFamily(),
       geography::regionsFamily(),
       geography::zonesFamily(),
+      storage::volumesFamily(),
   };
   return registered;
 }
