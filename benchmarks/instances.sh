@@ -7,6 +7,8 @@
 #   stratoline instances --json    the JSON text
 #   curl                           fetching the same bytes, same authority
 #   a trivial C++ program          same compiler and flags
+#   stratoline --version           the plug-in's own start-up, for the share
+#                                  of start-up in a command
 #
 # and prints the median wall time of each, its ratio to the curl fetch and to
 # the trivial program, and the peak memory (maximum resident set) of each.
@@ -108,8 +110,9 @@ unset NIMBREL_HOME ZEROVARADADU_RARAZ NIMBREL_TRACE SX_DEBUG HTTPS_PROXY https_p
 export HOME=$work VOREZIZEDEVA_HOME=$work SSL_CERT_FILE=$work/ca.pem SX_URL=127.0.0.1:$port NIMBREL_COLOR=false
 
 url="https://127.0.0.1:$port/v1/instances?limit=50"
-programs=(trivial curlfetch table json)
+programs=(trivial startup curlfetch table json)
 cmd_trivial=("$work/trivial")
+cmd_startup=("$bin" --version)
 cmd_curlfetch=(curl -sS --fail --cacert "$work/ca.pem" -H "X-Auth-Token: $token" "$url")
 cmd_table=("$bin" instances)
 cmd_json=("$bin" instances --json)
@@ -164,6 +167,7 @@ printf '%-27s %8s %9s %11s %9s\n' program time 'to curl' 'to trivial' 'peak RSS'
 row() { printf '%-27s %6d us %9s %11s %6d KiB\n' "$1" "${time[$2]}" "$(ratio "${time[$2]}" "${time[curlfetch]}")" \
   "$(ratio "${time[$2]}" "${time[trivial]}")" "${rss[$2]}"; }
 row 'trivial program' trivial
+row 'stratoline --version' startup
 row 'curl fetch' curlfetch
 row 'stratoline instances' table
 row 'stratoline instances --json' json

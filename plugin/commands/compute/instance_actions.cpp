@@ -41,27 +41,27 @@ Command<InstanceClient, models::InstanceAction> powerAction(std::string_view typ
 
 }  // namespace
 
-Error instanceStart(const Call& in) {
+Error instanceStart(const Call& call) {
   static const auto command = powerAction("start", false);
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceStop(const Call& in) {
+Error instanceStop(const Call& call) {
   static const auto command = powerAction("stop", true);
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceReboot(const Call& in) {
+Error instanceReboot(const Call& call) {
   static const auto command = powerAction("reboot", true);
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceReset(const Call& in) {
+Error instanceReset(const Call& call) {
   static const auto command = powerAction("reset", true);
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceListActions(const Call& in) {
+Error instanceListActions(const Call& call) {
   static const Command<InstanceClient, models::GetInstancesInstanceIDActionsOKBodyActions> command{
       .args = {1, msg::kInstanceIDRequired},
       .progress = {msg::kListingActions, {{"InstanceID", coloredArg(0)}}},
@@ -69,20 +69,20 @@ Error instanceListActions(const Call& in) {
       .print = listPrinter<models::InstanceAction, models::GetInstancesInstanceIDActionsOKBodyActions>(
           actionListCells<models::InstanceAction>()),
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceGetAction(const Call& in) {
+Error instanceGetAction(const Call& call) {
   static const Command<InstanceClient, models::InstanceAction> command{
       .args = {2, msg::kInstanceAndActionIDRequired},
       .progress = {msg::kGettingAction, {{"ActionID", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
       .call = [](InstanceClient& c, const Call& in) { return c.GetAction(in.arg(0), in.arg(1)); },
       .print = printAction,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceDeleteAction(const Call& in) {
+Error instanceDeleteAction(const Call& call) {
   // The command has no `force` option: the question is always asked.
   static const Command<InstanceClient, Nothing> command{
       .args = {2, msg::kInstanceAndActionIDRequired},
@@ -94,7 +94,7 @@ Error instanceDeleteAction(const Call& in) {
       },
       .done = Done{{msg::kActionDeleted, {{"ActionID", arg(1)}}}},
   };
-  return command.run(in);
+  return command.run(call);
 }
 
 }  // namespace strato::plugin::commands::compute

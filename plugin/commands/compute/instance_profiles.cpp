@@ -8,17 +8,17 @@ namespace strato::plugin::commands::compute {
 namespace models = ::strato::api::models;
 using clients::compute::InstanceClient;
 
-Error instanceListProfiles(const Call& in) {
+Error instanceListProfiles(const Call& call) {
   static const Command<InstanceClient, models::GetInstanceProfilesOKBodyProfiles> command{
       .progress = {msg::kListingServerProfiles, {}},
       .call = [](InstanceClient& c, const Call&) { return c.ListProfiles(); },
       .print = listPrinter<models::InstanceProfile, models::GetInstanceProfilesOKBodyProfiles>(
           profileCells<models::InstanceProfile>()),
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceGetProfile(const Call& in) {
+Error instanceGetProfile(const Call& call) {
   static const Command<InstanceClient, models::InstanceProfile> command{
       .args = {1, msg::kProfileNameRequired},
       .progress = {msg::kGettingServerProfile, {{"ProfileName", coloredArg(0)}}},
@@ -27,7 +27,7 @@ Error instanceGetProfile(const Call& in) {
         printDetail(in.ui, profileCells<models::InstanceProfile>(), p);
       },
   };
-  return command.run(in);
+  return command.run(call);
 }
 
 }  // namespace strato::plugin::commands::compute

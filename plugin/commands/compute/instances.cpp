@@ -99,7 +99,7 @@ Error checkCreation(const Call& in) {
 
 }  // namespace
 
-Error instanceList(const Call& in) {
+Error instanceList(const Call& call) {
   static const Command<InstanceClient, models::GetInstancesOKBodyInstances> command{
       .progress = {msg::kListingInstances, {}},
       .call = [](InstanceClient& c, const Call& in) {
@@ -109,20 +109,20 @@ Error instanceList(const Call& in) {
       .print = listPrinter<models::Instance, models::GetInstancesOKBodyInstances>(
           instanceListCells<models::Instance>()),
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceGet(const Call& in) {
+Error instanceGet(const Call& call) {
   static const Command<InstanceClient, models::Instance> command{
       .args = {1, msg::kInstanceIDRequired},
       .progress = {msg::kGettingInstance, {coloredInstanceID()}},
       .call = [](InstanceClient& c, const Call& in) { return c.Get(in.arg(0)); },
       .print = printOne,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceCreate(const Call& in) {
+Error instanceCreate(const Call& call) {
   static const Command<InstanceClient, models::Instance> command{
       .args = {6, msg::kMissingRequiredParameters},
       .check = checkCreation,
@@ -130,10 +130,10 @@ Error instanceCreate(const Call& in) {
       .call = [](InstanceClient& c, const Call& in) { return c.Create(creationBody(in).first); },
       .print = printOne,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceSet(const Call& in) {
+Error instanceSet(const Call& call) {
   static const Command<InstanceClient, models::Instance> command{
       .args = {1, msg::kInstanceIDRequired},
       .check = [](const Call& in) -> Error {
@@ -148,10 +148,10 @@ Error instanceSet(const Call& in) {
       },
       .print = printOne,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error instanceDelete(const Call& in) {
+Error instanceDelete(const Call& call) {
   static const Command<InstanceClient, Nothing> command{
       .args = {1, msg::kInstanceIDRequired},
       .progress = {msg::kDeletingInstance, {coloredInstanceID()}},
@@ -160,7 +160,7 @@ Error instanceDelete(const Call& in) {
       .call = [](InstanceClient& c, const Call& in) { return std::pair{Nothing{}, c.Delete(in.arg(0))}; },
       .done = Done{{msg::kInstanceDeleted, {{"InstanceID", arg(0)}}}},
   };
-  return command.run(in);
+  return command.run(call);
 }
 
 Family instancesFamily() {
