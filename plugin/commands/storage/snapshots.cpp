@@ -21,7 +21,7 @@ void printSnapshotOf(const Call& in, const models::VolumeSnapshot& s) { printSna
 
 }  // namespace
 
-Error snapshotList(const Call& in) {
+Error snapshotList(const Call& call) {
   static const Command<VolumeClient, models::GetVolumesVolumeIDSnapshotsOKBodySnapshots> command{
       .args = kOneVolume,
       .progress = {msg::kSnapListing, {{"VolumeID", coloredArg(0)}}},
@@ -31,20 +31,20 @@ Error snapshotList(const Call& in) {
       .print = listPrinter<models::VolumeSnapshot, models::GetVolumesVolumeIDSnapshotsOKBodySnapshots>(
           snapshotColumns()),
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error snapshotGet(const Call& in) {
+Error snapshotGet(const Call& call) {
   static const Command<VolumeClient, models::VolumeSnapshot> command{
       .args = kVolumeAndSnapshot,
       .progress = {msg::kSnapGetting, {{"SnapshotID", arg(1)}, {"VolumeID", coloredArg(0)}}},
       .call = [](VolumeClient& c, const Call& in) { return c.GetSnapshot(in.arg(0), in.arg(1)); },
       .print = printSnapshotOf,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error snapshotCreate(const Call& in) {
+Error snapshotCreate(const Call& call) {
   static const Command<VolumeClient, models::VolumeSnapshot> command{
       .args = kOneVolume,
       .progress = {msg::kSnapCreating, {{"SnapshotName", option("name")}, {"VolumeID", arg(0)}}},
@@ -53,10 +53,10 @@ Error snapshotCreate(const Call& in) {
       },
       .print = printSnapshotOf,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error snapshotDelete(const Call& in) {
+Error snapshotDelete(const Call& call) {
   static const Command<VolumeClient, Nothing> command{
       .args = kVolumeAndSnapshot,
       .progress = {msg::kSnapDeleting, {{"SnapshotID", arg(1)}}},
@@ -67,10 +67,10 @@ Error snapshotDelete(const Call& in) {
       },
       .done = Done{{msg::kSnapDeleted, {{"SnapshotID", arg(1)}}}},
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error snapshotSet(const Call& in) {
+Error snapshotSet(const Call& call) {
   static const Command<VolumeClient, models::VolumeSnapshot> command{
       .args = kVolumeAndSnapshot,
       .check = [](const Call& in) -> Error {
@@ -81,7 +81,7 @@ Error snapshotSet(const Call& in) {
       .call = [](VolumeClient& c, const Call& in) { return c.UpdateSnapshot(in.arg(0), in.arg(1), in.c.String("name")); },
       .print = printSnapshotOf,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
 }  // namespace strato::plugin::commands::storage

@@ -41,7 +41,7 @@ void printVolumeOf(const Call& in, const models::Volume& v) { printVolume(in.ui,
 
 }  // namespace
 
-Error volumeList(const Call& in) {
+Error volumeList(const Call& call) {
   static const Command<VolumeClient, models::GetVolumesOKBodyVolumes> command{
       .progress = {msg::kVolListing, {}},
       .call = [](VolumeClient& c, const Call& in) {
@@ -49,20 +49,20 @@ Error volumeList(const Call& in) {
       },
       .print = listPrinter<models::Volume, models::GetVolumesOKBodyVolumes>(volumeColumns()),
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error volumeGet(const Call& in) {
+Error volumeGet(const Call& call) {
   static const Command<VolumeClient, models::VolumeExtended> command{
       .args = {1, msg::kVolIDRequired},
       .progress = {msg::kVolGetting, {{"VolumeName", coloredArg(0)}}},
       .call = [](VolumeClient& c, const Call& in) { return c.Get(in.arg(0)); },
       .print = [](const Call& in, const models::VolumeExtended& v) { printVolumeExtended(in.ui, v); },
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error volumeCreate(const Call& in) {
+Error volumeCreate(const Call& call) {
   static const Command<VolumeClient, models::Volume> command{
       .check = [](const Call& in) -> Error {
         if (in.c.String("name").empty()) return frame::fail(in, msg::kVolNameRequired);
@@ -83,10 +83,10 @@ Error volumeCreate(const Call& in) {
       },
       .print = printVolumeOf,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error volumeDelete(const Call& in) {
+Error volumeDelete(const Call& call) {
   static const Command<VolumeClient, Nothing> command{
       .args = {1, msg::kVolIDRequired},
       .progress = {msg::kVolDeleting, {{"VolumeID", arg(0)}}},
@@ -95,10 +95,10 @@ Error volumeDelete(const Call& in) {
       .call = [](VolumeClient& c, const Call& in) { return std::pair{Nothing{}, c.Delete(in.arg(0))}; },
       .done = Done{{msg::kVolDeleted, {{"VolumeID", arg(0)}}}},
   };
-  return command.run(in);
+  return command.run(call);
 }
 
-Error volumeSet(const Call& in) {
+Error volumeSet(const Call& call) {
   static const Command<VolumeClient, models::Volume> command{
       .args = {1, msg::kVolIDRequired},
       .check = [](const Call& in) -> Error {
@@ -112,7 +112,7 @@ Error volumeSet(const Call& in) {
       },
       .print = printVolumeOf,
   };
-  return command.run(in);
+  return command.run(call);
 }
 
 Family volumesFamily() {

@@ -15,15 +15,15 @@ namespace strato::plugin::commands::storage {
 Family volumesFamily();
 
 // One function per method.
-Error volumeList(const Call& in);
-Error volumeGet(const Call& in);
-Error volumeCreate(const Call& in);
-Error volumeDelete(const Call& in);
-Error volumeSet(const Call& in);
-Error snapshotList(const Call& in);
-Error snapshotGet(const Call& in);
-Error snapshotCreate(const Call& in);
-Error snapshotDelete(const Call& in);
-Error snapshotSet(const Call& in);
+Error volumeList(const Call& call);
+Error volumeGet(const Call& call);
+Error volumeCreate(const Call& call);
+Error volumeDelete(const Call& call);
+Error volumeSet(const Call& call);
+Error snapshotList(const Call& call);
+Error snapshotGet(const Call& call);
+Error snapshotCreate(const Call& call);
+Error snapshotDelete(const Call& call);
+Error snapshotSet(const Call& call);
 
 }  // namespace strato::plugin::commands::storage
