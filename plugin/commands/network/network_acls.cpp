@@ -25,7 +25,7 @@ bool anyOptionGiven(const Call& in) {
   return false;
 }
 
-Error list(const Call& in) {
+Error list(const Call& invocation) {
   static const Cells<ACL> cells{
       {msg::kHeadingID, [](const ACL& a) { return a.ID; }},
       {msg::kHeadingName, [](const ACL& a) { return a.Name; }},
@@ -42,10 +42,10 @@ Error list(const Call& in) {
       },
       .print = listPrinter<ACL, ACLs>(cells),
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error get(const Call& in) {
+Error get(const Call& invocation) {
   static const Command<NetworkAclClient, ACL> command{
       .args = {1, msg::kAclIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -53,10 +53,10 @@ Error get(const Call& in) {
       .call = [](NetworkAclClient& c, const Call& in) { return c.Get(in.arg(0)); },
       .print = printNetworkACL,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error create(const Call& in) {
+Error create(const Call& invocation) {
   static const Command<NetworkAclClient, ACL> command{
       .args = {1, msg::kAclNameRequired},
       .progress = {msg::kAclCreateProgress, {{"networkACLName", arg(0)}, {"ResourceGroup", resourceGroup()}}},
@@ -72,10 +72,10 @@ Error create(const Call& in) {
           },
       .print = printNetworkACL,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error remove(const Call& in) {
+Error remove(const Call& invocation) {
   static const Command<NetworkAclClient, Nothing> command{
       .args = {1, msg::kAclIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -85,10 +85,10 @@ Error remove(const Call& in) {
       .call = [](NetworkAclClient& c, const Call& in) { return noResult(c.Delete(in.arg(0))); },
       .done = Done{{msg::kAclDeleted, {{"NetworkACLID", arg(0)}}}},
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error set(const Call& in) {
+Error set(const Call& invocation) {
   static const Command<NetworkAclClient, ACL> command{
       .args = {1, msg::kAclIDRequired},
       .check =
@@ -100,10 +100,10 @@ Error set(const Call& in) {
       .call = [](NetworkAclClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
       .print = printNetworkACL,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error listRules(const Call& in) {
+Error listRules(const Call& invocation) {
   static const Command<NetworkAclClient, Rules> command{
       .args = {1, msg::kAclIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -111,10 +111,10 @@ Error listRules(const Call& in) {
       .call = [](NetworkAclClient& c, const Call& in) { return c.ListRules(in.arg(0)); },
       .print = [](const Call& in, const Rules& rules) { printNetworkACLRules(in, rules); },
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error getRule(const Call& in) {
+Error getRule(const Call& invocation) {
   static const Command<NetworkAclClient, models::NetworkACLRule> command{
       .args = {2, msg::kAclRuleIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -122,11 +122,11 @@ Error getRule(const Call& in) {
       .call = [](NetworkAclClient& c, const Call& in) { return c.GetRule(in.arg(0), in.arg(1)); },
       .print = printNetworkACLRule,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
 // RULE_NAME ACL_ID ACTION DIRECTION SOURCE DEST PROTOCOL
-Error createRule(const Call& in) {
+Error createRule(const Call& invocation) {
   static const Command<NetworkAclClient, models::NetworkACLRule> command{
       .args = {7, msg::kMissingParametersCheckHelp},
       .check =
@@ -151,10 +151,10 @@ Error createRule(const Call& in) {
           },
       .print = printNetworkACLRule,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error deleteRule(const Call& in) {
+Error deleteRule(const Call& invocation) {
   static const Command<NetworkAclClient, Nothing> command{
       .args = {2, msg::kAclRuleIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -164,10 +164,10 @@ Error deleteRule(const Call& in) {
       .call = [](NetworkAclClient& c, const Call& in) { return noResult(c.DeleteRule(in.arg(0), in.arg(1))); },
       .done = Done{{msg::kAclRuleDeleted, {{"RuleID", arg(1)}}}},
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error setRule(const Call& in) {
+Error setRule(const Call& invocation) {
   static const Command<NetworkAclClient, models::NetworkACLRule> command{
       .args = {2, msg::kAclRuleIDsRequired},
       .check =
@@ -195,7 +195,7 @@ Error setRule(const Call& in) {
           },
       .print = printNetworkACLRule,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using Nics = models::GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBodyNetw
 
 namespace {
 
-Error list(const Call& in) {
+Error list(const Call& invocation) {
   static const Cells<Group> cells{
       {msg::kHeadingID, [](const Group& g) { return g.ID; }},
       {msg::kHeadingName, [](const Group& g) { return g.Name; }},
@@ -38,10 +38,10 @@ Error list(const Call& in) {
       },
       .print = listPrinter<Group, Groups>(cells),
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error get(const Call& in) {
+Error get(const Call& invocation) {
   static const Command<SecurityGroupClient, Group> command{
       .args = {1, msg::kSgIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -49,11 +49,11 @@ Error get(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.Get(in.arg(0)); },
       .print = printSecurityGroup,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
 // GROUP_NAME VPC_ID
-Error create(const Call& in) {
+Error create(const Call& invocation) {
   static const Command<SecurityGroupClient, Group> command{
       .args = {2, msg::kMissingParametersCheckHelp},
       .progress = {msg::kSgCreateProgress, {{"SecurityGroupName", arg(0)}, {"ResourceGroup", resourceGroup()}}},
@@ -67,10 +67,10 @@ Error create(const Call& in) {
           },
       .print = printSecurityGroup,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error remove(const Call& in) {
+Error remove(const Call& invocation) {
   static const Command<SecurityGroupClient, Nothing> command{
       .args = {1, msg::kSgIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -80,10 +80,10 @@ Error remove(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return noResult(c.Delete(in.arg(0))); },
       .done = Done{{msg::kSgDeleted, {{"SecurityGroupID", arg(0)}}}},
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error set(const Call& in) {
+Error set(const Call& invocation) {
   static const Command<SecurityGroupClient, Group> command{
       .args = {1, msg::kSgIDRequired},
       .check =
@@ -95,10 +95,10 @@ Error set(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
       .print = printSecurityGroup,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error listRules(const Call& in) {
+Error listRules(const Call& invocation) {
   static const Command<SecurityGroupClient, Rules> command{
       .args = {1, msg::kSgIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -106,10 +106,10 @@ Error listRules(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.ListRules(in.arg(0)); },
       .print = [](const Call& in, const Rules& rules) { printSecurityGroupRules(in, rules); },
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error getRule(const Call& in) {
+Error getRule(const Call& invocation) {
   static const Command<SecurityGroupClient, Rule> command{
       .args = {2, msg::kSgRuleIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -117,11 +117,11 @@ Error getRule(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.GetRule(in.arg(0), in.arg(1)); },
       .print = printSecurityGroupRule,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
 // SECURITY_GROUP_ID DIRECTION PROTOCOL; the remote end only by option.
-Error createRule(const Call& in) {
+Error createRule(const Call& invocation) {
   static const Command<SecurityGroupClient, Rule> command{
       .args = {3, msg::kSgRuleParametersMissing},
       .check =
@@ -150,10 +150,10 @@ Error createRule(const Call& in) {
           },
       .print = printSecurityGroupRule,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error deleteRule(const Call& in) {
+Error deleteRule(const Call& invocation) {
   static const Command<SecurityGroupClient, Nothing> command{
       .args = {2, msg::kSgRuleIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -163,10 +163,10 @@ Error deleteRule(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return noResult(c.DeleteRule(in.arg(0), in.arg(1))); },
       .done = Done{{msg::kSgRuleDeleted, {{"SecurityGroupRuleID", arg(1)}}}},
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error listNics(const Call& in) {
+Error listNics(const Call& invocation) {
   static const Command<SecurityGroupClient, Nics> command{
       .args = {1, msg::kSgIDRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
@@ -174,10 +174,10 @@ Error listNics(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.ListNetworkInterfaces(in.arg(0)); },
       .print = [](const Call& in, const Nics& nics) { PrintInterfaces(in, nics); },
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error getNic(const Call& in) {
+Error getNic(const Call& invocation) {
   static const Command<SecurityGroupClient, Nic> command{
       .args = {2, msg::kSgNicIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -186,10 +186,10 @@ Error getNic(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.GetNetworkInterface(in.arg(0), in.arg(1)); },
       .print = PrintInterface,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error createNic(const Call& in) {
+Error createNic(const Call& invocation) {
   static const Command<SecurityGroupClient, Nic> command{
       .args = {2, msg::kSgNicIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -197,10 +197,10 @@ Error createNic(const Call& in) {
       .call = [](SecurityGroupClient& c, const Call& in) { return c.AddNetworkInterface(in.arg(0), in.arg(1)); },
       .print = PrintInterface,
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
-Error deleteNic(const Call& in) {
+Error deleteNic(const Call& invocation) {
   static const Command<SecurityGroupClient, Nothing> command{
       .args = {2, msg::kSgNicIDsRequired},
       .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
@@ -213,7 +213,7 @@ Error deleteNic(const Call& in) {
           },
       .done = Done{{msg::kSgNicRemoved, {{"SecurityGroupInterfaceID", arg(1)}}}},
   };
-  return command.run(in);
+  return command.run(invocation);
 }
 
 }  // namespace
