@@ -23,8 +23,36 @@ const std::string kNic =
 // Nothing but its id, name and status.
 const std::string kBareNic = R"({"id":"nic-2","name":"bare","status":"pending"})";
 
-const std::string kNicDetail = "@NIC_DETAIL@";
-const std::string kBareNicDetail = "@BARE_NIC_DETAIL@";
+const std::string kNicDetail =
+    "                    \n"
+    "ID               nic-1   \n"
+    "Name             eth1   \n"
+    "Type             secondary   \n"
+    "Subnet CIDR      web(sub-1234567890)   \n"
+    "Speed            1000   \n"
+    "Primary V4       10.0.0.6   \n"
+    "Primary V6       fe80::1   \n"
+    "SecAddr          10.0.0.7   \n"
+    "                 10.0.0.8   \n"
+    "SecGrps          open(sg-1)   \n"
+    "                 ssh(sg-2)   \n"
+    "Status           available   \n"
+    "Created          a long while ago   \n"
+    "Resource Group   rg(rg-1234567890)   \n"
+    "Tags             n   \n";
+// No type, subnet, speed, address, group or tags.
+const std::string kBareNicDetail =
+    "                    \n"
+    "ID               nic-2   \n"
+    "Name             bare   \n"
+    "Type                \n"
+    "Subnet CIDR      -   \n"
+    "Speed            0   \n"
+    "Primary V4          \n"
+    "Status           pending   \n"
+    "Created          a long while ago   \n"
+    "Resource Group   -   \n"
+    "Tags             -   \n";
 const std::string kBareNicJSON =
     "{\n"
     "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
@@ -38,7 +66,19 @@ const std::string kInterfaceIP =
     R"("primary_ipv4_address":"10.0.0.5"},"zone":{"name":"z-1"},"resource_group":{"id":"rg-1234567890","name":"rg"},)"
     R"("status":"available","created_at":")" STRATO_LONG_AGO R"(","tags":["x"]})";
 const std::string kFreeIP = R"({"id":"f-3","address":"169.1.1.3","name":"ip3","status":"pending"})";
-const std::string kInterfaceIPDetail = "@FIP_DETAIL@";
+const std::string kInterfaceIPDetail =
+    "                    \n"
+    "ID               f-1   \n"
+    "Address          169.1.1.1   \n"
+    "Name             ip1   \n"
+    "Target           eth0(nic-1234-.)   \n"
+    "Target Type      intf   \n"
+    "Target IP        10.0.0.5   \n"
+    "Created          a long while ago   \n"
+    "Status           available   \n"
+    "Zone             z-1   \n"
+    "Resource Group   rg(rg-1234567890)   \n"
+    "Tags             x   \n";
 
 const std::string kFips = "/v1/instances/i-1/network_interfaces/nic-1/floating_ips";
 
@@ -50,7 +90,13 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
        .answers = {{"GET", "/v1/instances/i-1/network_interfaces",
                     Reply{200, R"({"network_interfaces":[)" + kNic + "," + kBareNic + "]}"}}},
        .requests = {{"GET", "/v1/instances/i-1/network_interfaces"}},
-       .out = underAccount("Listing network interfaces of instance i-1") + "@NIC_LIST@"},
+       .out = underAccount("Listing network interfaces of instance i-1") +
+              "ID      Name   Type        Subnet CIDR       Primary Address    Speed   SecAddr   SecGrps   FloatIPs   "
+              "Created            Status      Resource Group   \n"
+              "nic-1   eth1   secondary   web(sub-1234-.)   10.0.0.6 fe80::1   1000    {...}     {...}     {...}      "
+              "a long while ago   available   rg(rg-12345-.)   \n"
+              "nic-2   bare               -                                    0       -         -         -          "
+              "a long while ago   pending     -   \n"},
       {.name = "instance-network-interfaces sends the group and the tag",
        .args = {"instance-network-interfaces", "i-1", "-g", "rg-9", "--tag", "t", "--json"},
        .answers = {{"GET", "/v1/instances/i-1/network_interfaces", Reply{200, R"({"network_interfaces":[]})"}}},
@@ -232,7 +278,13 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
        .args = {"instance-network-interface-floating-ips", "i-1", "nic-1"},
        .answers = {{"GET", kFips, Reply{200, R"({"floating_ips":[)" + kInterfaceIP + "," + kFreeIP + "]}"}}},
        .requests = {{"GET", kFips}},
-       .out = underAccount("Listing floatingips of instance i-1") + "@FIP_LIST@"},
+       .out = underAccount("Listing floatingips of instance i-1") +
+              "ID    Address     Name   Target             Target Type       Created            Status      Zone   "
+              "Resource Group   Tags   \n"
+              "f-1   169.1.1.1   ip1    eth0(nic-1234-.)   intf (10.0.0.5)   a long while ago   available   z-1    "
+              "rg(rg-12345-.)   x   \n"
+              "f-3   169.1.1.3   ip3    -                  -                 a long while ago   pending     -      -   "
+              "             -   \n"},
       {.name = "instance-network-interface-floating-ips as JSON",
        .args = {"instance-network-interface-floating-ips", "i-1", "nic-1", "--json"},
        .answers = {{"GET", kFips, Reply{200, R"({"floating_ips":[]})"}}},
