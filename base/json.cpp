@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -423,21 +424,36 @@ const char* shortEscape(unsigned char c) {
   }
 }
 
+namespace {
+
+// Per byte, whether a quoted text copies it as it is: ASCII other than control
+// characters, '"' and '\\', and with HTML escaping also other than '<', '>'
+// and '&'. Index 1 is the table with HTML escaping.
+constexpr auto kPlainBytes = [] {
+  std::array<std::array<bool, 256>, 2> t{};
+  for (int b = 0x20; b < 0x80; ++b) {
+    t[0][b] = b != '"' && b != '\\';
+    t[1][b] = t[0][b] && b != '<' && b != '>' && b != '&';
+  }
+  return t;
+}();
+
+}  // namespace
+
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
   out.push_back('"');
+  const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
   std::size_t start = 0;
   std::size_t i = 0;
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
   while (i < s.size()) {
+    // Runs of plain bytes, the common case, are copied in one piece.
+    while (i < s.size() && plain[static_cast<unsigned char>(s[i])]) ++i;
+    if (i == s.size()) break;
     auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
-      bool plain = b >= 0x20 && b != '"' && b != '\\' && !(escapeHTML && (b == '<' || b == '>' || b == '&'));
-      if (plain) {
-        ++i;
-        continue;
-      }
       flush(i);
       if (const char* esc = shortEscape(b)) {
         out += esc;

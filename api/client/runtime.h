@@ -7,10 +7,7 @@
 //
 //   inline constexpr Operation GetInstancesIDOperation{"GetInstancesID", "GET", "/instances/{id}"};
 //
-//   struct GetInstancesIDParams : Params {
-//     std::string ID;
-//     static constexpr auto wire = std::tuple{path("id", &GetInstancesIDParams::ID)};
-//   };
+//   using GetInstancesIDParams = IDParams;  // ParamsOf<IDPath>: see param_members.h
 //
 //   using GetInstancesIDOK = OK<GetInstancesIDOperation, models::Instance>;
 //   using GetInstancesIDNotFound = NotFound<GetInstancesIDOperation>;

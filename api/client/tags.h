@@ -23,65 +23,29 @@
 //
 // A kind whose collection is addressed apart from its single tags, or whose
 // path has more holes than "{id}", uses the long form with its own path
-// names and parameter records:
+// names and parameter records (any record type, named as the enclosing
+// namespace sees it):
 //
 //   STRATO_TAG_OPERATIONS_OF(SubnetsServerID, "/subnets/{server_id}", SubnetTagListParams,
 //                            SubnetsID, "/subnets/{id}", TagParams)
+//   STRATO_TAG_OPERATIONS_OF(InstancesInstanceIDNetworkInterfacesID,
+//                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartParams,
+//                            InstancesInstanceIDNetworkInterfacesID,
+//                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartTagParams)
 //   STRATO_TAG_METHODS_OF(SubnetsServerID, SubnetsID)
+//
+// The tag list's payload is models::Get<ListStem>TagsOKBody.
 
-#include <string>
-#include <tuple>
-
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/tag_lists.h"
-
-namespace strato::api::client {
-
-// The tag collection of a resource named by its identifier.
-struct TagListParams : Params {
-  std::string ID;
-  static constexpr auto wire = std::tuple{path("id", &TagListParams::ID)};
-};
-
-// One tag of a resource named by its identifier.
-struct TagParams : Params {
-  std::string ID;
-  std::string TagName;
-  static constexpr auto wire = std::tuple{path("id", &TagParams::ID), path("tag_name", &TagParams::TagName)};
-};
-
-// The tag collection of a subnet, whose path names the subnet "server_id".
-struct SubnetTagListParams : Params {
-  std::string ServerID;
-  static constexpr auto wire = std::tuple{path("server_id", &SubnetTagListParams::ServerID)};
-};
-
-// The tag collection of a snapshot: the snapshot and the volume holding it.
-struct SnapshotTagListParams : Params {
-  std::string ID;
-  std::string VolumeID;
-  using P = SnapshotTagListParams;
-  static constexpr auto wire = std::tuple{path("id", &P::ID), path("volume_id", &P::VolumeID)};
-};
-
-// One tag of a snapshot.
-struct SnapshotTagParams : Params {
-  std::string ID;
-  std::string TagName;
-  std::string VolumeID;
-  using P = SnapshotTagParams;
-  static constexpr auto wire =
-      std::tuple{path("id", &P::ID), path("tag_name", &P::TagName), path("volume_id", &P::VolumeID)};
-};
-
-}  // namespace strato::api::client
 
 // The long form: the collection's name stem, path and parameter record, then
 // the single tags' name stem, path and parameter record.
 #define STRATO_TAG_OPERATIONS_OF(ListStem, listPath, ListParamsT, Stem, tagPath, TagParamsT)                         \
   inline constexpr ::strato::api::client::Operation Get##ListStem##TagsOperation{"Get" #ListStem "Tags", "GET",         \
                                                                                  listPath "/tags"};                     \
-  using Get##ListStem##TagsParams = ::strato::api::client::ListParamsT;                                                 \
+  using Get##ListStem##TagsParams = ListParamsT;                                                                        \
   using Get##ListStem##TagsOK =                                                                                         \
       ::strato::api::client::OK<Get##ListStem##TagsOperation, ::strato::api::models::Get##ListStem##TagsOKBody>;        \
   using Get##ListStem##TagsNotFound = ::strato::api::client::NotFound<Get##ListStem##TagsOperation>;                    \
@@ -91,7 +55,7 @@ struct SnapshotTagParams : Params {
                                                                                                                         \
   inline constexpr ::strato::api::client::Operation Get##Stem##TagsTagNameOperation{"Get" #Stem "TagsTagName", "GET",  \
                                                                                     tagPath "/tags/{tag_name}"};        \
-  using Get##Stem##TagsTagNameParams = ::strato::api::client::TagParamsT;                                               \
+  using Get##Stem##TagsTagNameParams = TagParamsT;                                                                      \
   using Get##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Get##Stem##TagsTagNameOperation>;            \
   using Get##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Get##Stem##TagsTagNameOperation>;              \
   using Get##Stem##TagsTagNameDefault = ::strato::api::client::Default<Get##Stem##TagsTagNameOperation>;                \
@@ -101,7 +65,7 @@ struct SnapshotTagParams : Params {
                                                                                                                         \
   inline constexpr ::strato::api::client::Operation Put##Stem##TagsTagNameOperation{"Put" #Stem "TagsTagName", "PUT",   \
                                                                                     tagPath "/tags/{tag_name}"};        \
-  using Put##Stem##TagsTagNameParams = ::strato::api::client::TagParamsT;                                               \
+  using Put##Stem##TagsTagNameParams = TagParamsT;                                                                      \
   using Put##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Put##Stem##TagsTagNameOperation>;            \
   using Put##Stem##TagsTagNameBadRequest = ::strato::api::client::BadRequest<Put##Stem##TagsTagNameOperation>;          \
   using Put##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Put##Stem##TagsTagNameOperation>;              \
@@ -113,7 +77,7 @@ struct SnapshotTagParams : Params {
                                                                                                                         \
   inline constexpr ::strato::api::client::Operation Delete##Stem##TagsTagNameOperation{                                \
       "Delete" #Stem "TagsTagName", "DELETE", tagPath "/tags/{tag_name}"};                                              \
-  using Delete##Stem##TagsTagNameParams = ::strato::api::client::TagParamsT;                                            \
+  using Delete##Stem##TagsTagNameParams = TagParamsT;                                                                   \
   using Delete##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Delete##Stem##TagsTagNameOperation>;      \
   using Delete##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Delete##Stem##TagsTagNameOperation>;        \
   using Delete##Stem##TagsTagNameDefault = ::strato::api::client::Default<Delete##Stem##TagsTagNameOperation>;          \
@@ -122,8 +86,9 @@ struct SnapshotTagParams : Params {
                                 Delete##Stem##TagsTagNameNoContent, Delete##Stem##TagsTagNameNotFound>;
 
 // The common form: a resource named by "{id}" under `resourcePath`.
-#define STRATO_TAG_OPERATIONS(Stem, resourcePath) \
-  STRATO_TAG_OPERATIONS_OF(Stem, resourcePath, TagListParams, Stem, resourcePath, TagParams)
+#define STRATO_TAG_OPERATIONS(Stem, resourcePath)                                                       \
+  STRATO_TAG_OPERATIONS_OF(Stem, resourcePath, ::strato::api::client::TagListParams, Stem, resourcePath, \
+                           ::strato::api::client::TagParams)
 
 // The four client methods of a kind.
 #define STRATO_TAG_METHODS_OF(ListStem, Stem) \

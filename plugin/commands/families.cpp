@@ -7,6 +7,10 @@
 #include "plugin/commands/compute/keys.h"
 #include "plugin/commands/geography/regions.h"
 #include "plugin/commands/geography/zones.h"
+#include "plugin/commands/network/floating_ips.h"
+#include "plugin/commands/network/public_gateways.h"
+#include "plugin/commands/network/subnets.h"
+#include "plugin/commands/network/vpcs.h"
 
 namespace strato::plugin::commands {
 
@@ -19,6 +23,10 @@ const std::vector<Family>& families() {
       compute::flavorsFamily(),
       geography::regionsFamily(),
       geography::zonesFamily(),
+      network::vpcsFamily(),
+      network::subnetsFamily(),
+      network::publicGatewaysFamily(),
+      network::floatingIPsFamily(),
   };
   return registered;
 }

@@ -7,17 +7,16 @@
 #include "api/client/compute/keys.h"
 #include "api/client/compute/profiles.h"
 #include "api/client/compute/server_network_interfaces.h"
-#include "api/client/compute/server_tags.h"
 #include "api/client/compute/server_volume_attachments.h"
 #include "api/client/compute/servers.h"
+#include "api/client/compute/tags.h"
 #include "api/client/runtime.h"
 
 // The parts of an instance: actions, network interfaces and their floating
-// IPs, volume attachments, tags.
+// IPs, volume attachments.
 #include "api/client/compute/instance_actions.h"
 #include "api/client/compute/instance_floating_ips.h"
 #include "api/client/compute/instance_network_interfaces.h"
-#include "api/client/compute/instance_tags.h"
 #include "api/client/compute/instance_volume_attachments.h"
 
 namespace strato::api::client::compute {
@@ -60,18 +59,9 @@ class Client : public AreaClient {
   STRATO_OPERATION(DeleteInstancesInstanceIDVolumeAttachmentsID)
 
   // Tags of instances, instance network interfaces and volume attachments
-  STRATO_OPERATION(GetInstancesIDTags)
-  STRATO_OPERATION(GetInstancesIDTagsTagName)
-  STRATO_OPERATION(PutInstancesIDTagsTagName)
-  STRATO_OPERATION(DeleteInstancesIDTagsTagName)
-  STRATO_OPERATION(GetInstancesInstanceIDNetworkInterfacesIDTags)
-  STRATO_OPERATION(GetInstancesInstanceIDNetworkInterfacesIDTagsTagName)
-  STRATO_OPERATION(PutInstancesInstanceIDNetworkInterfacesIDTagsTagName)
-  STRATO_OPERATION(DeleteInstancesInstanceIDNetworkInterfacesIDTagsTagName)
-  STRATO_OPERATION(GetInstancesInstanceIDVolumeAttachmentsIDTags)
-  STRATO_OPERATION(GetInstancesInstanceIDVolumeAttachmentsIDTagsTagName)
-  STRATO_OPERATION(PutInstancesInstanceIDVolumeAttachmentsIDTagsTagName)
-  STRATO_OPERATION(DeleteInstancesInstanceIDVolumeAttachmentsIDTagsTagName)
+  STRATO_TAG_METHODS(InstancesID)
+  STRATO_TAG_METHODS(InstancesInstanceIDNetworkInterfacesID)
+  STRATO_TAG_METHODS(InstancesInstanceIDVolumeAttachmentsID)
 
   // Images
   STRATO_OPERATION(GetImages)
@@ -79,10 +69,7 @@ class Client : public AreaClient {
   STRATO_OPERATION(PostImages)
   STRATO_OPERATION(PatchImagesID)
   STRATO_OPERATION(DeleteImagesID)
-  STRATO_OPERATION(GetImagesIDTags)
-  STRATO_OPERATION(GetImagesIDTagsTagName)
-  STRATO_OPERATION(PutImagesIDTagsTagName)
-  STRATO_OPERATION(DeleteImagesIDTagsTagName)
+  STRATO_TAG_METHODS(ImagesID)
 
   // Keys
   STRATO_OPERATION(GetKeys)
@@ -90,10 +77,7 @@ class Client : public AreaClient {
   STRATO_OPERATION(PostKeys)
   STRATO_OPERATION(PatchKeysID)
   STRATO_OPERATION(DeleteKeysID)
-  STRATO_OPERATION(GetKeysIDTags)
-  STRATO_OPERATION(GetKeysIDTagsTagName)
-  STRATO_OPERATION(PutKeysIDTagsTagName)
-  STRATO_OPERATION(DeleteKeysIDTagsTagName)
+  STRATO_TAG_METHODS(KeysID)
 
   // Flavors
   STRATO_OPERATION(GetFlavors)
@@ -139,18 +123,9 @@ class Client : public AreaClient {
   STRATO_OPERATION(DeleteServersServerIDVolumeAttachmentsID)
 
   // Tags of servers, server network interfaces and server volume attachments
-  STRATO_OPERATION(GetServersIDTags)
-  STRATO_OPERATION(GetServersIDTagsTagName)
-  STRATO_OPERATION(PutServersIDTagsTagName)
-  STRATO_OPERATION(DeleteServersIDTagsTagName)
-  STRATO_OPERATION(GetServersServerIDNetworkInterfacesIDTags)
-  STRATO_OPERATION(GetServersServerIDNetworkInterfacesIDTagsTagName)
-  STRATO_OPERATION(PutServersServerIDNetworkInterfacesIDTagsTagName)
-  STRATO_OPERATION(DeleteServersServerIDNetworkInterfacesIDTagsTagName)
-  STRATO_OPERATION(GetServersServerIDVolumeAttachmentsIDTags)
-  STRATO_OPERATION(GetServersServerIDVolumeAttachmentsIDTagsTagName)
-  STRATO_OPERATION(PutServersServerIDVolumeAttachmentsIDTagsTagName)
-  STRATO_OPERATION(DeleteServersServerIDVolumeAttachmentsIDTagsTagName)
+  STRATO_TAG_METHODS(ServersID)
+  STRATO_TAG_METHODS(ServersServerIDNetworkInterfacesID)
+  STRATO_TAG_METHODS(ServersServerIDVolumeAttachmentsID)
 };
 
 }  // namespace strato::api::client::compute

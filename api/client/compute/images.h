@@ -1,12 +1,11 @@
 #pragma once
-// The image collection: list, read, create, update and delete, and the tags
-// of one image.
+// The image collection: list, read, create, update and delete. The tags of
+// an image are declared with the other compute tags (tags.h).
 
 #include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/compute_list_envelopes.h"
 #include "api/models/image.h"
-#include "api/models/tag_lists.h"
 
 namespace strato::api::client::compute {
 
@@ -14,15 +13,7 @@ namespace models = ::strato::api::models;
 
 // GET /images
 inline constexpr Operation GetImagesOperation{"GetImages", "GET", "/images"};
-struct GetImagesParams : Params {
-  std::optional<std::int32_t> Limit = 50;
-  std::optional<std::string> Start;
-  std::optional<std::string> Tag;
-  std::optional<std::string> Visibility;
-  using P = GetImagesParams;
-  static constexpr auto wire = std::tuple{query("limit", &P::Limit), query("start", &P::Start), query("tag", &P::Tag),
-                                          query("visibility", &P::Visibility)};
-};
+using GetImagesParams = ParamsOf<LimitQuery, StartQuery, TagQuery, VisibilityQuery>;
 using GetImagesOK = OK<GetImagesOperation, models::GetImagesOKBody>;
 using GetImagesDefault = Default<GetImagesOperation>;
 using GetImagesOp = Op<GetImagesOperation, GetImagesParams, GetImagesOK>;
@@ -61,43 +52,5 @@ using DeleteImagesIDNoContent = NoContent<DeleteImagesIDOperation>;
 using DeleteImagesIDNotFound = NotFound<DeleteImagesIDOperation>;
 using DeleteImagesIDDefault = Default<DeleteImagesIDOperation>;
 using DeleteImagesIDOp = Op<DeleteImagesIDOperation, DeleteImagesIDParams, DeleteImagesIDNoContent, DeleteImagesIDNotFound>;
-
-// GET /images/{id}/tags
-inline constexpr Operation GetImagesIDTagsOperation{"GetImagesIDTags", "GET", "/images/{id}/tags"};
-using GetImagesIDTagsParams = IDParams;
-using GetImagesIDTagsOK = OK<GetImagesIDTagsOperation, models::GetImagesIDTagsOKBody>;
-using GetImagesIDTagsNotFound = NotFound<GetImagesIDTagsOperation>;
-using GetImagesIDTagsDefault = Default<GetImagesIDTagsOperation>;
-using GetImagesIDTagsOp = Op<GetImagesIDTagsOperation, GetImagesIDTagsParams, GetImagesIDTagsOK, GetImagesIDTagsNotFound>;
-
-// GET /images/{id}/tags/{tag_name}: 204 when the image carries the tag, 404 when not.
-inline constexpr Operation GetImagesIDTagsTagNameOperation{"GetImagesIDTagsTagName", "GET", "/images/{id}/tags/{tag_name}"};
-using GetImagesIDTagsTagNameParams = IDTagNameParams;
-using GetImagesIDTagsTagNameNoContent = NoContent<GetImagesIDTagsTagNameOperation>;
-using GetImagesIDTagsTagNameNotFound = NotFound<GetImagesIDTagsTagNameOperation>;
-using GetImagesIDTagsTagNameDefault = Default<GetImagesIDTagsTagNameOperation>;
-using GetImagesIDTagsTagNameOp = Op<GetImagesIDTagsTagNameOperation, GetImagesIDTagsTagNameParams,
-                                    GetImagesIDTagsTagNameNoContent, GetImagesIDTagsTagNameNotFound>;
-
-// PUT /images/{id}/tags/{tag_name}
-inline constexpr Operation PutImagesIDTagsTagNameOperation{"PutImagesIDTagsTagName", "PUT", "/images/{id}/tags/{tag_name}"};
-using PutImagesIDTagsTagNameParams = IDTagNameParams;
-using PutImagesIDTagsTagNameNoContent = NoContent<PutImagesIDTagsTagNameOperation>;
-using PutImagesIDTagsTagNameBadRequest = BadRequest<PutImagesIDTagsTagNameOperation>;
-using PutImagesIDTagsTagNameNotFound = NotFound<PutImagesIDTagsTagNameOperation>;
-using PutImagesIDTagsTagNameDefault = Default<PutImagesIDTagsTagNameOperation>;
-using PutImagesIDTagsTagNameOp =
-    Op<PutImagesIDTagsTagNameOperation, PutImagesIDTagsTagNameParams, PutImagesIDTagsTagNameNoContent,
-       PutImagesIDTagsTagNameBadRequest, PutImagesIDTagsTagNameNotFound>;
-
-// DELETE /images/{id}/tags/{tag_name}
-inline constexpr Operation DeleteImagesIDTagsTagNameOperation{"DeleteImagesIDTagsTagName", "DELETE",
-                                                              "/images/{id}/tags/{tag_name}"};
-using DeleteImagesIDTagsTagNameParams = IDTagNameParams;
-using DeleteImagesIDTagsTagNameNoContent = NoContent<DeleteImagesIDTagsTagNameOperation>;
-using DeleteImagesIDTagsTagNameNotFound = NotFound<DeleteImagesIDTagsTagNameOperation>;
-using DeleteImagesIDTagsTagNameDefault = Default<DeleteImagesIDTagsTagNameOperation>;
-using DeleteImagesIDTagsTagNameOp = Op<DeleteImagesIDTagsTagNameOperation, DeleteImagesIDTagsTagNameParams,
-                                       DeleteImagesIDTagsTagNameNoContent, DeleteImagesIDTagsTagNameNotFound>;
 
 }  // namespace strato::api::client::compute

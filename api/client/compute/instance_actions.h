@@ -15,14 +15,7 @@ namespace models = ::strato::api::models;
 // GET /instances/{instance_id}/actions: paged, 50 to a page unless told otherwise.
 inline constexpr Operation GetInstancesInstanceIDActionsOperation{"GetInstancesInstanceIDActions", "GET",
                                                                   "/instances/{instance_id}/actions"};
-struct GetInstancesInstanceIDActionsParams : Params {
-  std::string InstanceID;
-  std::optional<std::int32_t> Limit = 50;
-  std::optional<std::string> Start;
-  using P = GetInstancesInstanceIDActionsParams;
-  static constexpr auto wire =
-      std::tuple{path("instance_id", &P::InstanceID), query("limit", &P::Limit), query("start", &P::Start)};
-};
+using GetInstancesInstanceIDActionsParams = ParamsOf<InstanceIDPath, LimitQuery, StartQuery>;
 using GetInstancesInstanceIDActionsOK =
     OK<GetInstancesInstanceIDActionsOperation, models::GetInstancesInstanceIDActionsOKBody>;
 using GetInstancesInstanceIDActionsNotFound = NotFound<GetInstancesInstanceIDActionsOperation>;

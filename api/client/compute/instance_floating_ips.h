@@ -3,10 +3,7 @@
 // the path by their address: list, read, add (a PUT without a body) and
 // remove (whose 204 answer has no body to read).
 
-#include <optional>
-#include <string>
-#include <tuple>
-
+#include "api/client/param_members.h"
 #include "api/client/runtime.h"
 #include "api/models/floating_ip.h"
 #include "api/models/plain_list_envelopes.h"
@@ -16,27 +13,14 @@ namespace strato::api::client::compute {
 namespace models = ::strato::api::models;
 
 // One floating IP of an interface: "address", "instance_id", "network_interface_id".
-struct InterfaceFloatingIPParams : Params {
-  std::string Address;
-  std::string InstanceID;
-  std::string NetworkInterfaceID;
-  using P = InterfaceFloatingIPParams;
-  static constexpr auto wire = std::tuple{path("address", &P::Address), path("instance_id", &P::InstanceID),
-                                          path("network_interface_id", &P::NetworkInterfaceID)};
-};
+using InterfaceFloatingIPParams = ParamsOf<AddressPath, InstanceIDPath, NetworkInterfaceIDPath>;
 
 // GET /instances/{instance_id}/network_interfaces/{network_interface_id}/floating_ips: not paged, "tag" its only filter.
 inline constexpr Operation GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOperation{
     "GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIps", "GET",
     "/instances/{instance_id}/network_interfaces/{network_interface_id}/floating_ips"};
-struct GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsParams : Params {
-  std::string InstanceID;
-  std::string NetworkInterfaceID;
-  std::optional<std::string> Tag;
-  using P = GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsParams;
-  static constexpr auto wire = std::tuple{path("instance_id", &P::InstanceID),
-                                          path("network_interface_id", &P::NetworkInterfaceID), query("tag", &P::Tag)};
-};
+using GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsParams =
+    ParamsOf<InstanceIDPath, NetworkInterfaceIDPath, TagQuery>;
 using GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOK =
     OK<GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOperation,
        models::GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody>;

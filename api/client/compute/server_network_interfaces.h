@@ -84,14 +84,8 @@ using DeleteServersServerIDNetworkInterfacesIDOp =
 inline constexpr Operation GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOperation{
     "GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIps", "GET",
     "/servers/{server_id}/network_interfaces/{network_interface_id}/floating_ips"};
-struct GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsParams : Params {
-  std::string NetworkInterfaceID;
-  std::string ServerID;
-  std::optional<std::string> Tag;
-  using P = GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsParams;
-  static constexpr auto wire = std::tuple{path("network_interface_id", &P::NetworkInterfaceID),
-                                          path("server_id", &P::ServerID), query("tag", &P::Tag)};
-};
+using GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsParams =
+    ParamsOf<NetworkInterfaceIDPath, ServerIDPath, TagQuery>;
 using GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOK =
     OK<GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOperation,
        models::GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody>;
@@ -106,15 +100,7 @@ using GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOp =
        GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsNotFound>;
 
 // {address}, {network_interface_id} and {server_id}: the read, the addition and the removal.
-struct ServerInterfaceFloatingIPParams : Params {
-  std::string Address;
-  std::string NetworkInterfaceID;
-  std::string ServerID;
-  using P = ServerInterfaceFloatingIPParams;
-  static constexpr auto wire = std::tuple{path("address", &P::Address),
-                                          path("network_interface_id", &P::NetworkInterfaceID),
-                                          path("server_id", &P::ServerID)};
-};
+using ServerInterfaceFloatingIPParams = ParamsOf<AddressPath, NetworkInterfaceIDPath, ServerIDPath>;
 
 // GET /servers/{server_id}/network_interfaces/{network_interface_id}/floating_ips/{address}
 inline constexpr Operation GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressOperation{

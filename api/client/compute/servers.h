@@ -16,14 +16,7 @@ namespace models = ::strato::api::models;
 
 // The lists under one server filtered by resource group and tag (network
 // interfaces, volume attachments).
-struct ServerIDFilterParams : Params {
-  std::optional<std::string> ResourceGroupID;
-  std::string ServerID;
-  std::optional<std::string> Tag;
-  using P = ServerIDFilterParams;
-  static constexpr auto wire =
-      std::tuple{query("resource_group.id", &P::ResourceGroupID), path("server_id", &P::ServerID), query("tag", &P::Tag)};
-};
+using ServerIDFilterParams = ParamsOf<ResourceGroupQuery, ServerIDPath, TagQuery>;
 
 // GET /servers: the same page and filters as the instance list.
 inline constexpr Operation GetServersOperation{"GetServers", "GET", "/servers"};
@@ -71,14 +64,7 @@ using DeleteServersIDOp = Op<DeleteServersIDOperation, DeleteServersIDParams, De
 // GET /servers/{server_id}/actions
 inline constexpr Operation GetServersServerIDActionsOperation{"GetServersServerIDActions", "GET",
                                                               "/servers/{server_id}/actions"};
-struct GetServersServerIDActionsParams : Params {
-  std::optional<std::int32_t> Limit = 50;
-  std::string ServerID;
-  std::optional<std::string> Start;
-  using P = GetServersServerIDActionsParams;
-  static constexpr auto wire =
-      std::tuple{query("limit", &P::Limit), path("server_id", &P::ServerID), query("start", &P::Start)};
-};
+using GetServersServerIDActionsParams = ParamsOf<LimitQuery, ServerIDPath, StartQuery>;
 using GetServersServerIDActionsOK = OK<GetServersServerIDActionsOperation, models::GetServersServerIDActionsOKBody>;
 using GetServersServerIDActionsNotFound = NotFound<GetServersServerIDActionsOperation>;
 using GetServersServerIDActionsDefault = Default<GetServersServerIDActionsOperation>;

@@ -14,9 +14,7 @@ namespace models = ::strato::api::models;
 
 // GET /regions
 inline constexpr Operation GetRegionsOperation{"GetRegions", "GET", "/regions"};
-struct GetRegionsParams : Params {
-  static constexpr auto wire = std::tuple{};
-};
+using GetRegionsParams = ParamsOf<>;
 using GetRegionsOK = OK<GetRegionsOperation, models::GetRegionsOKBody>;
 using GetRegionsDefault = Default<GetRegionsOperation>;
 using GetRegionsOp = Op<GetRegionsOperation, GetRegionsParams, GetRegionsOK>;
@@ -32,10 +30,7 @@ using GetRegionsNameOp = Op<GetRegionsNameOperation, GetRegionsNameParams, GetRe
 // GET /regions/{region_name}/zones
 inline constexpr Operation GetRegionsRegionNameZonesOperation{"GetRegionsRegionNameZones", "GET",
                                                               "/regions/{region_name}/zones"};
-struct GetRegionsRegionNameZonesParams : Params {
-  std::string RegionName;
-  static constexpr auto wire = std::tuple{path("region_name", &GetRegionsRegionNameZonesParams::RegionName)};
-};
+using GetRegionsRegionNameZonesParams = ParamsOf<RegionNamePath>;
 using GetRegionsRegionNameZonesOK = OK<GetRegionsRegionNameZonesOperation, models::GetRegionsRegionNameZonesOKBody>;
 using GetRegionsRegionNameZonesNotFound = NotFound<GetRegionsRegionNameZonesOperation>;
 using GetRegionsRegionNameZonesDefault = Default<GetRegionsRegionNameZonesOperation>;
@@ -45,12 +40,7 @@ using GetRegionsRegionNameZonesOp = Op<GetRegionsRegionNameZonesOperation, GetRe
 // GET /regions/{region_name}/zones/{zone_name}
 inline constexpr Operation GetRegionsRegionNameZonesZoneNameOperation{"GetRegionsRegionNameZonesZoneName", "GET",
                                                                       "/regions/{region_name}/zones/{zone_name}"};
-struct GetRegionsRegionNameZonesZoneNameParams : Params {
-  std::string RegionName;
-  std::string ZoneName;
-  using P = GetRegionsRegionNameZonesZoneNameParams;
-  static constexpr auto wire = std::tuple{path("region_name", &P::RegionName), path("zone_name", &P::ZoneName)};
-};
+using GetRegionsRegionNameZonesZoneNameParams = ParamsOf<RegionNamePath, ZoneNamePath>;
 using GetRegionsRegionNameZonesZoneNameOK = OK<GetRegionsRegionNameZonesZoneNameOperation, models::Zone>;
 using GetRegionsRegionNameZonesZoneNameNotFound = NotFound<GetRegionsRegionNameZonesZoneNameOperation>;
 using GetRegionsRegionNameZonesZoneNameDefault = Default<GetRegionsRegionNameZonesZoneNameOperation>;

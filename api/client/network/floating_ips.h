@@ -1,7 +1,7 @@
 #pragma once
 // Floating IPs: list, read, reserve, update and release.
 
-#include "api/client/param_members.h"
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/floating_ip.h"
 #include "api/models/network_list_envelopes.h"
@@ -12,14 +12,14 @@ namespace models = ::strato::api::models;
 
 // GET /floating_ips
 inline constexpr Operation GetFloatingIpsOperation{"GetFloatingIps", "GET", "/floating_ips"};
-struct GetFloatingIpsParams : ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, ZoneQuery> {};
+using GetFloatingIpsParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, ZoneQuery>;
 using GetFloatingIpsOK = OK<GetFloatingIpsOperation, models::GetFloatingIpsOKBody>;
 using GetFloatingIpsDefault = Default<GetFloatingIpsOperation>;
 using GetFloatingIpsOp = Op<GetFloatingIpsOperation, GetFloatingIpsParams, GetFloatingIpsOK>;
 
 // GET /floating_ips/{id}
 inline constexpr Operation GetFloatingIpsIDOperation{"GetFloatingIpsID", "GET", "/floating_ips/{id}"};
-struct GetFloatingIpsIDParams : ParamsOf<IDPath> {};
+using GetFloatingIpsIDParams = IDParams;
 using GetFloatingIpsIDOK = OK<GetFloatingIpsIDOperation, models::FloatingIP>;
 using GetFloatingIpsIDNotFound = NotFound<GetFloatingIpsIDOperation>;
 using GetFloatingIpsIDDefault = Default<GetFloatingIpsIDOperation>;
@@ -28,7 +28,7 @@ using GetFloatingIpsIDOp =
 
 // POST /floating_ips
 inline constexpr Operation PostFloatingIpsOperation{"PostFloatingIps", "POST", "/floating_ips", true};
-struct PostFloatingIpsParams : ParamsOf<BodyMember<models::PostFloatingIpsParamsBody>> {};
+using PostFloatingIpsParams = BodyParams<models::PostFloatingIpsParamsBody>;
 using PostFloatingIpsCreated = Created<PostFloatingIpsOperation, models::FloatingIP>;
 using PostFloatingIpsBadRequest = BadRequest<PostFloatingIpsOperation>;
 using PostFloatingIpsDefault = Default<PostFloatingIpsOperation>;
@@ -37,7 +37,7 @@ using PostFloatingIpsOp =
 
 // PATCH /floating_ips/{id}: a new name and target.
 inline constexpr Operation PatchFloatingIpsIDOperation{"PatchFloatingIpsID", "PATCH", "/floating_ips/{id}"};
-struct PatchFloatingIpsIDParams : ParamsOf<BodyMember<models::PatchFloatingIpsIDParamsBody>, IDPath> {};
+using PatchFloatingIpsIDParams = BodyIDParams<models::PatchFloatingIpsIDParamsBody>;
 using PatchFloatingIpsIDOK = OK<PatchFloatingIpsIDOperation, models::FloatingIP>;
 using PatchFloatingIpsIDBadRequest = BadRequest<PatchFloatingIpsIDOperation>;
 using PatchFloatingIpsIDNotFound = NotFound<PatchFloatingIpsIDOperation>;
@@ -47,7 +47,7 @@ using PatchFloatingIpsIDOp = Op<PatchFloatingIpsIDOperation, PatchFloatingIpsIDP
 
 // DELETE /floating_ips/{id}
 inline constexpr Operation DeleteFloatingIpsIDOperation{"DeleteFloatingIpsID", "DELETE", "/floating_ips/{id}"};
-struct DeleteFloatingIpsIDParams : ParamsOf<IDPath> {};
+using DeleteFloatingIpsIDParams = IDParams;
 using DeleteFloatingIpsIDNoContent = NoContent<DeleteFloatingIpsIDOperation>;
 using DeleteFloatingIpsIDNotFound = NotFound<DeleteFloatingIpsIDOperation>;
 using DeleteFloatingIpsIDDefault = Default<DeleteFloatingIpsIDOperation>;

@@ -2,7 +2,7 @@
 // Network ACLs: list, read, create, rename and delete, and the rules of a
 // network ACL.
 
-#include "api/client/param_members.h"
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/network_acl.h"
 #include "api/models/network_acl_rule.h"
@@ -12,28 +12,16 @@ namespace strato::api::client::network {
 
 namespace models = ::strato::api::models;
 
-// The network ACL "network_acl_id" in the path.
-struct NetworkACLIDPath {
-  std::string NetworkACLID;
-  static constexpr auto wire = std::tuple{path("network_acl_id", &NetworkACLIDPath::NetworkACLID)};
-};
-
-// The rule direction filter, sent as given.
-struct DirectionQuery {
-  std::optional<std::string> Direction;
-  static constexpr auto wire = std::tuple{query("direction", &DirectionQuery::Direction)};
-};
-
 // GET /network_acls
 inline constexpr Operation GetNetworkAclsOperation{"GetNetworkAcls", "GET", "/network_acls"};
-struct GetNetworkAclsParams : ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery> {};
+using GetNetworkAclsParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery>;
 using GetNetworkAclsOK = OK<GetNetworkAclsOperation, models::GetNetworkAclsOKBody>;
 using GetNetworkAclsDefault = Default<GetNetworkAclsOperation>;
 using GetNetworkAclsOp = Op<GetNetworkAclsOperation, GetNetworkAclsParams, GetNetworkAclsOK>;
 
 // GET /network_acls/{id}
 inline constexpr Operation GetNetworkAclsIDOperation{"GetNetworkAclsID", "GET", "/network_acls/{id}"};
-struct GetNetworkAclsIDParams : ParamsOf<IDPath> {};
+using GetNetworkAclsIDParams = IDParams;
 using GetNetworkAclsIDOK = OK<GetNetworkAclsIDOperation, models::NetworkACL>;
 using GetNetworkAclsIDNotFound = NotFound<GetNetworkAclsIDOperation>;
 using GetNetworkAclsIDDefault = Default<GetNetworkAclsIDOperation>;
@@ -42,7 +30,7 @@ using GetNetworkAclsIDOp =
 
 // POST /network_acls
 inline constexpr Operation PostNetworkAclsOperation{"PostNetworkAcls", "POST", "/network_acls", true};
-struct PostNetworkAclsParams : ParamsOf<BodyMember<models::PostNetworkAclsParamsBody>> {};
+using PostNetworkAclsParams = BodyParams<models::PostNetworkAclsParamsBody>;
 using PostNetworkAclsCreated = Created<PostNetworkAclsOperation, models::NetworkACL>;
 using PostNetworkAclsBadRequest = BadRequest<PostNetworkAclsOperation>;
 using PostNetworkAclsDefault = Default<PostNetworkAclsOperation>;
@@ -51,7 +39,7 @@ using PostNetworkAclsOp =
 
 // PATCH /network_acls/{id}: a new name; no 404 of its own.
 inline constexpr Operation PatchNetworkAclsIDOperation{"PatchNetworkAclsID", "PATCH", "/network_acls/{id}"};
-struct PatchNetworkAclsIDParams : ParamsOf<BodyMember<models::PatchNetworkAclsIDParamsBody>, IDPath> {};
+using PatchNetworkAclsIDParams = BodyIDParams<models::PatchNetworkAclsIDParamsBody>;
 using PatchNetworkAclsIDOK = OK<PatchNetworkAclsIDOperation, models::NetworkACL>;
 using PatchNetworkAclsIDBadRequest = BadRequest<PatchNetworkAclsIDOperation>;
 using PatchNetworkAclsIDDefault = Default<PatchNetworkAclsIDOperation>;
@@ -60,7 +48,7 @@ using PatchNetworkAclsIDOp =
 
 // DELETE /network_acls/{id}
 inline constexpr Operation DeleteNetworkAclsIDOperation{"DeleteNetworkAclsID", "DELETE", "/network_acls/{id}"};
-struct DeleteNetworkAclsIDParams : ParamsOf<IDPath> {};
+using DeleteNetworkAclsIDParams = IDParams;
 using DeleteNetworkAclsIDNoContent = NoContent<DeleteNetworkAclsIDOperation>;
 using DeleteNetworkAclsIDNotFound = NotFound<DeleteNetworkAclsIDOperation>;
 using DeleteNetworkAclsIDDefault = Default<DeleteNetworkAclsIDOperation>;
@@ -70,8 +58,7 @@ using DeleteNetworkAclsIDOp = Op<DeleteNetworkAclsIDOperation, DeleteNetworkAcls
 // GET /network_acls/{network_acl_id}/rules
 inline constexpr Operation GetNetworkAclsNetworkACLIDRulesOperation{"GetNetworkAclsNetworkACLIDRules", "GET",
                                                                     "/network_acls/{network_acl_id}/rules"};
-struct GetNetworkAclsNetworkACLIDRulesParams
-    : ParamsOf<DirectionQuery, LimitQuery, NetworkACLIDPath, StartQuery> {};
+using GetNetworkAclsNetworkACLIDRulesParams = ParamsOf<DirectionQuery, LimitQuery, NetworkACLIDPath, StartQuery>;
 using GetNetworkAclsNetworkACLIDRulesOK =
     OK<GetNetworkAclsNetworkACLIDRulesOperation, models::GetNetworkAclsNetworkACLIDRulesOKBody>;
 using GetNetworkAclsNetworkACLIDRulesDefault = Default<GetNetworkAclsNetworkACLIDRulesOperation>;
@@ -82,7 +69,7 @@ using GetNetworkAclsNetworkACLIDRulesOp =
 // GET /network_acls/{network_acl_id}/rules/{id}
 inline constexpr Operation GetNetworkAclsNetworkACLIDRulesIDOperation{"GetNetworkAclsNetworkACLIDRulesID", "GET",
                                                                       "/network_acls/{network_acl_id}/rules/{id}"};
-struct GetNetworkAclsNetworkACLIDRulesIDParams : ParamsOf<IDPath, NetworkACLIDPath> {};
+using GetNetworkAclsNetworkACLIDRulesIDParams = ParamsOf<IDPath, NetworkACLIDPath>;
 using GetNetworkAclsNetworkACLIDRulesIDOK = OK<GetNetworkAclsNetworkACLIDRulesIDOperation, models::NetworkACLRule>;
 using GetNetworkAclsNetworkACLIDRulesIDNotFound = NotFound<GetNetworkAclsNetworkACLIDRulesIDOperation>;
 using GetNetworkAclsNetworkACLIDRulesIDDefault = Default<GetNetworkAclsNetworkACLIDRulesIDOperation>;
@@ -93,8 +80,8 @@ using GetNetworkAclsNetworkACLIDRulesIDOp =
 // POST /network_acls/{network_acl_id}/rules
 inline constexpr Operation PostNetworkAclsNetworkACLIDRulesOperation{
     "PostNetworkAclsNetworkACLIDRules", "POST", "/network_acls/{network_acl_id}/rules", true};
-struct PostNetworkAclsNetworkACLIDRulesParams
-    : ParamsOf<BodyMember<models::PostNetworkAclsNetworkACLIDRulesParamsBody>, NetworkACLIDPath> {};
+using PostNetworkAclsNetworkACLIDRulesParams =
+    ParamsOf<BodyMember<models::PostNetworkAclsNetworkACLIDRulesParamsBody>, NetworkACLIDPath>;
 using PostNetworkAclsNetworkACLIDRulesCreated =
     Created<PostNetworkAclsNetworkACLIDRulesOperation, models::NetworkACLRule>;
 using PostNetworkAclsNetworkACLIDRulesBadRequest = BadRequest<PostNetworkAclsNetworkACLIDRulesOperation>;
@@ -106,8 +93,8 @@ using PostNetworkAclsNetworkACLIDRulesOp =
 // PATCH /network_acls/{network_acl_id}/rules/{id}
 inline constexpr Operation PatchNetworkAclsNetworkACLIDRulesIDOperation{
     "PatchNetworkAclsNetworkACLIDRulesID", "PATCH", "/network_acls/{network_acl_id}/rules/{id}"};
-struct PatchNetworkAclsNetworkACLIDRulesIDParams
-    : ParamsOf<BodyMember<models::PatchNetworkAclsNetworkACLIDRulesIDParamsBody>, IDPath, NetworkACLIDPath> {};
+using PatchNetworkAclsNetworkACLIDRulesIDParams =
+    ParamsOf<BodyMember<models::PatchNetworkAclsNetworkACLIDRulesIDParamsBody>, IDPath, NetworkACLIDPath>;
 using PatchNetworkAclsNetworkACLIDRulesIDOK =
     OK<PatchNetworkAclsNetworkACLIDRulesIDOperation, models::NetworkACLRule>;
 using PatchNetworkAclsNetworkACLIDRulesIDBadRequest = BadRequest<PatchNetworkAclsNetworkACLIDRulesIDOperation>;
@@ -121,7 +108,7 @@ using PatchNetworkAclsNetworkACLIDRulesIDOp =
 // DELETE /network_acls/{network_acl_id}/rules/{id}
 inline constexpr Operation DeleteNetworkAclsNetworkACLIDRulesIDOperation{
     "DeleteNetworkAclsNetworkACLIDRulesID", "DELETE", "/network_acls/{network_acl_id}/rules/{id}"};
-struct DeleteNetworkAclsNetworkACLIDRulesIDParams : ParamsOf<IDPath, NetworkACLIDPath> {};
+using DeleteNetworkAclsNetworkACLIDRulesIDParams = ParamsOf<IDPath, NetworkACLIDPath>;
 using DeleteNetworkAclsNetworkACLIDRulesIDNoContent = NoContent<DeleteNetworkAclsNetworkACLIDRulesIDOperation>;
 using DeleteNetworkAclsNetworkACLIDRulesIDNotFound = NotFound<DeleteNetworkAclsNetworkACLIDRulesIDOperation>;
 using DeleteNetworkAclsNetworkACLIDRulesIDDefault = Default<DeleteNetworkAclsNetworkACLIDRulesIDOperation>;

@@ -1,7 +1,7 @@
 #pragma once
 // Public gateways: list, read, create, rename and delete.
 
-#include "api/client/param_members.h"
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/network_list_envelopes.h"
 #include "api/models/public_gateway.h"
@@ -12,15 +12,14 @@ namespace models = ::strato::api::models;
 
 // GET /public_gateways
 inline constexpr Operation GetPublicGatewaysOperation{"GetPublicGateways", "GET", "/public_gateways"};
-struct GetPublicGatewaysParams
-    : ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery, ZoneQuery> {};
+using GetPublicGatewaysParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery, ZoneQuery>;
 using GetPublicGatewaysOK = OK<GetPublicGatewaysOperation, models::GetPublicGatewaysOKBody>;
 using GetPublicGatewaysDefault = Default<GetPublicGatewaysOperation>;
 using GetPublicGatewaysOp = Op<GetPublicGatewaysOperation, GetPublicGatewaysParams, GetPublicGatewaysOK>;
 
 // GET /public_gateways/{id}
 inline constexpr Operation GetPublicGatewaysIDOperation{"GetPublicGatewaysID", "GET", "/public_gateways/{id}"};
-struct GetPublicGatewaysIDParams : ParamsOf<IDPath> {};
+using GetPublicGatewaysIDParams = IDParams;
 using GetPublicGatewaysIDOK = OK<GetPublicGatewaysIDOperation, models::PublicGateway>;
 using GetPublicGatewaysIDNotFound = NotFound<GetPublicGatewaysIDOperation>;
 using GetPublicGatewaysIDDefault = Default<GetPublicGatewaysIDOperation>;
@@ -29,7 +28,7 @@ using GetPublicGatewaysIDOp =
 
 // POST /public_gateways
 inline constexpr Operation PostPublicGatewaysOperation{"PostPublicGateways", "POST", "/public_gateways", true};
-struct PostPublicGatewaysParams : ParamsOf<BodyMember<models::PostPublicGatewaysParamsBody>> {};
+using PostPublicGatewaysParams = BodyParams<models::PostPublicGatewaysParamsBody>;
 using PostPublicGatewaysCreated = Created<PostPublicGatewaysOperation, models::PublicGateway>;
 using PostPublicGatewaysBadRequest = BadRequest<PostPublicGatewaysOperation>;
 using PostPublicGatewaysDefault = Default<PostPublicGatewaysOperation>;
@@ -38,7 +37,7 @@ using PostPublicGatewaysOp =
 
 // PATCH /public_gateways/{id}: a new name; no 404 of its own.
 inline constexpr Operation PatchPublicGatewaysIDOperation{"PatchPublicGatewaysID", "PATCH", "/public_gateways/{id}"};
-struct PatchPublicGatewaysIDParams : ParamsOf<BodyMember<models::PatchPublicGatewaysIDParamsBody>, IDPath> {};
+using PatchPublicGatewaysIDParams = BodyIDParams<models::PatchPublicGatewaysIDParamsBody>;
 using PatchPublicGatewaysIDOK = OK<PatchPublicGatewaysIDOperation, models::PublicGateway>;
 using PatchPublicGatewaysIDBadRequest = BadRequest<PatchPublicGatewaysIDOperation>;
 using PatchPublicGatewaysIDDefault = Default<PatchPublicGatewaysIDOperation>;
@@ -48,7 +47,7 @@ using PatchPublicGatewaysIDOp = Op<PatchPublicGatewaysIDOperation, PatchPublicGa
 // DELETE /public_gateways/{id}
 inline constexpr Operation DeletePublicGatewaysIDOperation{"DeletePublicGatewaysID", "DELETE",
                                                            "/public_gateways/{id}"};
-struct DeletePublicGatewaysIDParams : ParamsOf<IDPath> {};
+using DeletePublicGatewaysIDParams = IDParams;
 using DeletePublicGatewaysIDNoContent = NoContent<DeletePublicGatewaysIDOperation>;
 using DeletePublicGatewaysIDNotFound = NotFound<DeletePublicGatewaysIDOperation>;
 using DeletePublicGatewaysIDDefault = Default<DeletePublicGatewaysIDOperation>;

@@ -2,7 +2,7 @@
 // Security groups: the groups themselves, their rules and their member
 // network interfaces.
 
-#include "api/client/param_members.h"
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/instance_network_interface.h"
 #include "api/models/network_list_envelopes.h"
@@ -14,22 +14,16 @@ namespace strato::api::client::network {
 
 namespace models = ::strato::api::models;
 
-// The group "security_group_id" in the path.
-struct SecurityGroupIDPath {
-  std::string SecurityGroupID;
-  static constexpr auto wire = std::tuple{path("security_group_id", &SecurityGroupIDPath::SecurityGroupID)};
-};
-
 // GET /security_groups
 inline constexpr Operation GetSecurityGroupsOperation{"GetSecurityGroups", "GET", "/security_groups"};
-struct GetSecurityGroupsParams : ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery> {};
+using GetSecurityGroupsParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery>;
 using GetSecurityGroupsOK = OK<GetSecurityGroupsOperation, models::GetSecurityGroupsOKBody>;
 using GetSecurityGroupsDefault = Default<GetSecurityGroupsOperation>;
 using GetSecurityGroupsOp = Op<GetSecurityGroupsOperation, GetSecurityGroupsParams, GetSecurityGroupsOK>;
 
 // POST /security_groups
 inline constexpr Operation PostSecurityGroupsOperation{"PostSecurityGroups", "POST", "/security_groups", true};
-struct PostSecurityGroupsParams : ParamsOf<BodyMember<models::PostSecurityGroupsParamsBody>> {};
+using PostSecurityGroupsParams = BodyParams<models::PostSecurityGroupsParamsBody>;
 using PostSecurityGroupsCreated = Created<PostSecurityGroupsOperation, models::SecurityGroup>;
 using PostSecurityGroupsBadRequest = BadRequest<PostSecurityGroupsOperation>;
 using PostSecurityGroupsDefault = Default<PostSecurityGroupsOperation>;
@@ -38,7 +32,7 @@ using PostSecurityGroupsOp =
 
 // GET /security_groups/{id}
 inline constexpr Operation GetSecurityGroupsIDOperation{"GetSecurityGroupsID", "GET", "/security_groups/{id}"};
-struct GetSecurityGroupsIDParams : ParamsOf<IDPath> {};
+using GetSecurityGroupsIDParams = IDParams;
 using GetSecurityGroupsIDOK = OK<GetSecurityGroupsIDOperation, models::SecurityGroup>;
 using GetSecurityGroupsIDNotFound = NotFound<GetSecurityGroupsIDOperation>;
 using GetSecurityGroupsIDDefault = Default<GetSecurityGroupsIDOperation>;
@@ -47,7 +41,7 @@ using GetSecurityGroupsIDOp =
 
 // PATCH /security_groups/{id}: a new name; answered 201.
 inline constexpr Operation PatchSecurityGroupsIDOperation{"PatchSecurityGroupsID", "PATCH", "/security_groups/{id}"};
-struct PatchSecurityGroupsIDParams : ParamsOf<BodyMember<models::PatchSecurityGroupsIDParamsBody>, IDPath> {};
+using PatchSecurityGroupsIDParams = BodyIDParams<models::PatchSecurityGroupsIDParamsBody>;
 using PatchSecurityGroupsIDCreated = Created<PatchSecurityGroupsIDOperation, models::SecurityGroup>;
 using PatchSecurityGroupsIDBadRequest = BadRequest<PatchSecurityGroupsIDOperation>;
 using PatchSecurityGroupsIDDefault = Default<PatchSecurityGroupsIDOperation>;
@@ -57,7 +51,7 @@ using PatchSecurityGroupsIDOp = Op<PatchSecurityGroupsIDOperation, PatchSecurity
 // DELETE /security_groups/{id}
 inline constexpr Operation DeleteSecurityGroupsIDOperation{"DeleteSecurityGroupsID", "DELETE",
                                                            "/security_groups/{id}"};
-struct DeleteSecurityGroupsIDParams : ParamsOf<IDPath> {};
+using DeleteSecurityGroupsIDParams = IDParams;
 using DeleteSecurityGroupsIDNoContent = NoContent<DeleteSecurityGroupsIDOperation>;
 using DeleteSecurityGroupsIDNotFound = NotFound<DeleteSecurityGroupsIDOperation>;
 using DeleteSecurityGroupsIDDefault = Default<DeleteSecurityGroupsIDOperation>;
@@ -67,7 +61,7 @@ using DeleteSecurityGroupsIDOp = Op<DeleteSecurityGroupsIDOperation, DeleteSecur
 // GET /security_groups/{security_group_id}/rules: one answer, no paging.
 inline constexpr Operation GetSecurityGroupsSecurityGroupIDRulesOperation{
     "GetSecurityGroupsSecurityGroupIDRules", "GET", "/security_groups/{security_group_id}/rules"};
-struct GetSecurityGroupsSecurityGroupIDRulesParams : ParamsOf<SecurityGroupIDPath> {};
+using GetSecurityGroupsSecurityGroupIDRulesParams = ParamsOf<SecurityGroupIDPath>;
 using GetSecurityGroupsSecurityGroupIDRulesOK =
     OK<GetSecurityGroupsSecurityGroupIDRulesOperation, models::GetSecurityGroupsSecurityGroupIDRulesOKBody>;
 using GetSecurityGroupsSecurityGroupIDRulesDefault = Default<GetSecurityGroupsSecurityGroupIDRulesOperation>;
@@ -78,8 +72,8 @@ using GetSecurityGroupsSecurityGroupIDRulesOp =
 // POST /security_groups/{security_group_id}/rules
 inline constexpr Operation PostSecurityGroupsSecurityGroupIDRulesOperation{
     "PostSecurityGroupsSecurityGroupIDRules", "POST", "/security_groups/{security_group_id}/rules", true};
-struct PostSecurityGroupsSecurityGroupIDRulesParams
-    : ParamsOf<BodyMember<models::SecurityGroupRuleTemplate>, SecurityGroupIDPath> {};
+using PostSecurityGroupsSecurityGroupIDRulesParams =
+    ParamsOf<BodyMember<models::SecurityGroupRuleTemplate>, SecurityGroupIDPath>;
 using PostSecurityGroupsSecurityGroupIDRulesCreated =
     Created<PostSecurityGroupsSecurityGroupIDRulesOperation, models::SecurityGroupRule>;
 using PostSecurityGroupsSecurityGroupIDRulesBadRequest = BadRequest<PostSecurityGroupsSecurityGroupIDRulesOperation>;
@@ -93,7 +87,7 @@ using PostSecurityGroupsSecurityGroupIDRulesOp =
 // GET /security_groups/{security_group_id}/rules/{id}
 inline constexpr Operation GetSecurityGroupsSecurityGroupIDRulesIDOperation{
     "GetSecurityGroupsSecurityGroupIDRulesID", "GET", "/security_groups/{security_group_id}/rules/{id}"};
-struct GetSecurityGroupsSecurityGroupIDRulesIDParams : ParamsOf<IDPath, SecurityGroupIDPath> {};
+using GetSecurityGroupsSecurityGroupIDRulesIDParams = ParamsOf<IDPath, SecurityGroupIDPath>;
 using GetSecurityGroupsSecurityGroupIDRulesIDOK =
     OK<GetSecurityGroupsSecurityGroupIDRulesIDOperation, models::SecurityGroupRule>;
 using GetSecurityGroupsSecurityGroupIDRulesIDNotFound = NotFound<GetSecurityGroupsSecurityGroupIDRulesIDOperation>;
@@ -106,8 +100,8 @@ using GetSecurityGroupsSecurityGroupIDRulesIDOp =
 // rule; answered 201.
 inline constexpr Operation PatchSecurityGroupsSecurityGroupIDRulesIDOperation{
     "PatchSecurityGroupsSecurityGroupIDRulesID", "PATCH", "/security_groups/{security_group_id}/rules/{id}"};
-struct PatchSecurityGroupsSecurityGroupIDRulesIDParams
-    : ParamsOf<BodyMember<models::SecurityGroupRuleTemplate>, IDPath, SecurityGroupIDPath> {};
+using PatchSecurityGroupsSecurityGroupIDRulesIDParams =
+    ParamsOf<BodyMember<models::SecurityGroupRuleTemplate>, IDPath, SecurityGroupIDPath>;
 using PatchSecurityGroupsSecurityGroupIDRulesIDCreated =
     Created<PatchSecurityGroupsSecurityGroupIDRulesIDOperation, models::SecurityGroupRule>;
 using PatchSecurityGroupsSecurityGroupIDRulesIDBadRequest =
@@ -120,7 +114,7 @@ using PatchSecurityGroupsSecurityGroupIDRulesIDOp =
 // DELETE /security_groups/{security_group_id}/rules/{id}
 inline constexpr Operation DeleteSecurityGroupsSecurityGroupIDRulesIDOperation{
     "DeleteSecurityGroupsSecurityGroupIDRulesID", "DELETE", "/security_groups/{security_group_id}/rules/{id}"};
-struct DeleteSecurityGroupsSecurityGroupIDRulesIDParams : ParamsOf<IDPath, SecurityGroupIDPath> {};
+using DeleteSecurityGroupsSecurityGroupIDRulesIDParams = ParamsOf<IDPath, SecurityGroupIDPath>;
 using DeleteSecurityGroupsSecurityGroupIDRulesIDNoContent =
     NoContent<DeleteSecurityGroupsSecurityGroupIDRulesIDOperation>;
 using DeleteSecurityGroupsSecurityGroupIDRulesIDNotFound =
@@ -134,7 +128,7 @@ using DeleteSecurityGroupsSecurityGroupIDRulesIDOp =
 inline constexpr Operation GetSecurityGroupsSecurityGroupIDNetworkInterfacesOperation{
     "GetSecurityGroupsSecurityGroupIDNetworkInterfaces", "GET",
     "/security_groups/{security_group_id}/network_interfaces"};
-struct GetSecurityGroupsSecurityGroupIDNetworkInterfacesParams : ParamsOf<SecurityGroupIDPath> {};
+using GetSecurityGroupsSecurityGroupIDNetworkInterfacesParams = ParamsOf<SecurityGroupIDPath>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesOK =
     OK<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOperation,
        models::GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody>;
@@ -152,7 +146,7 @@ using GetSecurityGroupsSecurityGroupIDNetworkInterfacesOp =
 inline constexpr Operation PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation{
     "PutSecurityGroupsSecurityGroupIDNetworkInterfacesID", "PUT",
     "/security_groups/{security_group_id}/network_interfaces/{id}"};
-struct PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams : ParamsOf<IDPath, SecurityGroupIDPath> {};
+using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams = ParamsOf<IDPath, SecurityGroupIDPath>;
 using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDCreated =
     Created<PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation, models::InstanceNetworkInterface>;
 using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDBadRequest =
@@ -172,7 +166,7 @@ using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOp =
 inline constexpr Operation GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation{
     "GetSecurityGroupsSecurityGroupIDNetworkInterfacesID", "GET",
     "/security_groups/{security_group_id}/network_interfaces/{id}"};
-struct GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams : ParamsOf<IDPath, SecurityGroupIDPath> {};
+using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams = ParamsOf<IDPath, SecurityGroupIDPath>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOK =
     OK<GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation, models::InstanceNetworkInterface>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDNotFound =
@@ -190,7 +184,7 @@ using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOp =
 inline constexpr Operation DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation{
     "DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesID", "DELETE",
     "/security_groups/{security_group_id}/network_interfaces/{id}"};
-struct DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams : ParamsOf<IDPath, SecurityGroupIDPath> {};
+using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams = ParamsOf<IDPath, SecurityGroupIDPath>;
 using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDNoContent =
     NoContent<DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
 using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDNotFound =

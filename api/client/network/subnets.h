@@ -2,7 +2,7 @@
 // Subnets: list, read, create, update and delete; the network ACL and the
 // public gateway of a subnet.
 
-#include "api/client/param_members.h"
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/network_acl.h"
 #include "api/models/network_list_envelopes.h"
@@ -13,35 +13,17 @@ namespace strato::api::client::network {
 
 namespace models = ::strato::api::models;
 
-// The subnet "subnet_id" in the path.
-struct SubnetIDPath {
-  std::string SubnetID;
-  static constexpr auto wire = std::tuple{path("subnet_id", &SubnetIDPath::SubnetID)};
-};
-
-// The network ACL filters of the subnet list: by CRN, identifier or name.
-struct NetworkACLQuery {
-  std::optional<std::string> NetworkACLCrn;
-  std::optional<std::string> NetworkACLID;
-  std::optional<std::string> NetworkACLName;
-  static constexpr auto wire = std::tuple{
-      query("network_acl.crn", &NetworkACLQuery::NetworkACLCrn),
-      query("network_acl.id", &NetworkACLQuery::NetworkACLID),
-      query("network_acl.name", &NetworkACLQuery::NetworkACLName),
-  };
-};
-
 // GET /subnets
 inline constexpr Operation GetSubnetsOperation{"GetSubnets", "GET", "/subnets"};
-struct GetSubnetsParams
-    : ParamsOf<LimitQuery, NetworkACLQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery, ZoneQuery> {};
+using GetSubnetsParams =
+    ParamsOf<LimitQuery, NetworkACLQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery, ZoneQuery>;
 using GetSubnetsOK = OK<GetSubnetsOperation, models::GetSubnetsOKBody>;
 using GetSubnetsDefault = Default<GetSubnetsOperation>;
 using GetSubnetsOp = Op<GetSubnetsOperation, GetSubnetsParams, GetSubnetsOK>;
 
 // GET /subnets/{id}
 inline constexpr Operation GetSubnetsIDOperation{"GetSubnetsID", "GET", "/subnets/{id}"};
-struct GetSubnetsIDParams : ParamsOf<IDPath> {};
+using GetSubnetsIDParams = IDParams;
 using GetSubnetsIDOK = OK<GetSubnetsIDOperation, models::Subnet>;
 using GetSubnetsIDNotFound = NotFound<GetSubnetsIDOperation>;
 using GetSubnetsIDDefault = Default<GetSubnetsIDOperation>;
@@ -49,7 +31,7 @@ using GetSubnetsIDOp = Op<GetSubnetsIDOperation, GetSubnetsIDParams, GetSubnetsI
 
 // POST /subnets
 inline constexpr Operation PostSubnetsOperation{"PostSubnets", "POST", "/subnets", true};
-struct PostSubnetsParams : ParamsOf<BodyMember<models::PostSubnetsParamsBody>> {};
+using PostSubnetsParams = BodyParams<models::PostSubnetsParamsBody>;
 using PostSubnetsCreated = Created<PostSubnetsOperation, models::Subnet>;
 using PostSubnetsBadRequest = BadRequest<PostSubnetsOperation>;
 using PostSubnetsDefault = Default<PostSubnetsOperation>;
@@ -57,7 +39,7 @@ using PostSubnetsOp = Op<PostSubnetsOperation, PostSubnetsParams, PostSubnetsCre
 
 // PATCH /subnets/{id}: also how a network ACL or a public gateway is attached.
 inline constexpr Operation PatchSubnetsIDOperation{"PatchSubnetsID", "PATCH", "/subnets/{id}"};
-struct PatchSubnetsIDParams : ParamsOf<BodyMember<models::PatchSubnetsIDParamsBody>, IDPath> {};
+using PatchSubnetsIDParams = BodyIDParams<models::PatchSubnetsIDParamsBody>;
 using PatchSubnetsIDOK = OK<PatchSubnetsIDOperation, models::Subnet>;
 using PatchSubnetsIDBadRequest = BadRequest<PatchSubnetsIDOperation>;
 using PatchSubnetsIDNotFound = NotFound<PatchSubnetsIDOperation>;
@@ -67,7 +49,7 @@ using PatchSubnetsIDOp = Op<PatchSubnetsIDOperation, PatchSubnetsIDParams, Patch
 
 // DELETE /subnets/{id}
 inline constexpr Operation DeleteSubnetsIDOperation{"DeleteSubnetsID", "DELETE", "/subnets/{id}"};
-struct DeleteSubnetsIDParams : ParamsOf<IDPath> {};
+using DeleteSubnetsIDParams = IDParams;
 using DeleteSubnetsIDNoContent = NoContent<DeleteSubnetsIDOperation>;
 using DeleteSubnetsIDNotFound = NotFound<DeleteSubnetsIDOperation>;
 using DeleteSubnetsIDDefault = Default<DeleteSubnetsIDOperation>;
@@ -77,7 +59,7 @@ using DeleteSubnetsIDOp =
 // GET /subnets/{subnet_id}/network_acl
 inline constexpr Operation GetSubnetsSubnetIDNetworkACLOperation{"GetSubnetsSubnetIDNetworkACL", "GET",
                                                                  "/subnets/{subnet_id}/network_acl"};
-struct GetSubnetsSubnetIDNetworkACLParams : ParamsOf<SubnetIDPath> {};
+using GetSubnetsSubnetIDNetworkACLParams = ParamsOf<SubnetIDPath>;
 using GetSubnetsSubnetIDNetworkACLOK = OK<GetSubnetsSubnetIDNetworkACLOperation, models::NetworkACL>;
 using GetSubnetsSubnetIDNetworkACLNotFound = NotFound<GetSubnetsSubnetIDNetworkACLOperation>;
 using GetSubnetsSubnetIDNetworkACLDefault = Default<GetSubnetsSubnetIDNetworkACLOperation>;
@@ -88,7 +70,7 @@ using GetSubnetsSubnetIDNetworkACLOp =
 // PUT /subnets/{subnet_id}/network_acl: no body, the path names only the subnet.
 inline constexpr Operation PutSubnetsSubnetIDNetworkACLOperation{"PutSubnetsSubnetIDNetworkACL", "PUT",
                                                                  "/subnets/{subnet_id}/network_acl"};
-struct PutSubnetsSubnetIDNetworkACLParams : ParamsOf<SubnetIDPath> {};
+using PutSubnetsSubnetIDNetworkACLParams = ParamsOf<SubnetIDPath>;
 using PutSubnetsSubnetIDNetworkACLCreated = Created<PutSubnetsSubnetIDNetworkACLOperation, models::NetworkACL>;
 using PutSubnetsSubnetIDNetworkACLBadRequest = BadRequest<PutSubnetsSubnetIDNetworkACLOperation>;
 using PutSubnetsSubnetIDNetworkACLDefault = Default<PutSubnetsSubnetIDNetworkACLOperation>;
@@ -99,7 +81,7 @@ using PutSubnetsSubnetIDNetworkACLOp =
 // GET /subnets/{subnet_id}/public_gateway
 inline constexpr Operation GetSubnetsSubnetIDPublicGatewayOperation{"GetSubnetsSubnetIDPublicGateway", "GET",
                                                                     "/subnets/{subnet_id}/public_gateway"};
-struct GetSubnetsSubnetIDPublicGatewayParams : ParamsOf<SubnetIDPath> {};
+using GetSubnetsSubnetIDPublicGatewayParams = ParamsOf<SubnetIDPath>;
 using GetSubnetsSubnetIDPublicGatewayOK = OK<GetSubnetsSubnetIDPublicGatewayOperation, models::PublicGateway>;
 using GetSubnetsSubnetIDPublicGatewayNotFound = NotFound<GetSubnetsSubnetIDPublicGatewayOperation>;
 using GetSubnetsSubnetIDPublicGatewayDefault = Default<GetSubnetsSubnetIDPublicGatewayOperation>;
@@ -110,7 +92,7 @@ using GetSubnetsSubnetIDPublicGatewayOp =
 // PUT /subnets/{subnet_id}/public_gateway: no body, the path names only the subnet.
 inline constexpr Operation PutSubnetsSubnetIDPublicGatewayOperation{"PutSubnetsSubnetIDPublicGateway", "PUT",
                                                                     "/subnets/{subnet_id}/public_gateway"};
-struct PutSubnetsSubnetIDPublicGatewayParams : ParamsOf<SubnetIDPath> {};
+using PutSubnetsSubnetIDPublicGatewayParams = ParamsOf<SubnetIDPath>;
 using PutSubnetsSubnetIDPublicGatewayCreated =
     Created<PutSubnetsSubnetIDPublicGatewayOperation, models::PublicGateway>;
 using PutSubnetsSubnetIDPublicGatewayBadRequest = BadRequest<PutSubnetsSubnetIDPublicGatewayOperation>;
@@ -122,7 +104,7 @@ using PutSubnetsSubnetIDPublicGatewayOp =
 // DELETE /subnets/{subnet_id}/public_gateway
 inline constexpr Operation DeleteSubnetsSubnetIDPublicGatewayOperation{"DeleteSubnetsSubnetIDPublicGateway", "DELETE",
                                                                        "/subnets/{subnet_id}/public_gateway"};
-struct DeleteSubnetsSubnetIDPublicGatewayParams : ParamsOf<SubnetIDPath> {};
+using DeleteSubnetsSubnetIDPublicGatewayParams = ParamsOf<SubnetIDPath>;
 using DeleteSubnetsSubnetIDPublicGatewayNoContent = NoContent<DeleteSubnetsSubnetIDPublicGatewayOperation>;
 using DeleteSubnetsSubnetIDPublicGatewayNotFound = NotFound<DeleteSubnetsSubnetIDPublicGatewayOperation>;
 using DeleteSubnetsSubnetIDPublicGatewayDefault = Default<DeleteSubnetsSubnetIDPublicGatewayOperation>;

@@ -2,7 +2,7 @@
 // VPCs: list, read, create, rename and delete; the default network ACL of a
 // VPC; the address prefixes of a VPC.
 
-#include "api/client/param_members.h"
+#include "api/client/param_shapes.h"
 #include "api/client/runtime.h"
 #include "api/models/address_pool_prefix.h"
 #include "api/models/network_acl.h"
@@ -15,22 +15,16 @@ namespace strato::api::client::network {
 
 namespace models = ::strato::api::models;
 
-// The VPC "vpc_id" in the path.
-struct VpcIDPath {
-  std::string VpcID;
-  static constexpr auto wire = std::tuple{path("vpc_id", &VpcIDPath::VpcID)};
-};
-
 // GET /vpcs
 inline constexpr Operation GetVpcsOperation{"GetVpcs", "GET", "/vpcs"};
-struct GetVpcsParams : ParamsOf<LimitQuery, StartQuery, TagQuery> {};
+using GetVpcsParams = ParamsOf<LimitQuery, StartQuery, TagQuery>;
 using GetVpcsOK = OK<GetVpcsOperation, models::GetVpcsOKBody>;
 using GetVpcsDefault = Default<GetVpcsOperation>;
 using GetVpcsOp = Op<GetVpcsOperation, GetVpcsParams, GetVpcsOK>;
 
 // GET /vpcs/{id}
 inline constexpr Operation GetVpcsIDOperation{"GetVpcsID", "GET", "/vpcs/{id}"};
-struct GetVpcsIDParams : ParamsOf<IDPath> {};
+using GetVpcsIDParams = IDParams;
 using GetVpcsIDOK = OK<GetVpcsIDOperation, models::Vpc>;
 using GetVpcsIDNotFound = NotFound<GetVpcsIDOperation>;
 using GetVpcsIDDefault = Default<GetVpcsIDOperation>;
@@ -38,7 +32,7 @@ using GetVpcsIDOp = Op<GetVpcsIDOperation, GetVpcsIDParams, GetVpcsIDOK, GetVpcs
 
 // POST /vpcs
 inline constexpr Operation PostVpcsOperation{"PostVpcs", "POST", "/vpcs", true};
-struct PostVpcsParams : ParamsOf<BodyMember<models::PostVpcsParamsBody>> {};
+using PostVpcsParams = BodyParams<models::PostVpcsParamsBody>;
 using PostVpcsCreated = Created<PostVpcsOperation, models::Vpc>;
 using PostVpcsBadRequest = BadRequest<PostVpcsOperation>;
 using PostVpcsDefault = Default<PostVpcsOperation>;
@@ -46,7 +40,7 @@ using PostVpcsOp = Op<PostVpcsOperation, PostVpcsParams, PostVpcsCreated, PostVp
 
 // PATCH /vpcs/{id}
 inline constexpr Operation PatchVpcsIDOperation{"PatchVpcsID", "PATCH", "/vpcs/{id}"};
-struct PatchVpcsIDParams : ParamsOf<BodyMember<models::PatchVpcsIDParamsBody>, IDPath> {};
+using PatchVpcsIDParams = BodyIDParams<models::PatchVpcsIDParamsBody>;
 using PatchVpcsIDOK = OK<PatchVpcsIDOperation, models::Vpc>;
 using PatchVpcsIDBadRequest = BadRequest<PatchVpcsIDOperation>;
 using PatchVpcsIDNotFound = NotFound<PatchVpcsIDOperation>;
@@ -56,7 +50,7 @@ using PatchVpcsIDOp =
 
 // DELETE /vpcs/{id}
 inline constexpr Operation DeleteVpcsIDOperation{"DeleteVpcsID", "DELETE", "/vpcs/{id}"};
-struct DeleteVpcsIDParams : ParamsOf<IDPath> {};
+using DeleteVpcsIDParams = IDParams;
 using DeleteVpcsIDNoContent = NoContent<DeleteVpcsIDOperation>;
 using DeleteVpcsIDBadRequest = BadRequest<DeleteVpcsIDOperation>;
 using DeleteVpcsIDNotFound = NotFound<DeleteVpcsIDOperation>;
@@ -67,7 +61,7 @@ using DeleteVpcsIDOp = Op<DeleteVpcsIDOperation, DeleteVpcsIDParams, DeleteVpcsI
 // GET /vpcs/{vpc_id}/default_network_acl
 inline constexpr Operation GetVpcsVpcIDDefaultNetworkACLOperation{"GetVpcsVpcIDDefaultNetworkACL", "GET",
                                                                   "/vpcs/{vpc_id}/default_network_acl"};
-struct GetVpcsVpcIDDefaultNetworkACLParams : ParamsOf<VpcIDPath> {};
+using GetVpcsVpcIDDefaultNetworkACLParams = ParamsOf<VpcIDPath>;
 using GetVpcsVpcIDDefaultNetworkACLOK = OK<GetVpcsVpcIDDefaultNetworkACLOperation, models::NetworkACL>;
 using GetVpcsVpcIDDefaultNetworkACLNotFound = NotFound<GetVpcsVpcIDDefaultNetworkACLOperation>;
 using GetVpcsVpcIDDefaultNetworkACLDefault = Default<GetVpcsVpcIDDefaultNetworkACLOperation>;
@@ -78,7 +72,7 @@ using GetVpcsVpcIDDefaultNetworkACLOp =
 // PUT /vpcs/{vpc_id}/default_network_acl: the body names the new default ACL.
 inline constexpr Operation PutVpcsVpcIDDefaultNetworkACLOperation{"PutVpcsVpcIDDefaultNetworkACL", "PUT",
                                                                   "/vpcs/{vpc_id}/default_network_acl"};
-struct PutVpcsVpcIDDefaultNetworkACLParams : ParamsOf<BodyMember<models::ResourceReference>, VpcIDPath> {};
+using PutVpcsVpcIDDefaultNetworkACLParams = ParamsOf<BodyMember<models::ResourceReference>, VpcIDPath>;
 using PutVpcsVpcIDDefaultNetworkACLCreated = Created<PutVpcsVpcIDDefaultNetworkACLOperation, models::NetworkACL>;
 using PutVpcsVpcIDDefaultNetworkACLBadRequest = BadRequest<PutVpcsVpcIDDefaultNetworkACLOperation>;
 using PutVpcsVpcIDDefaultNetworkACLDefault = Default<PutVpcsVpcIDDefaultNetworkACLOperation>;
@@ -89,7 +83,7 @@ using PutVpcsVpcIDDefaultNetworkACLOp =
 // GET /vpcs/{vpc_id}/address_prefixes
 inline constexpr Operation GetVpcsVpcIDAddressPrefixesOperation{"GetVpcsVpcIDAddressPrefixes", "GET",
                                                                 "/vpcs/{vpc_id}/address_prefixes"};
-struct GetVpcsVpcIDAddressPrefixesParams : ParamsOf<VpcIDPath> {};
+using GetVpcsVpcIDAddressPrefixesParams = ParamsOf<VpcIDPath>;
 using GetVpcsVpcIDAddressPrefixesOK =
     OK<GetVpcsVpcIDAddressPrefixesOperation, models::GetVpcsVpcIDAddressPrefixesOKBody>;
 using GetVpcsVpcIDAddressPrefixesNotFound = NotFound<GetVpcsVpcIDAddressPrefixesOperation>;
@@ -102,8 +96,8 @@ using GetVpcsVpcIDAddressPrefixesOp =
 // its media type.
 inline constexpr Operation PostVpcsVpcIDAddressPrefixesOperation{"PostVpcsVpcIDAddressPrefixes", "POST",
                                                                  "/vpcs/{vpc_id}/address_prefixes"};
-struct PostVpcsVpcIDAddressPrefixesParams
-    : ParamsOf<BodyMember<models::PostVpcsVpcIDAddressPrefixesParamsBody>, VpcIDPath> {};
+using PostVpcsVpcIDAddressPrefixesParams =
+    ParamsOf<BodyMember<models::PostVpcsVpcIDAddressPrefixesParamsBody>, VpcIDPath>;
 using PostVpcsVpcIDAddressPrefixesCreated =
     Created<PostVpcsVpcIDAddressPrefixesOperation, models::AddressPoolPrefix>;
 using PostVpcsVpcIDAddressPrefixesBadRequest = BadRequest<PostVpcsVpcIDAddressPrefixesOperation>;
@@ -116,7 +110,7 @@ using PostVpcsVpcIDAddressPrefixesOp =
 // GET /vpcs/{vpc_id}/address_prefixes/{id}
 inline constexpr Operation GetVpcsVpcIDAddressPrefixesIDOperation{"GetVpcsVpcIDAddressPrefixesID", "GET",
                                                                   "/vpcs/{vpc_id}/address_prefixes/{id}"};
-struct GetVpcsVpcIDAddressPrefixesIDParams : ParamsOf<IDPath, VpcIDPath> {};
+using GetVpcsVpcIDAddressPrefixesIDParams = ParamsOf<IDPath, VpcIDPath>;
 using GetVpcsVpcIDAddressPrefixesIDOK = OK<GetVpcsVpcIDAddressPrefixesIDOperation, models::AddressPoolPrefix>;
 using GetVpcsVpcIDAddressPrefixesIDNotFound = NotFound<GetVpcsVpcIDAddressPrefixesIDOperation>;
 using GetVpcsVpcIDAddressPrefixesIDDefault = Default<GetVpcsVpcIDAddressPrefixesIDOperation>;
@@ -127,8 +121,8 @@ using GetVpcsVpcIDAddressPrefixesIDOp =
 // PATCH /vpcs/{vpc_id}/address_prefixes/{id}
 inline constexpr Operation PatchVpcsVpcIDAddressPrefixesIDOperation{"PatchVpcsVpcIDAddressPrefixesID", "PATCH",
                                                                     "/vpcs/{vpc_id}/address_prefixes/{id}"};
-struct PatchVpcsVpcIDAddressPrefixesIDParams
-    : ParamsOf<BodyMember<models::PatchVpcsVpcIDAddressPrefixesIDParamsBody>, IDPath, VpcIDPath> {};
+using PatchVpcsVpcIDAddressPrefixesIDParams =
+    ParamsOf<BodyMember<models::PatchVpcsVpcIDAddressPrefixesIDParamsBody>, IDPath, VpcIDPath>;
 using PatchVpcsVpcIDAddressPrefixesIDOK = OK<PatchVpcsVpcIDAddressPrefixesIDOperation, models::AddressPoolPrefix>;
 using PatchVpcsVpcIDAddressPrefixesIDBadRequest = BadRequest<PatchVpcsVpcIDAddressPrefixesIDOperation>;
 using PatchVpcsVpcIDAddressPrefixesIDNotFound = NotFound<PatchVpcsVpcIDAddressPrefixesIDOperation>;
@@ -142,7 +136,7 @@ using PatchVpcsVpcIDAddressPrefixesIDOp =
 // body, so whatever the answer carries is not read.
 inline constexpr Operation DeleteVpcsVpcIDAddressPrefixesIDOperation{"DeleteVpcsVpcIDAddressPrefixesID", "DELETE",
                                                                      "/vpcs/{vpc_id}/address_prefixes/{id}"};
-struct DeleteVpcsVpcIDAddressPrefixesIDParams : ParamsOf<IDPath, VpcIDPath> {};
+using DeleteVpcsVpcIDAddressPrefixesIDParams = ParamsOf<IDPath, VpcIDPath>;
 using DeleteVpcsVpcIDAddressPrefixesIDNoContent = NoContentEmpty<DeleteVpcsVpcIDAddressPrefixesIDOperation>;
 using DeleteVpcsVpcIDAddressPrefixesIDNotFound = NotFound<DeleteVpcsVpcIDAddressPrefixesIDOperation>;
 using DeleteVpcsVpcIDAddressPrefixesIDDefault = Default<DeleteVpcsVpcIDAddressPrefixesIDOperation>;

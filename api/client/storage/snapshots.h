@@ -1,6 +1,7 @@
 #pragma once
 // The snapshots of one volume: list, read, create, rename and delete.
 
+#include "api/client/param_members.h"
 #include "api/client/runtime.h"
 #include "api/models/plain_list_envelopes.h"
 #include "api/models/volume_snapshot.h"
@@ -12,17 +13,7 @@ namespace models = ::strato::api::models;
 // GET /volumes/{volume_id}/snapshots
 inline constexpr Operation GetVolumesVolumeIDSnapshotsOperation{"GetVolumesVolumeIDSnapshots", "GET",
                                                                 "/volumes/{volume_id}/snapshots"};
-struct GetVolumesVolumeIDSnapshotsParams : Params {
-  std::optional<std::string> ResourceGroupID;
-  std::optional<std::string> Tag;
-  std::string VolumeID;
-  using P = GetVolumesVolumeIDSnapshotsParams;
-  static constexpr auto wire = std::tuple{
-      query("resource_group.id", &P::ResourceGroupID),
-      query("tag", &P::Tag),
-      path("volume_id", &P::VolumeID),
-  };
-};
+using GetVolumesVolumeIDSnapshotsParams = ParamsOf<ResourceGroupQuery, TagQuery, VolumeIDPath>;
 using GetVolumesVolumeIDSnapshotsOK = OK<GetVolumesVolumeIDSnapshotsOperation, models::GetVolumesVolumeIDSnapshotsOKBody>;
 using GetVolumesVolumeIDSnapshotsNotFound = NotFound<GetVolumesVolumeIDSnapshotsOperation>;
 using GetVolumesVolumeIDSnapshotsDefault = Default<GetVolumesVolumeIDSnapshotsOperation>;
@@ -32,12 +23,7 @@ using GetVolumesVolumeIDSnapshotsOp = Op<GetVolumesVolumeIDSnapshotsOperation, G
 // GET /volumes/{volume_id}/snapshots/{id}
 inline constexpr Operation GetVolumesVolumeIDSnapshotsIDOperation{"GetVolumesVolumeIDSnapshotsID", "GET",
                                                                   "/volumes/{volume_id}/snapshots/{id}"};
-struct GetVolumesVolumeIDSnapshotsIDParams : Params {
-  std::string ID;
-  std::string VolumeID;
-  using P = GetVolumesVolumeIDSnapshotsIDParams;
-  static constexpr auto wire = std::tuple{path("id", &P::ID), path("volume_id", &P::VolumeID)};
-};
+using GetVolumesVolumeIDSnapshotsIDParams = ParamsOf<IDPath, VolumeIDPath>;
 using GetVolumesVolumeIDSnapshotsIDOK = OK<GetVolumesVolumeIDSnapshotsIDOperation, models::VolumeSnapshot>;
 using GetVolumesVolumeIDSnapshotsIDNotFound = NotFound<GetVolumesVolumeIDSnapshotsIDOperation>;
 using GetVolumesVolumeIDSnapshotsIDDefault = Default<GetVolumesVolumeIDSnapshotsIDOperation>;
@@ -47,12 +33,8 @@ using GetVolumesVolumeIDSnapshotsIDOp = Op<GetVolumesVolumeIDSnapshotsIDOperatio
 // POST /volumes/{volume_id}/snapshots
 inline constexpr Operation PostVolumesVolumeIDSnapshotsOperation{"PostVolumesVolumeIDSnapshots", "POST",
                                                                  "/volumes/{volume_id}/snapshots", true};
-struct PostVolumesVolumeIDSnapshotsParams : Params {
-  std::optional<models::PostVolumesVolumeIDSnapshotsParamsBody> Body;
-  std::string VolumeID;
-  using P = PostVolumesVolumeIDSnapshotsParams;
-  static constexpr auto wire = std::tuple{body(&P::Body), path("volume_id", &P::VolumeID)};
-};
+using PostVolumesVolumeIDSnapshotsParams =
+    ParamsOf<BodyMember<models::PostVolumesVolumeIDSnapshotsParamsBody>, VolumeIDPath>;
 using PostVolumesVolumeIDSnapshotsCreated = Created<PostVolumesVolumeIDSnapshotsOperation, models::VolumeSnapshot>;
 using PostVolumesVolumeIDSnapshotsBadRequest = BadRequest<PostVolumesVolumeIDSnapshotsOperation>;
 using PostVolumesVolumeIDSnapshotsDefault = Default<PostVolumesVolumeIDSnapshotsOperation>;
@@ -62,13 +44,8 @@ using PostVolumesVolumeIDSnapshotsOp = Op<PostVolumesVolumeIDSnapshotsOperation,
 // PATCH /volumes/{volume_id}/snapshots/{id}
 inline constexpr Operation PatchVolumesVolumeIDSnapshotsIDOperation{"PatchVolumesVolumeIDSnapshotsID", "PATCH",
                                                                     "/volumes/{volume_id}/snapshots/{id}"};
-struct PatchVolumesVolumeIDSnapshotsIDParams : Params {
-  std::optional<models::PatchVolumesVolumeIDSnapshotsIDParamsBody> Body;
-  std::string ID;
-  std::string VolumeID;
-  using P = PatchVolumesVolumeIDSnapshotsIDParams;
-  static constexpr auto wire = std::tuple{body(&P::Body), path("id", &P::ID), path("volume_id", &P::VolumeID)};
-};
+using PatchVolumesVolumeIDSnapshotsIDParams =
+    ParamsOf<BodyMember<models::PatchVolumesVolumeIDSnapshotsIDParamsBody>, IDPath, VolumeIDPath>;
 using PatchVolumesVolumeIDSnapshotsIDOK = OK<PatchVolumesVolumeIDSnapshotsIDOperation, models::VolumeSnapshot>;
 using PatchVolumesVolumeIDSnapshotsIDBadRequest = BadRequest<PatchVolumesVolumeIDSnapshotsIDOperation>;
 using PatchVolumesVolumeIDSnapshotsIDNotFound = NotFound<PatchVolumesVolumeIDSnapshotsIDOperation>;
@@ -80,12 +57,7 @@ using PatchVolumesVolumeIDSnapshotsIDOp =
 // DELETE /volumes/{volume_id}/snapshots/{id}
 inline constexpr Operation DeleteVolumesVolumeIDSnapshotsIDOperation{"DeleteVolumesVolumeIDSnapshotsID", "DELETE",
                                                                      "/volumes/{volume_id}/snapshots/{id}"};
-struct DeleteVolumesVolumeIDSnapshotsIDParams : Params {
-  std::string ID;
-  std::string VolumeID;
-  using P = DeleteVolumesVolumeIDSnapshotsIDParams;
-  static constexpr auto wire = std::tuple{path("id", &P::ID), path("volume_id", &P::VolumeID)};
-};
+using DeleteVolumesVolumeIDSnapshotsIDParams = ParamsOf<IDPath, VolumeIDPath>;
 using DeleteVolumesVolumeIDSnapshotsIDNoContent = NoContent<DeleteVolumesVolumeIDSnapshotsIDOperation>;
 using DeleteVolumesVolumeIDSnapshotsIDNotFound = NotFound<DeleteVolumesVolumeIDSnapshotsIDOperation>;
 using DeleteVolumesVolumeIDSnapshotsIDDefault = Default<DeleteVolumesVolumeIDSnapshotsIDOperation>;
