@@ -183,8 +183,7 @@ std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered) {
     for (const auto& f : registered) {
       if (f.name != row.family) continue;
       bool bound = std::find(f.methods.begin(), f.methods.end(), row.method) != f.methods.end();
-      bool pending = std::find(f.pending.begin(), f.pending.end(), row.method) != f.pending.end();
-      if (bound == pending) out.push_back(row);
+      if (!bound) out.push_back(row);
     }
   }
   return out;

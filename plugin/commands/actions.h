@@ -56,10 +56,6 @@ struct Family {
   std::string name;
   std::vector<std::string> methods;
   std::function<bool(std::string_view method, const cli::Context&, UI&, PluginContext&, Error&)> run;
-  // Methods of the action table that the family does not have yet, while
-  // their commands are being built: their rows keep showing the help. A
-  // method both bound and still listed here is reported by unboundRows.
-  std::vector<std::string> pending;
 };
 
 template <class Handler>
@@ -113,8 +109,7 @@ struct CommandEntry {
 Family commandFamily(std::string name, std::initializer_list<CommandEntry> entries);
 
 // The rows of the action table whose family is registered but has no such
-// method (and does not list it as pending), or has it and still lists it as
-// pending: a misspelt method name would otherwise leave its command on the
+// method: a misspelt method name would otherwise leave its command on the
 // help page.
 std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered);
 

@@ -164,7 +164,7 @@ Error instanceDelete(const Call& call) {
 }
 
 Family instancesFamily() {
-  Family family = commandFamily("Instances", {
+  return commandFamily("Instances", {
                                         {"List", &instanceList},
                                         {"Get", &instanceGet},
                                         {"Create", &instanceCreate},
@@ -194,14 +194,6 @@ Family instancesFamily() {
                                         {"VolAttachmentSet", &instanceVolAttachmentSet},
                                         {"DeleteVolAttachment", &instanceDeleteVolAttachment},
                                     });
-  // The network interface, interface floating IP and volume attachment
-  // commands are built on their own; until they bind, these rows show help.
-  family.pending = {"ListInterfaces",          "GetInterface",           "CreateInterface",
-                    "DeleteInterface",         "InterfaceSet",           "ListInterfaceFloatingIP",
-                    "GetInterfaceFloatingIP",  "AddInterfaceFloatingIP", "RemoveInterfaceFloatingIP",
-                    "ListVolAttachments",      "GetVolAttachment",       "CreateVolAttachment",
-                    "DeleteVolAttachment",     "VolAttachmentSet"};
-  return family;
 }
 
 }  // namespace strato::plugin::commands::compute

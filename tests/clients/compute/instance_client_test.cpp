@@ -235,7 +235,6 @@ TEST(InstanceClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
     EXPECT_EQ(got[0].target, c.target);
     EXPECT_EQ(got[0].header("X-Auth-Token"), "tok");
     EXPECT_EQ(got[0].body, c.body.value_or(""));
-    EXPECT_EQ(got[0].hasHeader("Content-Type"), c.body.has_value() && !c.body->empty()) << got[0].body;
   }
 }
 

@@ -78,8 +78,8 @@ TEST_F(VolumeClientTest, Volumes) {
   check({
       {"list sends only the page size", [](const VolumeClient& c) { return shown(c.List()); },
        Reply{200, R"({"volumes":[{"id":"v-1"},{"id":"v-2"}],"limit":50,"total_count":2})"}, "GET",
-       "/v1/volumes?limit=50", none, R"(ok [{"id":"v-1","created_at":"0001-01-01T00:00:00.000Z"},)"
-                                      R"({"id":"v-2","created_at":"0001-01-01T00:00:00.000Z"}])"},
+       "/v1/volumes?limit=50", none, R"(ok [{"created_at":"0001-01-01T00:00:00.000Z","id":"v-1"},)"
+                                      R"({"created_at":"0001-01-01T00:00:00.000Z","id":"v-2"}])"},
       {"list with every filter",
        [](const VolumeClient& c) { return shown(c.ListWithFilter("t1", "zone-1", "rg1")); },
        Reply{200, R"({"volumes":[]})"}, "GET", "/v1/volumes?limit=50&resource_group.id=rg1&tag=t1&zone.name=zone-1",
@@ -147,7 +147,7 @@ TEST_F(VolumeClientTest, Snapshots) {
        Reply{200, R"({"snapshots":[]})"}, "GET", "/v1/volumes/v-1/snapshots?resource_group.id=rg1&tag=t1", none,
        "ok []"},
       {"list answered 500 without a document",
-       [](const VolumeClient& c) { return shown(c.ListSnapshots("v-1")); }, Reply{500, "boom", "text/plain"}, "GET",
+       [](const VolumeClient& c) { return shown(c.ListSnapshots("v-1")); }, Reply{500, "boom"}, "GET",
        "/v1/volumes/v-1/snapshots", none,
        R"(api {"errors":[{"code":"unexpected_return_value","message":"boom","target":{"name":"500","type":"http_code"}}]})"},
       {"get", [](const VolumeClient& c) { return shown(c.GetSnapshot("v-1", "s-1")); }, Reply{200, kSnapshot}, "GET",

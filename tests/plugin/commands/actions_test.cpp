@@ -221,14 +221,6 @@ TEST(ActionTable, EveryRowOfARegisteredFamilyBinds) {
   auto rows = unboundRows(misspelt);
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front().command, "vpcs");
-  // A pending method is no unbound row until it is bound while still listed.
-  Family pending = commandFamily("Regions", {{"List", nullptr}});
-  pending.pending = {"Get"};
-  EXPECT_TRUE(unboundRows({pending}).empty());
-  pending.pending = {"Get", "List"};
-  rows = unboundRows({pending});
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows.front().command, "regions");
 }
 
 }  // namespace
