@@ -37,7 +37,7 @@ TEST(ImageCommands, EveryCommandLine) {
        .args = {"images", "--json", "--visibility", "private"},
        .answers = {{"GET", "/v1/images", Reply{200, R"({"images":[)" + kImage2 + "]}"}}},
        .requests = {{"GET", "/v1/images?limit=50&visibility=private"}},
-       .out = "[\n    {\n        \"id\": \"i-2\",\n        \"name\": \"custom\",\n        \"status\": \"pending\",\n"
+       .out = "[\n    {\n        \"created_at\": \"0001-01-01T00:00:00.000Z\",\n        \"id\": \"i-2\",\n        \"name\": \"custom\",\n        \"status\": \"pending\",\n"
               "        \"visibility\": \"private\"\n    }\n]"},
       {.name = "images refuses another visibility, untranslated",
        .args = {"images", "--visibility", "shared"},
@@ -88,7 +88,7 @@ TEST(ImageCommands, EveryCommandLine) {
        .args = {"image", "--json", "i-2"},
        .answers = {{"GET", "/v1/images/i-2", Reply{200, kImage2}}},
        .requests = {{"GET", "/v1/images/i-2"}},
-       .out = "{\n    \"id\": \"i-2\",\n    \"name\": \"custom\",\n    \"status\": \"pending\",\n"
+       .out = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"i-2\",\n    \"name\": \"custom\",\n    \"status\": \"pending\",\n"
               "    \"visibility\": \"private\"\n}"},
       {.name = "image without an id", .args = {"image"}, .status = 1, .out = failed("image id is required")},
       {.name = "image refuses a dot segment",

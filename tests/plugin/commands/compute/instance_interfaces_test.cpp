@@ -163,9 +163,9 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
               "ann@example.com...\n" +
               kNicDetail},
       {.name = "instance-network-interface-create with every option",
-       .args = {"instance-network-interface-create", "nic1", "i-1", "sub-1", "-5", "--ipv4", "10.0.0.6", "--ipv6",
-                "fe80::1", "--secondary-addresses", "10.0.0.7,10.0.0.8", "--security-groups", "sg-1, sg-2",
-                "--security-groups", "sg-3", "-g", "rg-9", "--json"},
+       .args = {"instance-network-interface-create", "--ipv4", "10.0.0.6", "--ipv6", "fe80::1",
+                "--secondary-addresses", "10.0.0.7,10.0.0.8", "--security-groups", "sg-1, sg-2", "--security-groups",
+                "sg-3", "-g", "rg-9", "--json", "--", "nic1", "i-1", "sub-1", "-5"},
        .answers = {{"POST", "/v1/instances/i-1/network_interfaces", Reply{201, kBareNic}}},
        .requests = {{"POST", "/v1/instances/i-1/network_interfaces",
                      R"({"name":"nic1","port_speed":-5,"primary_ipv4_address":"10.0.0.6",)"
@@ -178,7 +178,7 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
                 "--json"},
        .answers = {{"POST", "/v1/instances/i-1/network_interfaces", Reply{201, kBareNic}}},
        .requests = {{"POST", "/v1/instances/i-1/network_interfaces",
-                     R"({"name":"nic1","security_groups":[{"id":"sg-1"},{"id":""},{"id":"sg-2"}],)"
+                     R"({"name":"nic1","security_groups":[{"id":"sg-1"},{},{"id":"sg-2"}],)"
                      R"("subnet":{"id":"sub-1"}})"}},
        .out = kBareNicJSON},
       {.name = "instance-network-interface-create with a port speed in words",
@@ -250,18 +250,18 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
        .answers = {{"DELETE", "/v1/instances/i-1/network_interfaces/nic-1", Reply{204, ""}}},
        .requests = {{"DELETE", "/v1/instances/i-1/network_interfaces/nic-1"}},
        .input = "Y\n",
-       .out = "This will delete network interface nic-1 and cannot be undone. Continue?> \n" +
+       .out = "This will delete network interface nic-1 and cannot be undone. Continue?> Y\n" +
               underAccount("Deleting network interface nic-1 from instance i-1") +
               "OK\nNetwork interface nic-1 is deleted.\n"},
       {.name = "instance-network-interface-delete declined",
        .args = {"instance-network-interface-delete", "i-1", "nic-1"},
        .input = "no\n",
-       .out = "This will delete network interface nic-1 and cannot be undone. Continue?> \nAborted.\n"},
+       .out = "This will delete network interface nic-1 and cannot be undone. Continue?> no\nAborted.\n"},
       {.name = "instance-network-interface-delete with another answer",
        .args = {"instance-network-interface-delete", "i-1", "nic-1"},
        .input = "later\n",
        .status = 1,
-       .out = "This will delete network interface nic-1 and cannot be undone. Continue?> \n",
+       .out = "This will delete network interface nic-1 and cannot be undone. Continue?> later\n",
        .err = "input must be 'y', 'n', 'yes' or 'no'\n"},
       {.name = "instance-network-interface-delete answered with the API error document",
        .args = {"instance-network-interface-delete", "i-1", "nic-9", "--force"},
@@ -351,7 +351,7 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
        .answers = {{"DELETE", kFips + "/169.1.1.1", Reply{204, ""}}},
        .requests = {{"DELETE", kFips + "/169.1.1.1"}},
        .input = "y\n",
-       .out = "This will delete floatingip 169.1.1.1 and cannot be undone. Continue?> \n" +
+       .out = "This will delete floatingip 169.1.1.1 and cannot be undone. Continue?> y\n" +
               underAccount("Deleting floatingip 169.1.1.1 from instance i-1") +
               "OK\nFloatingip 169.1.1.1 is deleted.\n"},
       {.name = "instance-network-interface-floating-ip-remove declined",
@@ -362,7 +362,7 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
        .args = {"instance-network-interface-floating-ip-remove", "i-1", "nic-1", "169.1.1.1"},
        .input = "sure\n",
        .status = 1,
-       .out = "This will delete floatingip 169.1.1.1 and cannot be undone. Continue?> \n",
+       .out = "This will delete floatingip 169.1.1.1 and cannot be undone. Continue?> sure\n",
        .err = "input must be 'y', 'n', 'yes' or 'no'\n"},
       {.name = "instance-network-interface-floating-ip-remove answered with the API error document",
        .args = {"instance-network-interface-floating-ip-remove", "i-1", "nic-1", "169.1.1.9", "--force"},

@@ -181,12 +181,12 @@ TEST(InstanceVolumeAttachmentCommands, EveryCommand) {
        .answers = {{"DELETE", "/v1/instances/i-1/volume_attachments/va-1", Reply{204, ""}}},
        .requests = {{"DELETE", "/v1/instances/i-1/volume_attachments/va-1"}},
        .input = "yes\n",
-       .out = "This will delete Vdisk va-1 and cannot be undone. Continue?> \n" +
+       .out = "This will delete Vdisk va-1 and cannot be undone. Continue?> yes\n" +
               underAccount("Deleting Vdisk va-1 from instance i-1") + "OK\nvdisk va-1 is deleted.\n"},
       {.name = "instance-volume-attachment-delete declined",
        .args = {"instance-volume-attachment-delete", "i-1", "va-1"},
        .input = "n\n",
-       .out = "This will delete Vdisk va-1 and cannot be undone. Continue?> \nAborted.\n"},
+       .out = "This will delete Vdisk va-1 and cannot be undone. Continue?> n\nAborted.\n"},
       {.name = "instance-volume-attachment-delete with an empty answer",
        .args = {"instance-volume-attachment-delete", "i-1", "va-1"},
        .input = "\n",
@@ -195,7 +195,7 @@ TEST(InstanceVolumeAttachmentCommands, EveryCommand) {
        .args = {"instance-volume-attachment-delete", "i-1", "va-1"},
        .input = "maybe\n",
        .status = 1,
-       .out = "This will delete Vdisk va-1 and cannot be undone. Continue?> \n",
+       .out = "This will delete Vdisk va-1 and cannot be undone. Continue?> maybe\n",
        .err = "input must be 'y', 'n', 'yes' or 'no'\n"},
       {.name = "instance-volume-attachment-delete answered with the API error document",
        .args = {"instance-volume-attachment-delete", "i-1", "va-9", "--force"},

@@ -46,7 +46,7 @@ std::string keyDetail() {
 }
 
 const std::string kSmallKeyJSON = R"({"id":"k-3","length":2048,"name":"small","type":"rsa"})";
-const std::string kSmallKeyOut = "{\n    \"id\": \"k-3\",\n    \"length\": 2048,\n    \"name\": \"small\",\n    \"type\": \"rsa\"\n}";
+const std::string kSmallKeyOut = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-3\",\n    \"length\": 2048,\n    \"name\": \"small\",\n    \"type\": \"rsa\"\n}";
 
 TEST(KeyCommands, EveryCommandLine) {
   CommandWorld world;
@@ -80,7 +80,7 @@ TEST(KeyCommands, EveryCommandLine) {
        .args = {"keys", "--json"},
        .answers = {{"GET", "/v1/keys", Reply{200, R"({"keys":[)" + kSmallKeyJSON + "]}"}}},
        .requests = {{"GET", "/v1/keys?limit=50"}},
-       .out = "[\n    {\n        \"id\": \"k-3\",\n        \"length\": 2048,\n        \"name\": \"small\",\n"
+       .out = "[\n    {\n        \"created_at\": \"0001-01-01T00:00:00.000Z\",\n        \"id\": \"k-3\",\n        \"length\": 2048,\n        \"name\": \"small\",\n"
               "        \"type\": \"rsa\"\n    }\n]"},
       {.name = "keys reports an API error document with status 2",
        .args = {"keys"},
@@ -195,15 +195,15 @@ TEST(KeyCommands, EveryCommandLine) {
        .requests = {{"DELETE", "/v1/keys/nope"}},
        .status = 1,
        .out = "Deleting key nope" + kUnderAccount +
-              failed("[DELETE /keys/{id}][404] deleteKeysIdNotFound  &{Errors:[{Code:not_found Message:Key not "
-                     "found MoreInfo:https://docs/keys Target:{Name:id Type:parameter}}] Trace:t-9}")},
+              failed("[DELETE /keys/{id}][404] deleteKeysIdNotFound  &{Errors:[&{Code:not_found Message:Key not "
+                     "found MoreInfo:https://docs/keys Target:&{Name:id Type:parameter}}] Trace:t-9}")},
       {.name = "key-delete refused with another status",
        .args = {"key-delete", "-f", "busy"},
        .answers = {{"DELETE", "/v1/keys/busy", Reply{409, R"({"errors":[{"code":"in_use","message":"Key in use"}]})"}}},
        .requests = {{"DELETE", "/v1/keys/busy"}},
        .status = 1,
        .out = "Deleting key busy" + kUnderAccount +
-              failed("[DELETE /keys/{id}][409] DeleteKeysID default  &{Errors:[{Code:in_use Message:Key in use "
+              failed("[DELETE /keys/{id}][409] DeleteKeysID default  &{Errors:[&{Code:in_use Message:Key in use "
                      "MoreInfo: Target:<nil>}] Trace:}")},
       {.name = "key-delete without an id", .args = {"key-delete"}, .status = 1, .out = failed("key id is required")},
 
