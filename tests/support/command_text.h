@@ -24,17 +24,33 @@ inline const std::string kUnderAccount = " under account acme as user ann@exampl
 // "FAILED" and a message, as FailWithError reports it.
 inline std::string failed(const std::string& message) { return "FAILED\n" + message + "\n\n"; }
 
+// A progress line: its head, then the tail of kUnderAccount.
+inline std::string underAccount(const std::string& head) { return head + kUnderAccount; }
+
+// What the operation engine answers for a "." or ".." path value: refused
+// before any request.
+inline std::string dotRefusal(const std::string& parameter, const std::string& value) {
+  return failed("invalid value for path parameter \"" + parameter + "\": \"" + value + "\" cannot name a resource");
+}
+
+// A deletion refusing "." or ".." before its question.
+inline std::string dotRefused(const std::string& id) {
+  return failed("Invalid identifier " + id + ": \".\" and \"..\" do not name a resource");
+}
+
 inline std::string table(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
     for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
   }
+  // The heading line sets the number of columns: a cell beyond it is not padded.
+  const std::size_t columns = rows.empty() ? 0 : rows.front().size();
   std::string out;
   for (const auto& row : rows) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       out += row[i];
-      if (i + 1 < row.size()) out.append(widths[i] - row[i].size(), ' ');
+      if (i + 1 < columns) out.append(widths[i] - row[i].size(), ' ');
       out += "   ";
     }
     out += '\n';

@@ -48,7 +48,6 @@ Error list(const Call& invocation) {
 Error get(const Call& invocation) {
   static const Command<NetworkAclClient, ACL> command{
       .args = {1, msg::kAclIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kAclGetProgress, {{"NetworkID", arg(0)}}},
       .call = [](NetworkAclClient& c, const Call& in) { return c.Get(in.arg(0)); },
       .print = printNetworkACL,
@@ -78,7 +77,6 @@ Error create(const Call& invocation) {
 Error remove(const Call& invocation) {
   static const Command<NetworkAclClient, Nothing> command{
       .args = {1, msg::kAclIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kAclDeleteProgress, {{"NetworkACLID", coloredArg(0)}}},
       .alwaysProgress = true,
       .confirm = {msg::kAclDeleteQuestion, {{"NetworkACLID", arg(0)}}},
@@ -94,7 +92,7 @@ Error set(const Call& invocation) {
       .check =
           [](const Call& in) {
             if (in.c.String("name").empty()) return frame::fail(in, msg::kPassAtLeastOneFlag);
-            return refuseDotIDs(in, {0});
+            return Error();
           },
       .progress = {msg::kAclUpdateProgress, {{"NetworkACLID", arg(0)}}},
       .call = [](NetworkAclClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
@@ -106,7 +104,6 @@ Error set(const Call& invocation) {
 Error listRules(const Call& invocation) {
   static const Command<NetworkAclClient, Rules> command{
       .args = {1, msg::kAclIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kAclRulesProgress, {{"NetworkACLID", coloredArg(0)}}},
       .call = [](NetworkAclClient& c, const Call& in) { return c.ListRules(in.arg(0)); },
       .print = [](const Call& in, const Rules& rules) { printNetworkACLRules(in, rules); },
@@ -117,7 +114,6 @@ Error listRules(const Call& invocation) {
 Error getRule(const Call& invocation) {
   static const Command<NetworkAclClient, models::NetworkACLRule> command{
       .args = {2, msg::kAclRuleIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kAclRuleProgress, {{"RuleID", coloredArg(1)}, {"NetworkACLID", coloredArg(0)}}},
       .call = [](NetworkAclClient& c, const Call& in) { return c.GetRule(in.arg(0), in.arg(1)); },
       .print = printNetworkACLRule,
@@ -138,7 +134,7 @@ Error createRule(const Call& invocation) {
             if (!oneOf(lowerCase(in.arg(6)), {"all", "icmp", "tcp", "udp"})) {
               return frame::fail(in, msg::kRuleInvalidProtocol);
             }
-            return refuseDotIDs(in, {1});
+            return Error();
           },
       .progress = {msg::kAclRuleAddProgress, {{"RuleID", coloredArg(0)}, {"NetworkACLID", coloredArg(1)}}},
       .call =
@@ -157,7 +153,6 @@ Error createRule(const Call& invocation) {
 Error deleteRule(const Call& invocation) {
   static const Command<NetworkAclClient, Nothing> command{
       .args = {2, msg::kAclRuleIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kAclRuleDeleteProgress, {{"RuleID", coloredArg(1)}, {"NetworkACLID", coloredArg(0)}}},
       .alwaysProgress = true,
       .confirm = {msg::kAclRuleDeleteQuestion, {{"RuleID", arg(1)}}},
@@ -182,7 +177,7 @@ Error setRule(const Call& invocation) {
             if (!oneOf(lowerCase(in.c.String("protocol")), {"", "all", "icmp", "tcp", "udp"})) {
               return frame::fail(in, msg::kRuleInvalidProtocol);
             }
-            return refuseDotIDs(in, {0, 1});
+            return Error();
           },
       .progress = {msg::kAclRuleUpdateProgress, {{"RuleID", coloredArg(1)}, {"NetworkACLID", coloredArg(0)}}},
       .call =

@@ -31,16 +31,6 @@ RuleNumberOptions givenRuleOptions(const Call& in) {
   return {givenInt(in, "icmp-type"), givenInt(in, "icmp-code"), givenInt(in, "port-min"), givenInt(in, "port-max")};
 }
 
-Error refuseDotIDs(const Call& in, std::initializer_list<std::size_t> positions) {
-  for (std::size_t i : positions) {
-    std::string id = in.arg(i);
-    if (id == "." || id == "..") {
-      return utils::FailWithError(i18n::T(i18n::msg::kNetworkDotIdentifier, {{"ID", id}}), in.ui);
-    }
-  }
-  return nullptr;
-}
-
 void printTitleRow(const Call& in, std::string_view heading) {
   auto table = in.ui.Table({i18n::T(""), i18n::T("")});
   table->Add({i18n::T(heading), ""});

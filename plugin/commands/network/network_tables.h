@@ -56,9 +56,6 @@ std::string countCell(const List& list) {
   return list.empty() ? std::string("-") : utils::Itoa(static_cast<std::int64_t>(list.size()));
 }
 
-// Refuses positional arguments that go into a request path as "." or ".."
-// (they would name no resource): "FAILED" and the message, status 1.
-Error refuseDotIDs(const Call& in, std::initializer_list<std::size_t> positions);
 
 // A detail table of one title row with an empty value ("Rules", "Subnets").
 void printTitleRow(const Call& in, std::string_view heading);

@@ -44,7 +44,6 @@ Error list(const Call& invocation) {
 Error get(const Call& invocation) {
   static const Command<SecurityGroupClient, Group> command{
       .args = {1, msg::kSgIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kSgGetProgress, {{"SecurityGroupID", arg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.Get(in.arg(0)); },
       .print = printSecurityGroup,
@@ -73,7 +72,6 @@ Error create(const Call& invocation) {
 Error remove(const Call& invocation) {
   static const Command<SecurityGroupClient, Nothing> command{
       .args = {1, msg::kSgIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kSgDeleteProgress, {{"SecurityGroupID", coloredArg(0)}}},
       .alwaysProgress = true,
       .confirm = {msg::kSgDeleteQuestion, {{"SecurityGroupID", arg(0)}}},
@@ -89,7 +87,7 @@ Error set(const Call& invocation) {
       .check =
           [](const Call& in) {
             if (in.c.String("name").empty()) return frame::fail(in, msg::kPassAtLeastOneFlag);
-            return refuseDotIDs(in, {0});
+            return Error();
           },
       .progress = {msg::kSgUpdateProgress, {{"SecurityGroupID", arg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
@@ -101,7 +99,6 @@ Error set(const Call& invocation) {
 Error listRules(const Call& invocation) {
   static const Command<SecurityGroupClient, Rules> command{
       .args = {1, msg::kSgIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kSgRulesProgress, {{"SecurityGroupID", coloredArg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.ListRules(in.arg(0)); },
       .print = [](const Call& in, const Rules& rules) { printSecurityGroupRules(in, rules); },
@@ -112,7 +109,6 @@ Error listRules(const Call& invocation) {
 Error getRule(const Call& invocation) {
   static const Command<SecurityGroupClient, Rule> command{
       .args = {2, msg::kSgRuleIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kSgRuleProgress, {{"RuleID", arg(1)}, {"SecurityGroupRuleID", arg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.GetRule(in.arg(0), in.arg(1)); },
       .print = printSecurityGroupRule,
@@ -137,7 +133,7 @@ Error createRule(const Call& invocation) {
               if (!in.c.String(name).empty()) ++remotes;
             }
             if (remotes > 1) return frame::fail(in, msg::kSgInvalidRemote);
-            return refuseDotIDs(in, {0});
+            return Error();
           },
       .progress = {msg::kSgRuleAddProgress, {{"SecurityGroupID", arg(0)}}},
       .call =
@@ -156,7 +152,6 @@ Error createRule(const Call& invocation) {
 Error deleteRule(const Call& invocation) {
   static const Command<SecurityGroupClient, Nothing> command{
       .args = {2, msg::kSgRuleIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kSgRuleDeleteProgress, {{"RuleID", arg(1)}, {"SecurityGroupID", arg(0)}}},
       .alwaysProgress = true,
       .confirm = {msg::kSgRuleDeleteQuestion, {{"SecurityGroupRuleID", arg(1)}}},
@@ -169,7 +164,6 @@ Error deleteRule(const Call& invocation) {
 Error listNics(const Call& invocation) {
   static const Command<SecurityGroupClient, Nics> command{
       .args = {1, msg::kSgIDRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0}); },
       .progress = {msg::kSgNicsProgress, {{"SecurityGroupID", coloredArg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.ListNetworkInterfaces(in.arg(0)); },
       .print = [](const Call& in, const Nics& nics) { PrintInterfaces(in, nics); },
@@ -180,7 +174,6 @@ Error listNics(const Call& invocation) {
 Error getNic(const Call& invocation) {
   static const Command<SecurityGroupClient, Nic> command{
       .args = {2, msg::kSgNicIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kSgNicProgress,
                    {{"SecurityGroupInterfaceID", coloredArg(1)}, {"SecurityGroupID", coloredArg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.GetNetworkInterface(in.arg(0), in.arg(1)); },
@@ -192,7 +185,6 @@ Error getNic(const Call& invocation) {
 Error createNic(const Call& invocation) {
   static const Command<SecurityGroupClient, Nic> command{
       .args = {2, msg::kSgNicIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kSgNicAddProgress, {{"SecurityGroupInterfaceID", arg(1)}, {"PublicGatewayID", arg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.AddNetworkInterface(in.arg(0), in.arg(1)); },
       .print = PrintInterface,
@@ -203,7 +195,6 @@ Error createNic(const Call& invocation) {
 Error deleteNic(const Call& invocation) {
   static const Command<SecurityGroupClient, Nothing> command{
       .args = {2, msg::kSgNicIDsRequired},
-      .check = [](const Call& in) { return refuseDotIDs(in, {0, 1}); },
       .progress = {msg::kSgNicRemoveProgress, {{"SecurityGroupInterfaceID", arg(1)}, {"SecurityGroupID", arg(0)}}},
       .alwaysProgress = true,
       .confirm = {msg::kSgNicRemoveQuestion, {{"SecurityGroupInterfaceID", arg(1)}}},

@@ -5,6 +5,7 @@
 
 #include "tests/plugin/commands/network/records.h"
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato::test::compute {
 namespace {
@@ -373,7 +374,7 @@ TEST(InstanceInterfaceCommands, EveryCommand) {
       {.name = "instance-network-interface-floating-ip-remove of address .. is refused before any request",
        .args = {"instance-network-interface-floating-ip-remove", "i-1", "nic-1", "..", "-f"},
        .status = 1,
-       .out = underAccount("Deleting floatingip .. from instance i-1") + dotRefusal("address", "..")},
+       .out = dotRefused("..")},
       {.name = "instance-network-interface-floating-ip-remove with two arguments",
        .args = {"instance-network-interface-floating-ip-remove", "i-1", "nic-1", "-f"},
        .status = 1,

@@ -4,6 +4,7 @@
 
 #include "tests/plugin/commands/network/tables.h"
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato::test {
 namespace {
@@ -128,7 +129,7 @@ TEST(NetworkACLCommands, EveryCommand) {
       {.name = "show: a dot-dot id is refused before any request",
        .args = {"network-acl", ".."},
        .status = 1,
-       .out = failed("Invalid identifier ..: \".\" and \"..\" do not name a resource")},
+       .out = underAccount("Getting network acl ..") + dotRefusal("id", "..")},
       {.name = "show: an API error document",
        .args = {"network-acl", "acl-9"},
        .answers = {{"GET", "/v1/network_acls/acl-9", Reply{404, kNotFound}}},
@@ -191,7 +192,7 @@ TEST(NetworkACLCommands, EveryCommand) {
       {.name = "delete: a dot id is refused before the question",
        .args = {"network-acl-delete", "."},
        .status = 1,
-       .out = failed("Invalid identifier .: \".\" and \"..\" do not name a resource")},
+       .out = dotRefused(".")},
 
       // network-acl-rules
       {.name = "rules: ingress and egress tables",

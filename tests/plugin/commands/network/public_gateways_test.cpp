@@ -4,6 +4,7 @@
 
 #include "tests/plugin/commands/network/records.h"
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato::test::network {
 namespace {
@@ -146,7 +147,7 @@ TEST(PublicGatewayCommands, EveryCommand) {
       {.name = "public-gateway-delete .. is refused before any request",
        .args = {"public-gateway-delete", "..", "-f"},
        .status = 1,
-       .out = underAccount("Deleting public gateway ..") + dotRefusal("id", "..")},
+       .out = dotRefused("..")},
       {.name = "public-gateway-update renames",
        .args = {"public-gateway-update", "g-2", "--name", "edge", "--json"},
        .answers = {{"PATCH", "/v1/public_gateways/g-2", Reply{200, kBareGateway}}},

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "tests/support/command_text.h"
+
 namespace strato::test::network {
 
 // Far enough back that the relative time reads the same on any day.
 #define STRATO_LONG_AGO "1980-01-02T03:04:05.000Z"
 
-// The progress line's tail for the test world's account and user.
-inline std::string underAccount(const std::string& head) {
-  return head + " under account acme as user ann@example.com...\n";
-}
+using ::strato::test::dotRefusal;
+using ::strato::test::underAccount;
 
 // An API error document with one item, answered with status 404.
 inline const std::string kNotFoundDocument =
@@ -30,9 +30,5 @@ inline const std::string kNotFoundTable =
     "               \n"
     "Trace ID    t-1   \n";
 
-// What a "." or ".." identifier gets: refused before any request.
-inline std::string dotRefusal(const std::string& parameter, const std::string& value) {
-  return "FAILED\ninvalid value for path parameter \"" + parameter + "\": \"" + value + "\" cannot name a resource\n\n";
-}
 
 }  // namespace strato::test::network

@@ -4,6 +4,7 @@
 
 #include "tests/plugin/commands/network/tables.h"
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato::test {
 namespace {
@@ -131,7 +132,7 @@ TEST(SecurityGroupCommands, EveryCommand) {
       {.name = "show: a dot id",
        .args = {"security-group", "."},
        .status = 1,
-       .out = failed("Invalid identifier .: \".\" and \"..\" do not name a resource")},
+       .out = underAccount("Getting security group .") + dotRefusal("id", ".")},
 
       // security-group-create
       {.name = "create: name, VPC and the targeted resource group",
@@ -299,7 +300,7 @@ TEST(SecurityGroupCommands, EveryCommand) {
       {.name = "nic-add: a dot-dot interface id",
        .args = {"security-group-network-interface-add", "sg-1", ".."},
        .status = 1,
-       .out = failed("Invalid identifier ..: \".\" and \"..\" do not name a resource")},
+       .out = underAccount("Creating Network Interface .. for PublicGateway sg-1") + dotRefusal("id", "..")},
 
       // security-group-network-interface-remove
       {.name = "nic-remove: forced",

@@ -14,6 +14,7 @@
 #include "api/models/date_time.h"
 #include "tests/plugin/commands/in_process.h"
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato::plugin::commands::storage {
 namespace {
@@ -345,7 +346,7 @@ TEST_F(VolumeCommands, VolumeDeleteAndUpdate) {
       {.name = "delete: a dot segment",
        .args = {"volume-delete", "-f", "."},
        .status = 1,
-       .out = "Deleting volume . " + kWho + "FAILED\ninvalid value for path parameter \"id\": \".\" cannot name a resource\n\n"},
+       .out = test::dotRefused(".")},
       {.name = "delete: no argument", .args = {"volume-delete", "-f"}, .status = 1, .out = "FAILED\nvolume id is required\n\n"},
       {.name = "update with nothing sends {} and prints the volume",
        .args = {"volume-update", "v-1"},
@@ -455,7 +456,7 @@ TEST_F(VolumeCommands, Snapshots) {
       {.name = "snapshot-delete: a dot volume",
        .args = {"snapshot-delete", ".", "s-1", "--force"},
        .status = 1,
-       .out = "Deleting snapshot s-1 " + kWho + "FAILED\ninvalid value for path parameter \"volume_id\": \".\" cannot name a resource\n\n"},
+       .out = test::dotRefused(".")},
       {.name = "snapshot-delete: one argument", .args = {"snapshot-delete", "v-1", "-f"}, .status = 1, .out = ids},
       {.name = "snapshot-update: renames",
        .args = {"snapshot-update", "v-1", "s-1", "--name", "snap-9"},
