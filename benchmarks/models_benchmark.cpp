@@ -64,7 +64,7 @@ void BM_Validate(benchmark::State& state) {
   models::GetInstancesOKBody body;
   (void)models::fromJSON(body, answer());
   for (auto _ : state) {
-    auto e = body.Instances.Validate();
+    auto e = body.Instances->Validate();
     benchmark::DoNotOptimize(e);
   }
 }

@@ -96,7 +96,7 @@ void BM_InstanceListDecode(benchmark::State& state) {
   client::Consumer consumer = &client::Runtime::decodeJSON;
   for (auto _ : state) {
     auto result = compute::GetInstancesOp::read(response, consumer);
-    if (result.second || result.first->Payload->Instances.size() != 50) state.SkipWithError("decode failed");
+    if (result.second || !result.first->Payload->Instances || result.first->Payload->Instances->size() != 50) state.SkipWithError("decode failed");
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
@@ -110,7 +110,7 @@ void BM_InstanceListRoundTrip(benchmark::State& state) {
   auto a = auth();
   for (auto _ : state) {
     auto result = compute.GetInstances(p, a);
-    if (result.second || result.first->Payload->Instances.size() != 50) state.SkipWithError("round trip failed");
+    if (result.second || !result.first->Payload->Instances || result.first->Payload->Instances->size() != 50) state.SkipWithError("round trip failed");
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(answer().size()));
