@@ -48,10 +48,13 @@ bool pathExists(const std::string& path);
 // Writes bytes to path so that readers see either the old content or the new
 // one, never a part: the bytes go to a temporary file in the same directory,
 // which is flushed to disk and then renamed over the target. A new file gets
-// the given mode; an existing file keeps its own. A symbolic link is written
-// through to the file it names. With replaceExisting false, a path that
-// already exists is left untouched and the result is an "open" FileError with
-// EEXIST. The temporary file never outlives the call.
+// the given mode; an existing file keeps its own, and its owner and group
+// where the process may set them. A symbolic link is written through to the
+// file it names. With replaceExisting false, a path that already exists is
+// left untouched and the result is an "open" FileError with EEXIST. The
+// temporary file (".<name>.tmp-XXXXXX", locked while the save runs) never
+// outlives the call; those that killed saves of the same file left behind
+// are removed.
 Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                           bool replaceExisting = true);
 

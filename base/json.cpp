@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -174,10 +175,58 @@ std::vector<bool> negativeZeroIntegers(std::string_view text) {
   return marks;
 }
 
+// "line L, column C" of the byte before position (the parser reports how
+// many bytes it had read when it failed), both counted from 1.
+std::string lineAndColumn(std::string_view text, std::size_t position) {
+  std::size_t end = std::min(position, text.size());
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n' && i + 1 < end) {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  std::size_t column = end > lineStart ? end - lineStart : 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// What is wrong with a text, told without quoting it: the parser's own
+// message ends its syntax errors with "; last read: '<the text read>'", and
+// its number errors quote the number, and the text may be a secret (a
+// configuration file holds tokens). Only the kind of fault and its place
+// are kept.
+std::string describeParseError(std::string_view text, std::size_t position, const nlohmann::detail::exception& ex) {
+  std::string where = lineAndColumn(text, position);
+  std::string what = ex.what();
+  if (ex.id == 406 || ex.id == 407) return "number out of range at " + where;  // a number the parser cannot hold
+  if (ex.id != 101) return "invalid JSON at " + where;
+  // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing value - ..."
+  if (auto colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+  std::string expected;
+  static constexpr std::string_view kExpected = "; expected ";
+  static constexpr std::string_view kTokenNames[] = {
+      "<uninitialized>", "true literal", "false literal", "null literal", "string literal", "number literal",
+      "'['", "'{'", "']'", "'}'", "':'", "','", "<parse error>", "end of input", "'[', '{', or a literal",
+      "unknown token"};
+  for (std::string_view name : kTokenNames) {
+    std::string tail = std::string(kExpected) + std::string(name);
+    if (what.size() >= tail.size() && what.compare(what.size() - tail.size(), tail.size(), tail) == 0) {
+      expected = tail;
+      what.erase(what.size() - tail.size());
+      break;
+    }
+  }
+  if (auto read = what.find("; last read: "); read != std::string::npos) what.erase(read);
+  static constexpr std::string_view kSyntax = "syntax error ";
+  if (what.starts_with(kSyntax)) what.erase(0, kSyntax.size());
+  return "syntax error at " + where + " " + what + expected;
+}
+
 class Builder final : public Sax {
  public:
-  explicit Builder(int maxDepth, std::vector<bool> negativeZeros = {})
-      : maxDepth_(maxDepth), negativeZeros_(std::move(negativeZeros)) {}
+  Builder(std::string_view text, int maxDepth, std::vector<bool> negativeZeros = {})
+      : text_(text), maxDepth_(maxDepth), negativeZeros_(std::move(negativeZeros)) {}
 
   bool null() override { return put(Value()); }
   bool boolean(bool b) override { return put(Value::boolean(b)); }
@@ -197,14 +246,7 @@ class Builder final : public Sax {
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-    if (error_.empty()) {
-      error_ = ex.what();
-      // Strip the library's "[json.exception.parse_error.101] " tag.
-      if (auto pos = error_.find("] "); pos != std::string::npos && error_.starts_with("[json.")) {
-        error_.erase(0, pos + 2);
-      }
-      (void)position;
-    }
+    if (error_.empty()) error_ = describeParseError(text_, position, ex);
     return false;
   }
 
@@ -256,6 +298,7 @@ class Builder final : public Sax {
     return true;
   }
 
+  std::string_view text_;
   int maxDepth_;
   Value root_;
   std::vector<Value*> stack_;
@@ -300,13 +343,17 @@ std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
   std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
   std::string_view text = repaired ? std::string_view(*repaired) : input;
-  Builder b(options.maxDepth,
+  Builder b(text, options.maxDepth,
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});
   bool ok = false;
   try {
-    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json, true, false);
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &b, nlohmann::json::input_format_t::json,
+                                      !options.firstValueOnly, false);
+  } catch (const nlohmann::json::exception&) {
+    // The library's own messages may quote the text.
+    if (error) *error = "invalid JSON";
+    return std::nullopt;
   } catch (const std::exception& e) {
-    ok = false;
     if (error) *error = e.what();
     return std::nullopt;
   }
@@ -377,21 +424,36 @@ const char* shortEscape(unsigned char c) {
   }
 }
 
+namespace {
+
+// Per byte, whether a quoted text copies it as it is: ASCII other than control
+// characters, '"' and '\\', and with HTML escaping also other than '<', '>'
+// and '&'. Index 1 is the table with HTML escaping.
+constexpr auto kPlainBytes = [] {
+  std::array<std::array<bool, 256>, 2> t{};
+  for (int b = 0x20; b < 0x80; ++b) {
+    t[0][b] = b != '"' && b != '\\';
+    t[1][b] = t[0][b] && b != '<' && b != '>' && b != '&';
+  }
+  return t;
+}();
+
+}  // namespace
+
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
   out.push_back('"');
+  const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
   std::size_t start = 0;
   std::size_t i = 0;
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
   while (i < s.size()) {
+    // Runs of plain bytes, the common case, are copied in one piece.
+    while (i < s.size() && plain[static_cast<unsigned char>(s[i])]) ++i;
+    if (i == s.size()) break;
     auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
-      bool plain = b >= 0x20 && b != '"' && b != '\\' && !(escapeHTML && (b == '<' || b == '>' || b == '&'));
-      if (plain) {
-        ++i;
-        continue;
-      }
       flush(i);
       if (const char* esc = shortEscape(b)) {
         out += esc;

@@ -73,9 +73,13 @@ class Value {
 struct ParseOptions {
   // Deeper nesting than this fails the parse instead of exhausting the stack.
   int maxDepth = 512;
+  // Reads the first JSON value and ignores whatever text follows it, as a
+  // stream decoder does.
+  bool firstValueOnly = false;
 };
 
-// Parses exactly one JSON text (surrounding white space allowed). A byte that
+// Parses exactly one JSON text (surrounding white space allowed), or with
+// firstValueOnly the first value of the text. A byte that
 // is not part of valid UTF-8 reads as U+FFFD. On failure
 // returns nullopt and, when error is given, a description of what is wrong.
 std::optional<Value> parse(std::string_view text, std::string* error = nullptr, ParseOptions options = {});

@@ -7,33 +7,14 @@
 #include <string>
 
 #include "api/models/get_instances_okbody.h"
+#include "benchmarks/instance_answer.h"
 
 namespace models = strato::api::models;
 
 namespace {
 
-std::string reference(const std::string& kind, int i) {
-  std::string id = "0717-" + std::to_string(100000 + i) + "-4b7a-9c1e-" + kind;
-  return R"({"crn":"crn:v1:bluemix:public:is:us-south:a/123456::)" + kind + ":" + id + R"(","href":"https://us-south.iaas.example.com/v1/)" +
-         kind + "s/" + id + R"(","id":")" + id + R"(","name":")" + kind + "-" + std::to_string(i) + R"("})";
-}
-
 const std::string& answer() {
-  static const std::string text = [] {
-    std::string s = R"({"first":{"href":"https://us-south.iaas.example.com/v1/instances?limit=5000"},"instances":[)";
-    for (int i = 0; i < 5000; ++i) {
-      if (i) s += ',';
-      s += R"({"boot_volume_attachment":)" + reference("volume-attachment", i) +
-           R"(,"cpu":{"architecture":"amd64","cores":4,"frequency":2000},"created_at":"2019-01-29T14:58:51.123456Z","crn":"crn:v1:bluemix:public:is:us-south:a/123456::instance:)" +
-           std::to_string(i) + R"(","flavor":)" + reference("flavor", i) + R"(,"generation":"gt","href":"https://us-south.iaas.example.com/v1/instances/)" +
-           std::to_string(i) + R"(","id":"7d7b1e28-)" + std::to_string(i) + R"(","image":)" + reference("image", i) +
-           R"(,"memory":8192,"name":"my-instance-)" + std::to_string(i) + R"(","network_interfaces":[)" + reference("network-interface", i) + "," +
-           reference("network-interface", i + 1) + R"(],"profile":)" + reference("profile", i) +
-           R"(,"status":"running","tags":["env:prod","team:<core>"],"type":"virtual","vpc":)" + reference("vpc", i) + "}";
-    }
-    s += R"(],"limit":50,"next":{"href":"https://us-south.iaas.example.com/v1/instances?start=x"},"total_count":5000})";
-    return s;
-  }();
+  static const std::string text = strato::bench::instanceListAnswer(5000);
   return text;
 }
 
@@ -83,7 +64,7 @@ void BM_Validate(benchmark::State& state) {
   models::GetInstancesOKBody body;
   (void)models::fromJSON(body, answer());
   for (auto _ : state) {
-    auto e = body.Instances.Validate();
+    auto e = body.Instances->Validate();
     benchmark::DoNotOptimize(e);
   }
 }

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Start-up cost of one command process. The host starts the plug-in once per
 # command (and with "SendMetadata" to read its metadata), so start-up is paid
-# every time. This times whole-process runs of "stratoline SendMetadata" and
-# "stratoline --help" against a trivial C++ program built with the same
-# compiler and flags, and prints each time and its ratio to the trivial one.
+# every time. This measures whole-process runs of the metadata answer
+# ("stratoline SendMetadata"), "stratoline --version", the overview help
+# ("--help") and a command's help ("vpcs --help") against a trivial C++
+# program built with the same compiler and flags, two ways:
+#
+#   instructions  user-space instructions of the whole process, dynamic loader
+#                 included, counted by valgrind's callgrind (when valgrind is
+#                 installed). They do not depend on the machine's load or
+#                 speed, so they are the figure to compare from machine to
+#                 machine and before and after a change.
+#   wall time     what a user waits, kernel time (exec, mappings, page
+#                 faults) included; reliable only on a quiet machine.
 #
 # Usage:
 #   benchmarks/startup.sh [build-dir] [runs]
@@ -14,11 +23,12 @@
 #   cmake -S . -B build -G Ninja && ninja -C build stratoline
 #   benchmarks/startup.sh build 300
 #
-# The runs are made in rounds that take turns between the three programs, and
+# The wall-time runs are made in rounds that take turns between the three programs, and
 # each figure is the median of its rounds' means, so that a change of machine
 # load during the measurement weighs on all three alike. The load average
 # before and after is printed with the figures: on a busy machine every time
-# grows, and the ratios are the figures to compare.
+# grows, and the ratios are the figures to compare. STRATO_NO_VALGRIND=1
+# leaves out the instruction counts.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,12 +71,35 @@ batch() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-programs=(trivial metadata help)
+programs=(trivial metadata version help commandHelp)
+declare -A label=(
+  [trivial]="trivial program"
+  [metadata]="stratoline SendMetadata"
+  [version]="stratoline --version"
+  [help]="stratoline --help"
+  [commandHelp]="stratoline vpcs --help"
+)
 trivial() { "$work/trivial"; }
 metadata() { "$bin" SendMetadata; }
+version() { "$bin" --version; }
 help() { "$bin" --help; }
+commandHelp() { "$bin" vpcs --help; }
 # Warm-up: page cache, and the configuration file created once.
 for p in "${programs[@]}"; do "$p" > /dev/null 2>&1 || true; done
+
+# Instructions of one run of a program, from callgrind's summary line.
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 > /dev/null |
+    sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p'
+}
+declare -A count=()
+if [[ -z ${STRATO_NO_VALGRIND:-} ]] && command -v valgrind > /dev/null; then
+  count[trivial]=$(instructions "$work/trivial")
+  count[metadata]=$(instructions "$bin" SendMetadata)
+  count[version]=$(instructions "$bin" --version)
+  count[help]=$(instructions "$bin" --help)
+  count[commandHelp]=$(instructions "$bin" vpcs --help)
+fi
 
 loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((r = 0; r < rounds; r++)); do
@@ -76,13 +109,17 @@ for ((r = 0; r < rounds; r++)); do
 done
 loadAfter=$(cut -d' ' -f1-3 /proc/loadavg)
 
-trivialTime=$(median < "$work/trivial.times")
-metadataTime=$(median < "$work/metadata.times")
-helpTime=$(median < "$work/help.times")
-
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+trivialTime=$(median < "$work/trivial.times")
 printf 'runs per program          %d (%d rounds of %d)\n' "$((rounds * perRound))" "$rounds" "$perRound"
 printf 'load average              %s before, %s after (%s CPUs)\n' "$loadBefore" "$loadAfter" "$(nproc)"
-printf 'trivial program           %6d us\n' "$trivialTime"
-printf 'stratoline SendMetadata   %6d us   ratio %s\n' "$metadataTime" "$(ratio "$metadataTime" "$trivialTime")"
-printf 'stratoline --help         %6d us   ratio %s\n' "$helpTime" "$(ratio "$helpTime" "$trivialTime")"
+printf '%-25s %9s %7s %13s %7s\n' program "wall (us)" ratio instructions ratio
+for p in "${programs[@]}"; do
+  t=$(median < "$work/$p.times")
+  if [[ -n ${count[$p]:-} && -n ${count[trivial]:-} ]]; then
+    printf '%-25s %9d %7s %13d %7s\n' "${label[$p]}" "$t" "$(ratio "$t" "$trivialTime")" "${count[$p]}" \
+      "$(ratio "${count[$p]}" "${count[trivial]}")"
+  else
+    printf '%-25s %9d %7s %13s %7s\n' "${label[$p]}" "$t" "$(ratio "$t" "$trivialTime")" - -
+  fi
+done

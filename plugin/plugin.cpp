@@ -10,6 +10,8 @@ namespace strato::plugin {
 
 sdk::plugin::PluginMetadata VortaCliPlugin::GetMetadata() { return metadata::pluginMetadata(); }
 
+std::string VortaCliPlugin::Name() { return std::string(metadata::kPluginName); }
+
 void initTrace(sdk::plugin::PluginContext& context) {
   sdk::trace::SetTracePrinter(sdk::trace::NewLogger(traceSetting(context.Trace())));
 }

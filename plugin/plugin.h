@@ -17,6 +17,8 @@ class VortaCliPlugin : public sdk::plugin::Plugin {
   explicit VortaCliPlugin(std::unique_ptr<sdk::terminal::UI> ui = nullptr) : ui_(std::move(ui)) {}
 
   sdk::plugin::PluginMetadata GetMetadata() override;
+  // The name alone, without assembling the command catalogue.
+  std::string Name() override;
   // Points the trace at its destination, builds the command application and
   // runs it on "vorta" followed by the arguments. The exit status of the
   // run is kept for the entry to end the process with.

@@ -200,8 +200,16 @@ Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequ
 
   http::Request req;
   req.method = std::string(op.method);
-  req.url = scheme() + "://" + host_ + path;
-  if (!built.query().empty()) req.url += "?" + built.query().encode();
+  // Appended piece by piece: GCC 12 at -O3 misreads `scheme() + "://" + ...`
+  // as an overlapping copy (-Wrestrict).
+  req.url = scheme();
+  req.url += "://";
+  req.url += host_;
+  req.url += path;
+  if (!built.query().empty()) {
+    req.url += '?';
+    req.url += built.query().encode();
+  }
   req.header = built.header();
   req.header.Set("Accept", op.emptyMediaType ? std::string() : std::string(JSONMime));
   if (built.body()) {

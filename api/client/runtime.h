@@ -7,10 +7,7 @@
 //
 //   inline constexpr Operation GetInstancesIDOperation{"GetInstancesID", "GET", "/instances/{id}"};
 //
-//   struct GetInstancesIDParams : Params {
-//     std::string ID;
-//     static constexpr auto wire = std::tuple{path("id", &GetInstancesIDParams::ID)};
-//   };
+//   using GetInstancesIDParams = IDParams;  // ParamsOf<IDPath>: see param_members.h
 //
 //   using GetInstancesIDOK = OK<GetInstancesIDOperation, models::Instance>;
 //   using GetInstancesIDNotFound = NotFound<GetInstancesIDOperation>;
@@ -492,10 +489,13 @@ class AreaClient {
 // Declares an area client method named after its operation:
 // `STRATO_OPERATION(GetInstances)` gives
 // `GetInstances(optional<GetInstancesParams>, AuthInfoWriter)` over GetInstancesOp.
+// The method is a template of its operation only so that its body is made
+// where it is called, not in every file that sees the area client.
 #define STRATO_OPERATION(Name)                                                                 \
-  Name##Op::Result Name(const std::optional<Name##Params>& params = std::nullopt,              \
-                        const ::strato::api::client::AuthInfoWriter& auth = {}) const {         \
-    return this->template submit<Name##Op>(params, auth);                                     \
+  template <class Operation_ = Name##Op>                                                       \
+  typename Operation_::Result Name(const std::optional<Name##Params>& params = std::nullopt,   \
+                                   const ::strato::api::client::AuthInfoWriter& auth = {}) const { \
+    return this->template submit<Operation_>(params, auth);                                   \
   }
 
 }  // namespace strato::api::client

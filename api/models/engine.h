@@ -25,8 +25,13 @@
 //   nested                                         the nested record's (or Generation's) Validate
 //   uuid                                           UUID text: never checked, reads itself (a
 //                                                  non-string value stops the read)
-// A row without a rule has no check. Empty values are never checked; present
-// optionals always are.
+//   required(rule)                                 an empty (absent optional, "" text, empty
+//                                                  list) member fails with "... is required"
+//   alwaysWritten(rule)                            written even when empty: an empty text as
+//                                                  "", an absent optional as null
+// A row without a rule has no check. Empty values are never checked (apart
+// from required); present optionals always are. A named list may also be held
+// as std::optional<ModelList<...>>, absent being distinct from empty.
 //
 // Example record (header):
 //
@@ -130,6 +135,8 @@ struct Rule {
   bool hasFactor = false;
   bool nested = false;
   bool uuid = false;
+  bool required = false;
+  bool always = false;
   std::int64_t min = 0;
   std::int64_t max = 0;
   std::int64_t factor = 0;
@@ -143,7 +150,7 @@ struct Rule {
     r.factor = n;
     return r;
   }
-  bool any() const { return pattern || oneOf || hasMin || hasMax || hasFactor || nested; }
+  bool any() const { return pattern || oneOf || hasMin || hasMax || hasFactor || nested || required; }
 };
 
 constexpr Rule oneOf(const char* literal) {
@@ -174,6 +181,14 @@ inline constexpr Rule uuid = [] {
   r.uuid = true;
   return r;
 }();
+constexpr Rule required(Rule r = {}) {
+  r.required = true;
+  return r;
+}
+constexpr Rule alwaysWritten(Rule r = {}) {
+  r.always = true;
+  return r;
+}
 
 // ---------------------------------------------------------------------------
 // Generation
@@ -438,8 +453,11 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
       if (!readValue(value, v, ctx)) return false;
       out = std::move(value);
       return true;
+    } else if constexpr (RecordListKind<Inner>) {
+      if (!out) out.emplace();
+      return readValue(*out, v, ctx);
     } else {
-      static_assert(RecordKind<Inner>, "an optional member holds a scalar, a record or a JSON value");
+      static_assert(RecordKind<Inner>, "an optional member holds a scalar, a record, a list or a JSON value");
       if constexpr (HasUnmarshalJSON<Inner>) {
         // A record that reads itself takes the value only when its reading succeeds.
         Inner value = out.value_or(Inner{});
@@ -571,7 +589,7 @@ class Field final : public FieldBase {
 
   void write(const void* record, json::Writer& w) const override {
     const T& v = static_cast<const R*>(record)->*member_;
-    if (isEmpty(v)) return;
+    if (isEmpty(v) && !rule_.always) return;
     w.key(key_);
     writeValue(v, w);
   }
@@ -592,7 +610,10 @@ class Field final : public FieldBase {
 
   void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const override {
     const T& v = static_cast<const R*>(record)->*member_;
-    if (isEmpty(v)) return;
+    if (isEmpty(v)) {
+      if (rule_.required) failures.push_back(ValidationFailure::required(key_));
+      return;
+    }
     check(v, formats, failures);
   }
 

@@ -37,6 +37,11 @@ ValidationFailure::ValidationFailure(std::int32_t code, std::string name, std::s
       allowedValues_(std::move(allowedValues)),
       message_(std::move(message)) {}
 
+Error ValidationFailure::required(std::string_view name) {
+  return std::make_shared<ValidationFailure>(RequiredCode, std::string(name), std::string(kLocation), json::Value(),
+                                             std::vector<json::Value>{}, format("%s in %s is required", {name, kLocation}));
+}
+
 Error ValidationFailure::pattern(std::string_view name, std::string_view pattern) {
   return std::make_shared<ValidationFailure>(PatternCode, std::string(name), std::string(kLocation), json::Value(),
                                              std::vector<json::Value>{},

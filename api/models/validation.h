@@ -27,6 +27,7 @@ struct Formats {};
 // One failed check.
 class ValidationFailure final : public ErrorBase {
  public:
+  static constexpr std::int32_t RequiredCode = 602;
   static constexpr std::int32_t PatternCode = 605;
   static constexpr std::int32_t EnumCode = 606;
   static constexpr std::int32_t MultipleOfCode = 607;
@@ -36,8 +37,9 @@ class ValidationFailure final : public ErrorBase {
   ValidationFailure(std::int32_t code, std::string name, std::string location, json::Value value,
                     std::vector<json::Value> allowedValues, std::string message);
 
-  // The five kinds, located in "body". A failure made with an empty name has
+  // The six kinds, located in "body". A failure made with an empty name has
   // the message its format gives for the empty name (it begins with a blank).
+  static Error required(std::string_view name);
   static Error pattern(std::string_view name, std::string_view pattern);
   static Error enumeration(std::string_view name, json::Value value, const std::vector<json::Value>& allowed);
   static Error multipleOf(std::string_view name, double factor);

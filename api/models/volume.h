@@ -105,9 +105,11 @@ struct PostVolumesParamsBody : Model<PostVolumesParamsBody> {
 
 using PatchVolumesIDParamsBodyProfile = CrnNameReferenceOf<"PatchVolumesIDParamsBodyProfile">;
 
-// The body of PATCH /volumes/{id}. A plain auto-delete flag: false is never sent.
+// The body of PATCH /volumes/{id}. The auto-delete flag is optional like the
+// create body's: absent leaves the volume's setting alone, and false is sent
+// as false (a plain flag could never turn auto-delete off).
 struct PatchVolumesIDParamsBody : Model<PatchVolumesIDParamsBody> {
-  bool AutoDelete = false;
+  std::optional<bool> AutoDelete;
   std::int64_t Capacity = 0;
   std::int64_t Iops = 0;
   std::string Name;

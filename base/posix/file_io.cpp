@@ -1,14 +1,17 @@
 #include "base/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "base/file_io_parts.h"
@@ -42,6 +45,73 @@ int renameNoReplace(const char* from, const char* to) {
   if (::link(from, to) != 0) return errno;
   ::unlink(from);
   return 0;
+}
+
+// The name of a temporary file of a save of target, less its six random
+// characters: ".<name>.tmp-".
+std::string tempPrefix(const std::string& target) { return "." + baseName(target) + ".tmp-"; }
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Creates the temporary file (mode 0600) and takes an exclusive lock on it.
+// A file that a concurrent save removed between the two steps is made anew.
+// Gives 0 or the errno.
+int createLockedTemporary(const std::string& pathPrefix, int& fd, std::string& tempPath) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string temp = pathPrefix + "XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    tempPath = name.data();
+    if (::flock(fd, LOCK_EX) != 0) {
+      int code = errno;
+      ::unlink(tempPath.c_str());
+      ::close(fd);
+      return code;
+    }
+    struct stat mine {};
+    struct stat named {};
+    if (::fstat(fd, &mine) == 0 && ::lstat(tempPath.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+        mine.st_ino == named.st_ino) {
+      return 0;
+    }
+    ::close(fd);
+  }
+  fd = -1;
+  return EAGAIN;
+}
+
+// Removes the temporary files that earlier saves of the same file left
+// behind when they were killed: those that no live save holds locked. They
+// may hold whole tokens, so they must not stay. Best effort.
+void removeAbandonedTemporaries(const std::string& dir, const std::string& prefix) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  std::vector<std::string> abandoned;
+  while (const dirent* entry = ::readdir(d)) {
+    if (isTemporaryName(entry->d_name, prefix)) abandoned.emplace_back(entry->d_name);
+  }
+  ::closedir(d);
+  for (const auto& name : abandoned) {
+    const std::string path = dir + "/" + name;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    // Locked: a save in progress. Otherwise removed, if the name still
+    // names the file that was locked (a save that just renamed it away has
+    // given the name up).
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
 }
 
 void syncDirectory(const std::string& dir) {
@@ -108,37 +178,51 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
       ::free(resolved);
     }
   }
+  std::optional<struct stat> existing;
   if (::stat(target.c_str(), &st) == 0) {
     if (!replaceExisting) return fileError("open", path, EEXIST);
     if (S_ISDIR(st.st_mode)) return fileError("open", path, EISDIR);
     mode = st.st_mode & 07777;
+    existing = st;
   }
 
-  std::string temp = parentDirectory(target) + "/." + baseName(target) + ".tmp-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return fileError("open", path, errno);
-  const char* tempPath = name.data();
+  const std::string dir = parentDirectory(target);
+  const std::string prefix = tempPrefix(target);
+  removeAbandonedTemporaries(dir, prefix);
 
+  int fd = -1;
+  std::string tempPath;
+  if (int code = createLockedTemporary(dir + "/" + prefix, fd, tempPath); code != 0) return fileError("open", path, code);
+
+  // The lock on the temporary file is held until the rename is done, so that
+  // a concurrent save never takes it for an abandoned one.
   auto fail = [&](const char* op, int code) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(tempPath);
+    ::unlink(tempPath.c_str());
+    ::close(fd);
     return fileError(op, path, code);
   };
+  // The new file takes the old one's owner and group where this process may
+  // give them (a save run with more rights than the file's owner must not
+  // take the file from them), then its mode.
+  if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
+    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+      // At least the group, when the process belongs to it.
+      int ignored = ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
+      (void)ignored;
+    }
+  }
   if (::fchmod(fd, mode) != 0) return fail("chmod", errno);
   if (!writeAll(fd, bytes)) return fail("write", errno);
   if (::fsync(fd) != 0) return fail("sync", errno);
-  int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return fail("close", errno);
 
   if (replaceExisting) {
-    if (::rename(tempPath, target.c_str()) != 0) return fail("rename", errno);
-  } else if (int code = renameNoReplace(tempPath, target.c_str()); code != 0) {
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("rename", errno);
+  } else if (int code = renameNoReplace(tempPath.c_str(), target.c_str()); code != 0) {
     return fail("open", code);
   }
-  syncDirectory(parentDirectory(target));
+  // The data reached the disk at fsync; closing only drops the lock.
+  ::close(fd);
+  syncDirectory(dir);
   return nullptr;
 }
 

@@ -1,7 +1,9 @@
 #include "plugin/cli/cli.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -42,7 +44,16 @@ std::pair<std::string, std::string> unquoteUsage(std::string_view usage) {
   return {"", std::string(usage)};
 }
 
-void writeStdout(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); std::fflush(stdout); }
+// Writes to standard output; the error of a failed or short write.
+Error writeStdout(std::string_view s) {
+  errno = 0;
+  bool written = std::fwrite(s.data(), 1, s.size(), stdout) == s.size();
+  written = std::fflush(stdout) == 0 && written;
+  if (written) return nullptr;
+  int code = errno != 0 ? errno : EIO;
+  std::clearerr(stdout);
+  return makeError(std::string("write: ") + std::strerror(code));
+}
 void writeStderr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); std::fflush(stderr); }
 
 }  // namespace
@@ -415,7 +426,10 @@ void setProgramName(std::string_view path) {
 
 const std::string& programName() { return programNameStore(); }
 
-App::App() : helpName(programName()), out(writeStdout), err(writeStderr) {
+App::App() : helpName(programName()), err(writeStderr), outFailure_(std::make_shared<Error>()) {
+  out = [failure = outFailure_](std::string_view s) {
+    if (Error e = writeStdout(s); e && !*failure) *failure = e;
+  };
   helpCommand_.name = "help";
   helpCommand_.aliases = {"h"};
   helpCommand_.usage = "Shows a list of commands or help for one command";
@@ -492,6 +506,17 @@ int App::showCommandHelp(std::string_view n) {
 }
 
 int App::Run(const std::vector<std::string>& arguments) {
+  int status = dispatch(arguments);
+  // Help, usage or version text that did not reach standard output is a
+  // failure, not a success.
+  if (*outFailure_ && status == 0) {
+    err("Unable to write output: " + (*outFailure_)->message() + "\n");
+    return 1;
+  }
+  return status;
+}
+
+int App::dispatch(const std::vector<std::string>& arguments) {
   // Application options stand before the first plain argument.
   Command app;
   Context global(app, globalFlags_);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,6 +132,8 @@ class App {
   // Reports an error that carries no exit status; returns the status to end with.
   std::function<int(const Error&)> onPlainError;
   // Output: help, usage errors and the version line; and the error stream.
+  // The default out writes to standard output; when a write of it fails, Run
+  // says so on err and ends with status 1 in place of 0.
   std::function<void(std::string_view)> out;
   std::function<void(std::string_view)> err;
 
@@ -144,6 +147,7 @@ class App {
   const Command* find(std::string_view name) const;
 
  private:
+  int dispatch(const std::vector<std::string>& arguments);
   int runCommand(const Command& command, const std::vector<std::string>& tail);
   // Shows a command's help, or says there is no such topic (status 3).
   int showCommandHelp(std::string_view name);
@@ -152,6 +156,8 @@ class App {
 
   Command helpCommand_;
   std::vector<Flag> globalFlags_;
+  // The first failed write of the default out, shared by copies of the App.
+  std::shared_ptr<Error> outFailure_;
 };
 
 }  // namespace strato::plugin::cli

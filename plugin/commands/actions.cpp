@@ -182,7 +182,8 @@ std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered) {
   for (const auto& row : kActionTable) {
     for (const auto& f : registered) {
       if (f.name != row.family) continue;
-      if (std::find(f.methods.begin(), f.methods.end(), row.method) == f.methods.end()) out.push_back(row);
+      bool bound = std::find(f.methods.begin(), f.methods.end(), row.method) != f.methods.end();
+      if (!bound) out.push_back(row);
     }
   }
   return out;

@@ -39,6 +39,14 @@ namespace frame {
 
 Error fail(const Call& in, std::string_view messageID) { return utils::FailWithError(i18n::T(messageID), in.ui); }
 
+Error refuseDotArguments(const Call& in) {
+  for (std::size_t i = 0; i < in.c.NArg(); ++i) {
+    std::string id = in.arg(i);
+    if (id == "." || id == "..") return utils::FailWithError(i18n::T(i18n::msg::kDotIdentifier, {{"ID", id}}), in.ui);
+  }
+  return nullptr;
+}
+
 std::optional<Error> confirm(const Call& in, const Message& question) {
   // The parser marks both names of the option when either is typed.
   if (in.c.Bool("f")) return std::nullopt;

@@ -92,6 +92,10 @@ struct Nothing {};
 struct ArgCount {
   std::optional<std::size_t> exactly;  // nullopt: not checked (lists)
   std::string_view message;            // message id shown when the count differs
+  // With `exactly`: at least that many, further ones ignored.
+  bool orMore = false;
+
+  bool holds(std::size_t n) const { return !exactly || (orMore ? n >= *exactly : n == *exactly); }
 };
 
 // Where the steps of a command run in another order than the usual
@@ -103,6 +107,9 @@ enum class Order {
   ConfirmFirst,
   // The progress line before the client.
   ProgressFirst,
+  // The option checks after the client (a check that comes after the token
+  // check), then the progress line.
+  ChecksAfterClient,
 };
 
 // What a deletion (or another call without a printed result) ends with:
@@ -115,17 +122,27 @@ namespace frame {
 
 // Reports a failed count or check: "FAILED" and the translated message, status 1.
 Error fail(const Call& in, std::string_view messageID);
+// A deletion's arguments are identifiers that go into the request path: "."
+// or ".." would name no resource, so they are refused before the question
+// ("FAILED" and the message, status 1). Other commands meet the same refusal
+// from the operation engine, before anything is sent.
+Error refuseDotArguments(const Call& in);
 // The token check and the session: the access token (renewed once when it
 // no longer holds), the API host and the debug switch. A failure is reported
 // through FailGotError, whose exit error comes back.
 std::pair<std::shared_ptr<session::Session>, Error> openSession(const Call& in);
 // The service client over a new session. Service clients are records whose
-// one member is the session.
+// one member is the session. A client that is made another way (without a
+// session) says how with a static `open(const Call&)` of this signature.
 template <class Client>
 std::pair<std::optional<Client>, Error> getClient(const Call& in) {
-  auto [s, err] = openSession(in);
-  if (err) return {std::nullopt, err};
-  return {Client{std::move(s)}, nullptr};
+  if constexpr (requires { Client::open(in); }) {
+    return Client::open(in);
+  } else {
+    auto [s, err] = openSession(in);
+    if (err) return {std::nullopt, err};
+    return {Client{std::move(s)}, nullptr};
+  }
 }
 // Confirmation of a deletion: nullopt to go on; else the command's result
 // (success after "Aborted.", or status 1 when the prompt failed).
@@ -155,8 +172,11 @@ struct Command {
   std::optional<Done> done;
 
   Error run(const Call& in) const {
-    if (args.exactly && in.c.NArg() != *args.exactly) return frame::fail(in, args.message);
-    if (check) {
+    if (!args.holds(in.c.NArg())) return frame::fail(in, args.message);
+    if (!confirm.empty()) {
+      if (Error e = frame::refuseDotArguments(in)) return e;
+    }
+    if (check && order != Order::ChecksAfterClient) {
       if (Error e = check(in)) return e;
     }
     bool sayProgress = !progress.empty() && (alwaysProgress || !in.json());
@@ -189,6 +209,13 @@ struct Command {
         if (!confirm.empty()) {
           if (auto r = frame::confirm(in, confirm)) return *r;
         }
+        break;
+      case Order::ChecksAfterClient:
+        if (Error e = open()) return e;
+        if (check) {
+          if (Error e = check(in)) return e;
+        }
+        if (sayProgress) frame::say(in, progress);
         break;
     }
 

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <mutex>
 
 #include "base/embedded.h"
 #include "base/json.h"
+#include "base/message_table.h"
 
 namespace strato::plugin::i18n {
 
 // The compressed catalogue files, generated at build time.
 std::span<const EmbeddedFile> catalogueFiles();
+// The same catalogues as lookup tables, generated at build time.
+std::span<const MessageTable> catalogueTables();
 
 namespace {
 
@@ -49,6 +51,18 @@ std::pair<std::string, std::string> systemLocale() {
 }
 
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The text shown for id given the catalogue's translation of it (nullopt when
+// the catalogue has none): the translation with its fields filled, or the id
+// itself when there is no translation or it comes out empty.
+std::string render(std::string_view id, std::optional<std::string_view> translation, const TemplateData& data) {
+  if (!translation) return std::string(id);
+  if (translation->find("{{") == std::string_view::npos) {
+    return translation->empty() ? std::string(id) : std::string(*translation);
+  }
+  std::string filled = fillTemplate(*translation, data);
+  return filled.empty() ? std::string(id) : filled;
+}
 
 }  // namespace
 
@@ -148,10 +162,7 @@ std::string fillTemplate(std::string_view text, const TemplateData& data) {
 
 std::string Catalogue::translate(std::string_view id, const TemplateData& data) const {
   const std::string* translation = find(id);
-  if (!translation) return std::string(id);
-  if (translation->find("{{") == std::string::npos) return translation->empty() ? std::string(id) : *translation;
-  std::string filled = fillTemplate(*translation, data);
-  return filled.empty() ? std::string(id) : filled;
+  return render(id, translation ? std::optional<std::string_view>(*translation) : std::nullopt, data);
 }
 
 std::string catalogueJson(std::vector<std::string> ids) {
@@ -223,28 +234,20 @@ Error loadFromAsset(std::string_view locale, Catalogue& out) {
 
 // --- Translator ------------------------------------------------------------
 
-struct Translator::State {
-  std::once_flag once;
-  std::string locale;
-  Catalogue catalogue;
-};
-
-Translator::Translator(std::string locale) : requested_(std::move(locale)), state_(std::make_shared<State>()) {}
-
-const std::string& Translator::locale() const {
-  std::call_once(state_->once, [this] {
-    state_->locale = requested_;
-    if (loadFromAsset(requested_, state_->catalogue)) {
-      state_->locale = std::string(kDefaultLocale);
-      if (loadFromAsset(kDefaultLocale, state_->catalogue)) state_->catalogue = Catalogue();
-    }
-  });
-  return state_->locale;
+Translator::Translator(std::string locale) : requested_(std::move(locale)) {
+  // Choosing the table costs a few comparisons of names: the catalogue's
+  // texts stay untouched until one is asked for.
+  const auto tables = catalogueTables();
+  table_ = findMessageTable(tables, requested_ + std::string(kFileSuffix));
+  locale_ = requested_;
+  if (!table_) {
+    table_ = findMessageTable(tables, std::string(kDefaultLocale) + std::string(kFileSuffix));
+    locale_ = std::string(kDefaultLocale);
+  }
 }
 
 std::string Translator::operator()(std::string_view id, const TemplateData& data) const {
-  locale();
-  return state_->catalogue.translate(id, data);
+  return render(id, table_ ? table_->find(id) : std::nullopt, data);
 }
 
 Translator initWithLocale(std::string_view locale) { return Translator(std::string(locale)); }

@@ -2,10 +2,10 @@
 // The plug-in's message catalogue and language choice. Texts are looked up
 // by their English wording (the message id) in the catalogue of the locale
 // chosen at start-up; "{{.Name}}" fields of a translation are filled from the
-// data the caller gives. The ten catalogues are compressed into the program
-// and the chosen one is decompressed only when a text is first asked for.
+// data the caller gives. The ten catalogues are made into lookup tables at
+// build time, so a text costs a binary search in constant data and nothing is
+// parsed at start-up.
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "base/format.h"
+#include "base/message_table.h"
 
 namespace strato::plugin::i18n {
 
@@ -114,21 +115,21 @@ std::vector<std::string> AssetNames();
 // the stored one does not read.
 Error loadFromAsset(std::string_view locale, Catalogue& out);
 
-// A translate function for one locale. The catalogue is loaded on first use;
-// a locale whose catalogue cannot be loaded falls back to en_US.
+// A translate function for one locale; a locale without a stored catalogue
+// falls back to en_US.
 class Translator {
  public:
   explicit Translator(std::string locale);
-  // The locale in effect (en_US after a fallback); loads the catalogue.
-  const std::string& locale() const;
-  // The locale that was asked for, without loading anything.
+  // The locale in effect (en_US after a fallback).
+  const std::string& locale() const { return locale_; }
+  // The locale that was asked for.
   const std::string& requestedLocale() const { return requested_; }
   std::string operator()(std::string_view id, const TemplateData& data = {}) const;
 
  private:
-  struct State;
   std::string requested_;
-  std::shared_ptr<State> state_;
+  std::string locale_;
+  const MessageTable* table_ = nullptr;
 };
 
 Translator initWithLocale(std::string_view locale);

@@ -35,7 +35,7 @@ std::vector<sdk::plugin::Command> GetPluginCommands() { return getPluginCommands
 
 sdk::plugin::PluginMetadata pluginMetadata() {
   sdk::plugin::PluginMetadata m;
-  m.Name = "stratoline";
+  m.Name = std::string(kPluginName);
   m.Version = {0, 1, 1};
   m.MinCliVersion = {0, 6, 4};
   m.Namespaces = std::vector<sdk::plugin::Namespace>{pluginNamespace()};

@@ -3,12 +3,15 @@
 // registered commands as host Command records.
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "plugin/metadata/catalogue.h"
 #include "sdk/plugin/metadata.h"
 
 namespace strato::plugin::metadata {
+
+inline constexpr std::string_view kPluginName = "stratoline";
 
 // The plug-in's one namespace: "sx", described by T("Plug-in for Vorta").
 sdk::plugin::Namespace pluginNamespace();

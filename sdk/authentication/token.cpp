@@ -45,6 +45,9 @@ Error decodeTextFields(const json::Value& v, std::string_view typeName,
 
 Error sendTokenRequest(const rest::Client& client, rest::Request& request, const rest::Target& result,
                        const RefusalMapper& mapRefusal) {
+  // Token requests carry secrets (a refresh token, a password) in their
+  // body: a redirect is a failure, never followed anywhere.
+  request.FollowRedirects(false);
   http::Result sent = client.Do(request, result);
   if (const auto* refused = errorAs<rest::ErrorResponse>(sent.error)) {
     if (auto body = json::parse(refused->Message)) {

@@ -25,7 +25,8 @@ Error decodeTextFields(const json::Value& v, std::string_view typeName,
 // error, or gives nullptr when the body names no error code.
 using RefusalMapper = std::function<Error(int statusCode, const json::Value& body)>;
 
-// Client.Do with result and no error value. An ErrorResponse whose body is
+// Client.Do with result and no error value, following no redirect (a 3xx
+// answer is an ErrorResponse). An ErrorResponse whose body is
 // JSON that the mapper recognises becomes the mapper's error; every other
 // error comes back unchanged.
 Error sendTokenRequest(const rest::Client& client, rest::Request& request, const rest::Target& result,

@@ -19,10 +19,11 @@ std::string lower(std::string s) {
 
 bool isRedirect(int code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
 
-// Whether the credentials of a request to `from` may go along to `to`.
+// Whether two URLs share an origin: scheme, host and port (a missing port
+// is the scheme's default). Only then may credentials and a body go along.
 bool sameOrigin(const Url& from, const Url& to) {
-  if (lower(from.host) != lower(to.host)) return false;
-  return !(from.scheme == "https" && to.scheme != "https");
+  return lower(from.scheme) == lower(to.scheme) && lower(from.host) == lower(to.host) &&
+         from.effectivePort() == to.effectivePort();
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ Result Client::Do(Request request) const {
     Result result = transport->RoundTrip(request);
     if (result.error || !result.response) return result;
     const Response& response = *result.response;
-    if (!isRedirect(response.statusCode)) return result;
+    if (!request.followRedirects || !isRedirect(response.statusCode)) return result;
     const std::string location = response.header.Get("Location");
     if (location.empty()) return result;
 
@@ -76,6 +77,9 @@ Result Client::Do(Request request) const {
       request.header.Del("Content-Type");
     }
     if (!sameOrigin(*from, to)) {
+      // 307 and 308 would repeat the body: it never goes to another origin,
+      // so such a redirect is not followed and comes back as the answer.
+      if (request.body && !request.body->empty()) return result;
       std::vector<std::string> drop;
       for (const auto& entry : request.header.entries()) {
         if (isCredentialHeader(entry.first)) drop.push_back(entry.first);

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -89,6 +91,40 @@ struct Exchange {
   Response response;
   bool statusSeen = false;
 };
+
+// Watches the TLS handshake of one transfer. libcurl reports the TLS
+// messages it sends to its debug callback: the first one (the client's
+// hello) starts the handshake. The progress callback, called about once a
+// second, ends the transfer once the handshake has taken longer than the
+// limit. Once the connection is ready for the request (a new one secured, or
+// a kept one reused) the watch has nothing more to do.
+struct HandshakeWatch {
+  std::chrono::steady_clock::duration limit{};
+  std::optional<std::chrono::steady_clock::time_point> started;
+  bool ready = false;
+  bool expired = false;
+};
+
+int onDebug(CURL*, curl_infotype type, char*, size_t, void* user) {
+  auto* watch = static_cast<HandshakeWatch*>(user);
+  if (type == CURLINFO_SSL_DATA_OUT && !watch->ready && !watch->started) {
+    watch->started = std::chrono::steady_clock::now();
+  }
+  return 0;
+}
+
+int onConnectionReady(void* user, char*, char*, int, int) {
+  static_cast<HandshakeWatch*>(user)->ready = true;
+  return CURL_PREREQFUNC_OK;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* watch = static_cast<HandshakeWatch*>(user);
+  if (watch->ready || !watch->started) return 0;
+  if (std::chrono::steady_clock::now() - *watch->started <= watch->limit) return 0;
+  watch->expired = true;
+  return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
+}
 
 std::string trim(std::string_view s) {
   auto b = s.find_first_not_of(" \t");
@@ -274,6 +310,21 @@ Result CurlTransport::RoundTrip(const Request& request) {
   api.set(h, CURLOPT_TCP_KEEPIDLE, static_cast<long>(options_.keepAlive.count()));
   api.set(h, CURLOPT_TCP_KEEPINTVL, static_cast<long>(options_.keepAlive.count()));
 
+  HandshakeWatch watch;
+  if (options_.tlsHandshakeTimeout.count() > 0 && url->scheme == "https") {
+    watch.limit = options_.tlsHandshakeTimeout;
+    // The debug callback sees the TLS messages only in verbose mode; it takes
+    // all of libcurl's verbose output, so nothing is printed.
+    api.set(h, CURLOPT_VERBOSE, 1L);
+    api.set(h, CURLOPT_DEBUGFUNCTION, onDebug);
+    api.set(h, CURLOPT_DEBUGDATA, static_cast<void*>(&watch));
+    api.set(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api.set(h, CURLOPT_XFERINFODATA, static_cast<void*>(&watch));
+    api.set(h, CURLOPT_NOPROGRESS, 0L);
+    api.set(h, CURLOPT_PREREQFUNCTION, onConnectionReady);
+    api.set(h, CURLOPT_PREREQDATA, static_cast<void*>(&watch));
+  }
+
   const bool sendsBody = request.body.has_value() || request.method == "POST" || request.method == "PUT" ||
                          request.method == "PATCH";
   static const std::string noBody;
@@ -297,6 +348,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);
   release(api, h);
 
+  if (watch.expired) return fail(TransportError::Kind::Timeout, "net/http: TLS handshake timeout");
   if (rc != CURLE_OK) {
     std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(api.easyStrerror(rc));
     switch (rc) {

@@ -32,6 +32,8 @@ struct Request {
   std::optional<std::string> body;
   // Limit of the whole exchange, redirects included; zero means none.
   std::chrono::milliseconds timeout{0};
+  // false: a redirect is not followed but comes back as the answer.
+  bool followRedirects = true;
 };
 
 struct Response {
@@ -94,6 +96,11 @@ struct TransportOptions {
   bool insecureSkipVerify = false;
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
   std::chrono::seconds keepAlive = std::chrono::seconds(30);
+  // Limit of the TLS handshake of an https connection, from the moment the
+  // TCP connection stands; zero means none. Checked about once a second, so
+  // the exchange ends up to a second after the limit, with a Timeout error
+  // "net/http: TLS handshake timeout".
+  std::chrono::milliseconds tlsHandshakeTimeout{0};
 };
 
 // The libcurl transport. HTTP/1.1 only; proxies from the environment
@@ -115,11 +122,13 @@ bool networkStackInitialised();
 std::shared_ptr<Transport> DefaultTransport();
 
 // Sends requests through a transport. Redirects (301, 302, 303, 307, 308
-// with a Location) are followed up to ten times: 301 to 303 turn a request
-// other than GET or HEAD into a body-less GET, 307 and 308 repeat method and
-// body. A redirect to another host, or from https to plain http, drops the
-// credential headers (Authorization, Proxy-Authorization, Cookie, and every
-// header whose name begins with X-Auth).
+// with a Location) are followed up to ten times, unless the request says
+// otherwise: 301 to 303 turn a request other than GET or HEAD into a
+// body-less GET, 307 and 308 repeat method and body. A redirect to another
+// origin (another scheme, host or port) drops the credential headers
+// (Authorization, Proxy-Authorization, Cookie, and every header whose name
+// begins with X-Auth); a 307 or 308 that would carry a body to another
+// origin is not followed at all, and comes back as the answer.
 class Client {
  public:
   Client() = default;
@@ -141,7 +150,7 @@ class Client {
 // The process-wide default client: the default transport, no time-out of its own.
 const Client& DefaultClient();
 
-// Whether a header carries a credential that a redirect to another host must drop.
+// Whether a header carries a credential that a redirect to another origin must drop.
 bool isCredentialHeader(std::string_view canonicalName);
 
 }  // namespace strato::sdk::http

@@ -5,16 +5,20 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 
 #include "base/embedded.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/message_table.h"
 
 namespace strato::sdk::i18n {
 
-// Generated from the files of resources/ at build time.
+// Generated from the files of resources/ at build time: the files as stored,
+// and the same catalogues as lookup tables for translating.
 std::span<const EmbeddedFile> embeddedCatalogues();
+std::span<const MessageTable> catalogueTables();
 
 namespace {
 
@@ -53,6 +57,13 @@ std::vector<std::unique_ptr<LazyCatalogue>>& registry() {
     return out;
   }();
   return entries;
+}
+
+// The text for id given its catalogue translation (nullopt when there is
+// none): the id itself when the translation is missing or empty.
+std::string render(std::string_view id, std::optional<std::string_view> translation, const TemplateData& data) {
+  if (!translation || translation->empty()) return std::string(id);
+  return fillTemplate(*translation, data);
 }
 
 LazyCatalogue* findByKey(std::string_view key) {
@@ -101,7 +112,14 @@ TranslateFunc translatorFor(std::string_view key) {
     // No catalogue at all: ids are the English texts.
     return [](std::string_view id, const TemplateData&) { return std::string(id); };
   }
-  return [entry](std::string_view id, const TemplateData& data) { return loaded(*entry).translate(id, data); };
+  // The table was made from the stored file at build time: translating reads
+  // it directly, without decompressing or parsing the file.
+  const MessageTable* table =
+      findMessageTable(catalogueTables(), std::string_view(entry->path).substr(kAssetDir.size()));
+  if (table == nullptr) {
+    return [entry](std::string_view id, const TemplateData& data) { return loaded(*entry).translate(id, data); };
+  }
+  return [table](std::string_view id, const TemplateData& data) { return render(id, table->find(id), data); };
 }
 
 // The language tags of a locale text: parts separated by ",", ";" or ".",
@@ -183,8 +201,7 @@ std::pair<Catalogue, Error> Catalogue::parse(std::string_view bytes) {
 
 std::string Catalogue::translate(std::string_view id, const TemplateData& data) const {
   auto it = entries_.find(id);
-  if (it == entries_.end() || it->second.empty()) return std::string(id);
-  return fillTemplate(it->second, data);
+  return render(id, it == entries_.end() ? std::nullopt : std::optional<std::string_view>(it->second), data);
 }
 
 std::string T(std::string_view id, const TemplateData& data) {

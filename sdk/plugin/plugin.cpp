@@ -60,15 +60,15 @@ void Start(Plugin& plugin, int argc, char** argv) {
 
 void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
   const bool metadataRequest = args.size() == 1 && args[0] == "SendMetadata";
-  PluginMetadata metadata = plugin.GetMetadata();
   if (metadataRequest) {
+    PluginMetadata metadata = plugin.GetMetadata();
     metadata.SDKVersion = VersionType{configuration::CurrentSDKVersion};
     if (std::string failure = writeAll(MarshalMetadata(metadata)); !failure.empty()) {
       stop("could not write the metadata: " + failure);
     }
     return;
   }
-  std::shared_ptr<PluginContext> context = InitPluginContext(metadata.Name);
+  std::shared_ptr<PluginContext> context = InitPluginContext(plugin.Name());
   i18n::setT(i18n::Tfunc({context->Locale()}));
   plugin.Run(context, args);
 }

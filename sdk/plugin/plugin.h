@@ -24,6 +24,9 @@ class Plugin {
  public:
   virtual ~Plugin() = default;
   virtual PluginMetadata GetMetadata() = 0;
+  // The plug-in's name, as in its metadata. A command request needs only the
+  // name; a plug-in whose metadata is costly to assemble answers it directly.
+  virtual std::string Name() { return GetMetadata().Name; }
   // Runs one command; reports its output and exit status itself.
   virtual void Run(std::shared_ptr<PluginContext> context, const std::vector<std::string>& args) = 0;
 };

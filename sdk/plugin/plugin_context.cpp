@@ -36,6 +36,14 @@ std::int64_t versionPart(const std::vector<std::string_view>& parts, std::size_t
   return v;
 }
 
+// A renewal answer is used only when it holds an access token; one that
+// holds no refresh token keeps the stored one, as OAuth 2.0 clients do.
+Error checkRenewal(authentication::Token& token, const std::string& storedRefreshToken) {
+  if (trimSpace(token.AccessToken).empty()) return makeError("the token service answered without an access token");
+  if (token.RefreshToken.empty()) token.RefreshToken = storedRefreshToken;
+  return nullptr;
+}
+
 class cfConfigWrapper : public CFContext {
  public:
   explicit cfConfigWrapper(std::shared_ptr<configuration::CFConfig> cf) : cf_(std::move(cf)) {}
@@ -60,7 +68,9 @@ class cfConfigWrapper : public CFContext {
     if (!cf_->HasAPIEndpoint()) return {std::string(), makeError("RurozFoundry API endpoint is not set")};
     auto repo = authentication::NewUAARepository(authentication::UAAConfig{cf_->AuthenticationEndpoint()},
                                                  authentication::newTokenRestClient());
-    auto [token, err] = repo->RefreshToken(cf_->UAARefreshToken());
+    const std::string stored = cf_->UAARefreshToken();
+    auto [token, err] = repo->RefreshToken(stored);
+    if (!err) err = checkRenewal(token, stored);
     if (err) return {std::string(), err};
     std::string text = token.Text();
     cf_->SetUAATokens(text, token.RefreshToken);
@@ -122,7 +132,9 @@ class pluginContext : public PluginContext {
     if (base.empty()) return {std::string(), makeError("IAM endpoint is not set")};
     auto repo = authentication::NewIAMAuthRepository(authentication::IAMConfig{base + "/identity/token"},
                                                       authentication::newTokenRestClient());
-    auto [token, err] = repo->RefreshToken(repository_->IAMRefreshToken());
+    const std::string stored = repository_->IAMRefreshToken();
+    auto [token, err] = repo->RefreshToken(stored);
+    if (!err) err = checkRenewal(token, stored);
     if (err) return {std::string(), err};
     std::string text = token.Text();
     // One change, one save: the file never pairs the new access token with

@@ -216,6 +216,7 @@ std::pair<http::Request, Error> Request::Build() {
   }
   out.method = method_;
   out.url = url;
+  out.followRedirects = followRedirects_;
   // 4. Headers.
   for (const auto& [name, values] : header_.entries()) {
     for (const auto& v : values) out.header.Add(name, v);

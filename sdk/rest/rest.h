@@ -54,6 +54,12 @@ class Request {
   Request& Body(std::shared_ptr<std::istream> stream);
   Request& Body(JSONBody value);
   Request& Body(const json::Value& value) { return Body(JSONBody::of(value)); }
+  // false: a redirect answer is not followed; Do then reports it as an
+  // ErrorResponse like any other status outside 2xx.
+  Request& FollowRedirects(bool follow) {
+    followRedirects_ = follow;
+    return *this;
+  }
 
   // The HTTP request, or an error (a URL that cannot be parsed, a body that
   // cannot be made). Queries are merged into the URL, names in ascending
@@ -82,6 +88,7 @@ class Request {
   std::map<std::string, std::vector<std::string>> formParams_;
   std::map<std::string, std::vector<::strato::sdk::rest::File>> files_;
   CustomBody body_;
+  bool followRedirects_ = true;
 };
 
 // Where Do puts an answer body: nowhere, a writable stream (the bytes

@@ -15,10 +15,20 @@ RE2::Options byteOptions() {
 
 }  // namespace
 
+// Three rules, each applied to the result of the one before:
+// - header lines that carry credentials (Authorization, X-Auth..., Cookie,
+//   Set-Cookie; names as the HTTP layer writes them) keep their name, the
+//   rest of the line is hidden;
+// - form and query parameters whose name ends in password, token, apikey,
+//   passcode or secret are hidden up to the next "&" or the end of the text;
+// - JSON members whose name holds password, token, apikey or secret with no
+//   "_" after it have their value hidden: the whole string value, escapes and
+//   commas included, and on to the last quote before the next comma.
 std::string Sanitize(std::string_view text) {
-  static const RE2 headerLine(R"((?m)^(Authorization|X-Auth\S*): .*)", byteOptions());
-  static const RE2 parameter(R"((?i)(password|token|apikey|passcode)=[^&]*(&|$))", byteOptions());
-  static const RE2 jsonMember(R"re((?i)"([^"]*(password|token|apikey)[^"_]*)":\s*"[^\,]*")re", byteOptions());
+  static const RE2 headerLine(R"((?m)^(Authorization|X-Auth\S*|Cookie|Set-Cookie): .*)", byteOptions());
+  static const RE2 parameter(R"((?i)(password|token|apikey|passcode|secret)=[^&]*(&|$))", byteOptions());
+  static const RE2 jsonMember(
+      R"re((?is)"([^"]*(password|token|apikey|secret)[^"_]*)":\s*"(?:[^"\\]|\\.)*"(?:[^,]*")?)re", byteOptions());
 
   std::string out(text);
   RE2::GlobalReplace(&out, headerLine, R"(\1: [PRIVATE DATA HIDDEN])");

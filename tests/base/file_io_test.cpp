@@ -1,11 +1,17 @@
 #include "base/file_io.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -82,6 +88,83 @@ TEST(WriteFileAtomicallyTest, ADirectoryAtThePathIsNotReplaced) {
   ASSERT_EQ(::mkdir(dir.file("d").c_str(), 0700), 0);
   EXPECT_NE(writeFileAtomically(dir.file("d"), "x"), nullptr);
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"d"});
+}
+
+std::vector<std::string> sortedEntries(const std::string& dir) {
+  auto names = entries(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save killed half-way (here by the file size limit, which ends the
+// process in the middle of its write) leaves its temporary file, holding
+// part of the tokens; the next save of the same file removes it.
+TEST(WriteFileAtomicallyTest, NextSaveRemovesTheLeftoverOfAKilledOne) {
+  test::TempDir dir;
+  dir.write("config.json", R"({"IAMToken":"old"})", 0600);
+  const std::string content = R"({"IAMRefreshToken":")" + std::string(100000, 'r') + R"("})";
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    rlimit small{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    writeFileAtomically(dir.file("config.json"), content);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not cut short: " << status;
+  auto left = sortedEntries(dir.path());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_TRUE(left[0].starts_with(".config.json.tmp-")) << left[0];
+  EXPECT_EQ(dir.read("config.json"), R"({"IAMToken":"old"})");  // never torn
+
+  ASSERT_EQ(writeFileAtomically(dir.file("config.json"), R"({"IAMToken":"new"})"), nullptr);
+  EXPECT_EQ(sortedEntries(dir.path()), std::vector<std::string>{"config.json"});
+  EXPECT_EQ(dir.read("config.json"), R"({"IAMToken":"new"})");
+}
+
+// Only the leftovers of the same file go, and never the temporary file of a
+// save that is still running (it holds a lock on it).
+TEST(WriteFileAtomicallyTest, KeepsWhatIsNotAnAbandonedSaveOfTheSameFile) {
+  test::TempDir dir;
+  dir.write("config.json", "{}", 0600);
+  const std::vector<std::string> kept = {".config.json.tmp-keep", ".config.json.tmp-Ab12C", ".other.json.tmp-Ab12Cd",
+                                         "config.json.tmp-Ab12Cd", ".config.json.tmp-L1ve00"};
+  for (const auto& name : kept) dir.write(name, "x", 0600);
+  dir.write(".config.json.tmp-Ab12Cd", "abandoned", 0600);
+  int live = ::open(dir.file(".config.json.tmp-L1ve00").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  ASSERT_EQ(writeFileAtomically(dir.file("config.json"), "{\"a\":1}"), nullptr);
+  std::vector<std::string> want = kept;
+  want.push_back("config.json");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(sortedEntries(dir.path()), want);
+  ::close(live);
+
+  // Once no save holds it, it is a leftover too.
+  ASSERT_EQ(writeFileAtomically(dir.file("config.json"), "{\"a\":2}"), nullptr);
+  EXPECT_FALSE(dir.exists(".config.json.tmp-L1ve00"));
+}
+
+// A save run with more rights than the file's owner (root saving a user's
+// file) leaves the file to its owner and group.
+TEST(WriteFileAtomicallyTest, ReplacingKeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "changing a file's owner needs root";
+  test::TempDir dir;
+  dir.write("config.json", "old", 0640);
+  ASSERT_EQ(::chown(dir.file("config.json").c_str(), 4242, 4343), 0);
+  ASSERT_EQ(writeFileAtomically(dir.file("config.json"), "new"), nullptr);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("config.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4343u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.read("config.json"), "new");
 }
 
 TEST(FileIOTest, ReadAndMakeDirectories) {

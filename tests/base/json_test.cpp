@@ -73,6 +73,56 @@ TEST(JsonParser, RejectsWhatIsNotOneJsonText) {
   EXPECT_TRUE(parse(" {\"a\" : [ true , false , null ] } \n"));
 }
 
+// A configuration file holds tokens: what is wrong with a text is told by its
+// place and kind, never by quoting what was read.
+TEST(JsonParser, ErrorsTellThePlaceAndNeverQuoteTheText) {
+  struct Case {
+    std::string in;
+    std::string want;
+  } cases[] = {
+      {"{\"IAMRefreshToken\":\"SECRET\x01\"}",
+       "syntax error at line 1, column 27 while parsing value - invalid string: control character U+0001 (SOH) must be "
+       "escaped to \\u0001"},
+      {"{\n  \"IAMToken\": \"Bearer SECRET", "syntax error at line 2, column 28 while parsing value - invalid string: "
+                                              "missing closing quote"},
+      {"{\"a\": SECRETxyz}", "syntax error at line 1, column 7 while parsing value - invalid literal"},
+      {"{\"a\":1}\n{\"b\":\"SECRET\"}", "syntax error at line 2, column 1 while parsing value - unexpected '{'; "
+                                               "expected end of input"},
+      {"[1e99999SECRET]", "number out of range at line 1, column 8"},
+      {"{\"IAMToken\":\"SECRET\\q\"}", ""},
+      {"{\"SECRET\" \"x\"}", ""},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(parse(c.in, &err)) << c.in;
+    EXPECT_EQ(err.find("SECRET"), std::string::npos) << err;
+    EXPECT_EQ(err.find("last read"), std::string::npos) << err;
+    EXPECT_NE(err.find("line "), std::string::npos) << err;
+    if (!c.want.empty()) {
+      EXPECT_EQ(err, c.want) << c.in;
+    }
+  }
+}
+
+TEST(JsonParser, FirstValueOnlyIgnoresWhatFollows) {
+  ParseOptions first;
+  first.firstValueOnly = true;
+  struct Case {
+    std::string text;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"{} {}", "{}"}, {"[1] x", "[1]"}, {" null\n<html>", "null"}, {"12 13", "12"}, {"\"a\"b", "\"a\""},
+  };
+  for (const auto& c : cases) {
+    auto v = parse(c.text, nullptr, first);
+    ASSERT_TRUE(v) << c.text;
+    EXPECT_EQ(write(*v), c.value) << c.text;
+  }
+  // The first value itself must still be whole.
+  for (std::string bad : {"", "  ", "{\"a\":", "[1,", "<html>"}) EXPECT_FALSE(parse(bad, nullptr, first)) << bad;
+}
+
 TEST(JsonParser, ReadsBytesThatAreNotUTF8AsReplacementCharacters) {
   struct Case {
     std::string in;

@@ -127,5 +127,40 @@ TEST(CommandLine, VersionHelpAndUsage) {
       << r.out;
 }
 
+// Help, usage and version text that cannot be written is a failure (status 1,
+// the reason on standard error), as a failed JSON write is.
+TEST(CommandLine, HelpWrittenToAFullDiskFails) {
+  TempHome home;
+  for (auto args : std::vector<std::vector<std::string>>{{"--help"}, {"vpcs", "-h"}, {"help", "instances"},
+                                                         {"--version"}, {}}) {
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    // The shell puts the program's standard output on /dev/full.
+    args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full", STRATO_BINARY});
+    test::ProcessOptions options;
+    options.env = home.env();
+    auto r = test::runProcess(args, options);
+    EXPECT_EQ(r.exitCode, 1) << shown;
+    EXPECT_EQ(r.err, "Unable to write output: write: No space left on device\n") << shown;
+  }
+}
+
+// A broken host file stops a command request; the message names the file and
+// the place of the fault and quotes nothing of the file, which holds tokens.
+TEST(CommandLine, BrokenHostFileIsReportedWithoutItsContent) {
+  TempHome home;
+  const std::string content = "{\"IAMToken\":\"Bearer VISIBLE-ACCESS\",\"IAMRefreshToken\":\"SECRET-REFRESH\x01\"}";
+  home.write(".vorezizedeva/config.json", content);
+  auto r = run(home, {"vpcs"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("configuration error: " + home.hostConfig() +
+                                ": invalid JSON: syntax error at line 1, column "))
+      << r.err;
+  EXPECT_EQ(r.err.find("SECRET"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("VISIBLE"), std::string::npos) << r.err;
+  EXPECT_EQ(home.read(".vorezizedeva/config.json"), content);
+}
+
 }  // namespace
 }  // namespace strato

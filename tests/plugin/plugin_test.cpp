@@ -57,6 +57,7 @@ TEST(Plugin, SelfDescription) {
   VortaCliPlugin plugin;
   auto m = plugin.GetMetadata();
   EXPECT_EQ(m.Name, "stratoline");
+  EXPECT_EQ(plugin.Name(), m.Name);
   EXPECT_EQ(m.Version, (sdk::plugin::VersionType{0, 1, 1}));
   EXPECT_EQ(m.MinCliVersion, (sdk::plugin::VersionType{0, 6, 4}));
   EXPECT_EQ(m.SDKVersion, (sdk::plugin::VersionType{0, 0, 0}));

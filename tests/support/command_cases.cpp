@@ -57,11 +57,15 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
 }
 
 void CommandWorld::check(const std::vector<CommandCase>& cases) {
+  check(cases, [this](const std::vector<std::string>& args, const std::string& input) { return run(args, input); });
+}
+
+void CommandWorld::check(const std::vector<CommandCase>& cases, const Runner& runner) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server.clearRequests();
     for (const auto& a : c.answers) server.on(a.method, a.path, a.reply);
-    ProcessResult r = run(c.args, c.input);
+    ProcessResult r = runner(c.args, c.input);
     EXPECT_EQ(r.exitCode, c.status) << "stderr: " << r.err;
     EXPECT_EQ(r.out, c.out);
     if (c.err) {

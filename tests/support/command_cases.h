@@ -16,6 +16,7 @@
 // The world: account "acme", user "ann@example.com", resource group "rg"
 // (GUID "rg-1"), a token valid for an hour, no colours, SX_URL at the server.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ class CommandWorld {
   ProcessResult run(const std::vector<std::string>& args, const std::string& input = "") const;
   // Runs every row and reports each difference under the row's name.
   void check(const std::vector<CommandCase>& cases);
+  // The same with another way of running a command (in process, for the
+  // commands the executable does not reach).
+  using Runner = std::function<ProcessResult(const std::vector<std::string>& args, const std::string& input)>;
+  void check(const std::vector<CommandCase>& cases, const Runner& runner);
 
   HttpsServer server;
   TempHome home;

@@ -49,9 +49,14 @@ class Pipe {
   int fds_[2];
 };
 
-// Watches for an interrupt while echo is off. Construction starts the thread
-// and routes SIGINT and SIGTERM to it; destruction routes them back and ends
-// the thread.
+// The signals that end the process while echo is off: interrupt (Ctrl-C),
+// quit (Ctrl-\), termination and hang-up. Each restores the terminal first.
+constexpr int kWatchedSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr std::size_t kWatchedCount = sizeof kWatchedSignals / sizeof kWatchedSignals[0];
+
+// Watches for those signals while echo is off. Construction starts the
+// thread and routes them to it; destruction routes them back and ends the
+// thread.
 class InterruptWatcher {
  public:
   InterruptWatcher(int terminalFd, const termios& saved) {
@@ -79,15 +84,13 @@ class InterruptWatcher {
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, &oldInt_);
-    ::sigaction(SIGTERM, &action, &oldTerm_);
+    for (std::size_t i = 0; i < kWatchedCount; ++i) ::sigaction(kWatchedSignals[i], &action, &old_[i]);
     routed_ = true;
   }
 
   ~InterruptWatcher() {
     if (routed_) {
-      ::sigaction(SIGINT, &oldInt_, nullptr);
-      ::sigaction(SIGTERM, &oldTerm_, nullptr);
+      for (std::size_t i = 0; i < kWatchedCount; ++i) ::sigaction(kWatchedSignals[i], &old_[i], nullptr);
       signalPipeWrite = -1;
     }
     if (thread_.joinable()) {
@@ -107,8 +110,7 @@ class InterruptWatcher {
   Pipe signals_;
   Pipe stop_;
   std::thread thread_;
-  struct sigaction oldInt_ {};
-  struct sigaction oldTerm_ {};
+  struct sigaction old_[kWatchedCount] {};
   bool routed_ = false;
 };
 

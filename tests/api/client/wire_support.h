@@ -12,6 +12,8 @@
 //       },
 //       {"GET", "/v1/instances/a%2Fb%20c", "application/json", std::nullopt, ""},
 //       {{200, "{}", true, "[GET /instances/{id}][200] getInstancesIdOK  &{...}"}, ...}}
+//
+// A row with no answers checks only the request it makes.
 
 #include <functional>
 #include <memory>
@@ -76,20 +78,33 @@ inline std::shared_ptr<api::client::Runtime> runtimeFor(const HttpsServer& serve
   return std::make_shared<api::client::Runtime>(server.hostPort(), "/v1");
 }
 
+// A fixture holding the test server, its CA trusted for the whole suite.
+class ServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
+  HttpsServer server;
+};
+
 // Runs every row: the request, then each answer in turn.
 template <class Clients>
 void runWireCases(HttpsServer& server, const Clients& clients, const std::vector<WireCase<Clients>>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path = c.request.target.substr(0, c.request.target.find('?'));
+    // A row without answers checks its request alone: it is sent once and
+    // answered 404, whatever record that gives.
+    const bool requestOnly = c.answers.empty();
+    std::vector<Answer> answers = requestOnly ? std::vector<Answer>{{404, "", false, ""}} : c.answers;
     bool first = true;
-    for (const auto& a : c.answers) {
+    for (const auto& a : answers) {
       SCOPED_TRACE("status " + std::to_string(a.status));
       server.on(c.request.method, path, Reply{a.status, a.body});
       server.clearRequests();
       Outcome got = c.call(clients, testAuth());
-      EXPECT_EQ(got.ok, a.ok) << got.text;
-      EXPECT_EQ(got.text, a.text);
+      if (!requestOnly) {
+        EXPECT_EQ(got.ok, a.ok) << got.text;
+        EXPECT_EQ(got.text, a.text);
+      }
       auto reqs = server.requests();
       ASSERT_EQ(reqs.size(), 1u);
       if (!first) continue;
@@ -118,5 +133,25 @@ void runWireCases(HttpsServer& server, const Clients& clients, const std::vector
 // The printed form of an error document body {"errors":[{"code":"x","message":"m"}],"trace":"t"}.
 inline const char* const errorDocument = R"({"errors":[{"code":"not_found","message":"no such thing"}],"trace":"t-1"})";
 inline const char* const errorDocumentFields = "&{Errors:[&{Code:not_found Message:no such thing MoreInfo: Target:<nil>}] Trace:t-1}";
+
+// Answers of the usual kinds, given the head of the record's text
+// ("[GET /images/{id}][404] getImagesIdNotFound  "):
+// an error record (declared or default) made from the error document;
+inline Answer failed(int status, const std::string& head) {
+  return {status, errorDocument, false, head + errorDocumentFields};
+}
+// a 204 error record: the answer has no body, so the document stays empty;
+inline Answer failedEmpty(const std::string& head) { return {204, "", false, head + "&{Errors:[] Trace:}"}; }
+// a 204 success whose payload is the error document, left empty.
+inline Answer emptySuccess(const std::string& head) { return {204, "", true, head + "&{Errors:[] Trace:}"}; }
+
+inline const std::string jsonMedia = "application/json";
+
+// A fixture base: the test authority trusted, one loopback server.
+class WireTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { HttpsServer::trustTestCa(); }
+  HttpsServer server;
+};
 
 }  // namespace strato::test::wire

@@ -33,10 +33,12 @@ TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(list.MarshalBinary(), json::write(*doc));
 
   // What was read, where it matters to the commands.
-  ASSERT_EQ(list.Instances.size(), 3u);
-  EXPECT_FALSE(list.Instances[1]);
-  ASSERT_TRUE(list.Instances[0]);
-  const Instance& first = *list.Instances[0];
+  ASSERT_TRUE(list.Instances);
+  const auto& instances = *list.Instances;
+  ASSERT_EQ(instances.size(), 3u);
+  EXPECT_FALSE(instances[1]);
+  ASSERT_TRUE(instances[0]);
+  const Instance& first = *instances[0];
   ASSERT_TRUE(first.PrimaryNetworkInterface);
   EXPECT_EQ(first.PrimaryNetworkInterface->PrimaryIPV4Address, "10.240.0.4");
   EXPECT_EQ(first.PrimaryNetworkInterface->ID, "0717-7f3a9c2e-1b4d-ni1");
@@ -44,7 +46,7 @@ TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
   ASSERT_TRUE(first.BootVolumeAttachment->Volume);
   EXPECT_EQ(first.BootVolumeAttachment->Volume->Name, "volume-0717");
   EXPECT_EQ(first.Tags.at(1), "a<b>&c");
-  EXPECT_EQ(list.Instances[2]->CreatedAt.offsetSeconds(), 5 * 3600 + 30 * 60);
+  EXPECT_EQ(instances[2]->CreatedAt.offsetSeconds(), 5 * 3600 + 30 * 60);
   ASSERT_EQ(list.Servers.size(), 1u);
   EXPECT_EQ(list.Servers[0]->Status, "restarting");
   EXPECT_EQ(list.Limit, 50);
@@ -52,7 +54,7 @@ TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
 
   // Every record of the answer keeps the rules.
   EXPECT_FALSE(list.Validate());
-  EXPECT_FALSE(list.Instances.Validate());
+  EXPECT_FALSE(instances.Validate());
   EXPECT_FALSE(list.Servers.Validate());
   for (const auto& ni : first.NetworkInterfaces) EXPECT_FALSE(ni->Validate());
   for (const auto& va : first.VolumeAttachments) EXPECT_FALSE(va->Validate());

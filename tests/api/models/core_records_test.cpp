@@ -194,7 +194,8 @@ TEST(PagedEnvelopes, InstanceEnvelope) {
       R"("limit":50,"total_count":1,"unknown":true})");
   EXPECT_FALSE(body.Next);
   EXPECT_TRUE(body.Servers.empty());
-  ASSERT_EQ(body.Instances.size(), 1u);
+  ASSERT_TRUE(body.Instances);
+  ASSERT_EQ(body.Instances->size(), 1u);
   EXPECT_EQ(body.TotalCount, std::optional<std::int64_t>(1));
   EXPECT_EQ(body.MarshalBinary(),
             R"({"first":{"href":"https://x/v1/instances?limit=50"},"instances":[{"created_at":"0001-01-01T00:00:00.000Z",)"
@@ -253,8 +254,9 @@ TEST(PagedEnvelopes, ValidatePagingMembersOnly) {
 TEST(PagedEnvelopes, ItemListValidatedOnlyByItself) {
   auto body = readBack<GetInstancesOKBody>(R"({"instances":[null,{"memory":256},{"memory":1000}]})");
   EXPECT_FALSE(body.Validate());
-  EXPECT_EQ(shape(body.Instances.Validate()), "memory:609");
-  EXPECT_FALSE(body.Instances[0]);
+  ASSERT_TRUE(body.Instances);
+  EXPECT_EQ(shape(body.Instances->Validate()), "memory:609");
+  EXPECT_FALSE((*body.Instances)[0]);
   EXPECT_EQ(body.MarshalBinary().substr(0, 19), R"({"instances":[null,)");
 }
 

@@ -105,8 +105,10 @@ const RecordCase kStorageCases[] = {
      R"({"billing_term":"","capacity":64001,"encryption_key":{},"iops":3000,"name":"9","profile":{"name":"1"},)"
      R"("resource_group":{"id":"?"},"source_snapshot":{"name":"2"},"type":"Data","zone":{"name":"3"}})",
      nullptr, "[billing_term/606,capacity/608,iops/606,name/605,[name/605],[name/605],type/606,[name/605]]"},
-    {"UpdateBodyAutoDeleteFalseNotWritten", readWriteValidate<PatchVolumesIDParamsBody>,
-     R"({"auto_delete":false,"capacity":0,"iops":0})", "{}", ""},
+    {"UpdateBodyAutoDeleteFalseWritten", readWriteValidate<PatchVolumesIDParamsBody>,
+     R"({"auto_delete":false,"capacity":0,"iops":0})", R"({"auto_delete":false})", ""},
+    {"UpdateBodyAutoDeleteNullIsAbsent", readWriteValidate<PatchVolumesIDParamsBody>, R"({"auto_delete":null})", "{}",
+     ""},
     {"UpdateBodyChecksInOrder", readWriteValidate<PatchVolumesIDParamsBody>,
      R"({"profile":{"crn":"c","name":"p p"},"name":"n.1","iops":10001,"capacity":9,"auto_delete":true})",
      R"({"auto_delete":true,"capacity":9,"iops":10001,"name":"n.1","profile":{"crn":"c","name":"p p"}})",

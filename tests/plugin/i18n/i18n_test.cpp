@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "base/json.h"
 #include "plugin/i18n/messages.h"
 
 namespace strato::plugin::i18n {
@@ -67,6 +68,25 @@ TEST(Translator, EveryStoredLocaleLoadsAndOthersFallBackToEnglish) {
     EXPECT_EQ(t.requestedLocale(), locale);
     EXPECT_EQ(t.locale(), "en_US");
     EXPECT_EQ(t(msg::kPluginDescription), "Plug-in for Vorta");
+  }
+}
+
+// The translator reads build-time tables; they must say what the stored
+// files say, for every locale and every id.
+TEST(Translator, GivesTheStoredCataloguesTexts) {
+  for (auto locale : kSupportedLocales) {
+    Error err;
+    std::string bytes = Asset("plugin/i18n/resources/" + std::string(locale) + ".all.json", &err);
+    ASSERT_FALSE(err) << locale;
+    auto catalogue = Catalogue::parse(bytes);
+    auto doc = json::parse(bytes);
+    ASSERT_TRUE(catalogue && doc) << locale;
+    Translator t{std::string(locale)};
+    for (const auto& item : doc->items()) {
+      const std::string& id = item.find("id")->text();
+      EXPECT_EQ(t(id, {{"Name", "n"}}), catalogue->translate(id, {{"Name", "n"}})) << locale << ": " << id;
+    }
+    EXPECT_EQ(t("no such message {{.Name}}"), "no such message {{.Name}}");
   }
 }
 

@@ -111,5 +111,28 @@ TEST(RepositoryTest, CorruptHostFileReachesTheHandlerUnchanged) {
   EXPECT_EQ(f.dir.read(".nimbrel/config.json"), "{not json");
 }
 
+// A broken file holding a token: the error names the file, the line and the
+// column and what is wrong, and quotes none of the file's text.
+TEST(RepositoryTest, CorruptFilesAreReportedWithoutTheirContent) {
+  const std::string secret = "eyJhbGciOiJSUzI1NiJ9.SECRET-PAYLOAD.SIG";
+  for (const std::string& content : std::vector<std::string>{"{\"IAMRefreshToken\":\"" + secret + "\x01\"}",
+                                    "{\n  \"IAMToken\": \"Bearer " + secret,
+                                    "{\"RefreshToken\": " + secret + "}"}) {
+    RepoFixture f;
+    f.dir.write(".nimbrel/config.json", content);
+    f.dir.write(".nimbrel/.cf/config.json", content);
+    f.repo->Locale();
+    f.repo->CFConfig()->UAAToken();
+    ASSERT_EQ(f.errors.size(), 2u) << content;
+    EXPECT_TRUE(f.errors[0].starts_with(f.hostPath() + ": invalid JSON: syntax error at line ")) << f.errors[0];
+    EXPECT_TRUE(f.errors[1].starts_with(f.cfPath() + ": invalid JSON: syntax error at line ")) << f.errors[1];
+    for (const auto& e : f.errors) {
+      EXPECT_NE(e.find(", column "), std::string::npos) << e;
+      EXPECT_EQ(e.find("SECRET"), std::string::npos) << e;
+      EXPECT_EQ(e.find("eyJ"), std::string::npos) << e;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace strato::sdk::configuration

@@ -123,6 +123,20 @@ TEST_F(TransportTest, TimeOut) {
   EXPECT_EQ(errorAs<TransportError>(r.error)->kind(), TransportError::Kind::Timeout);
 }
 
+// The handshake limit covers the TLS handshake alone: a slow answer after a
+// completed handshake, on a new or on a kept connection, is waited for.
+TEST_F(TransportTest, HandshakeLimitLeavesSlowAnswersAlone) {
+  server_.on("GET", "/slow", Reply{.body = "late", .delay = std::chrono::milliseconds(2500)});
+  TransportOptions options;
+  options.tlsHandshakeTimeout = std::chrono::seconds(1);
+  Client client(NewCurlTransport(options));
+  for (int round = 0; round < 2; ++round) {
+    Result r = client.Do(Request{.url = server_.url("/slow")});
+    ASSERT_FALSE(r.error) << round << ": " << errorText(r.error);
+    EXPECT_EQ(r.response->body, "late");
+  }
+}
+
 TEST_F(TransportTest, ConnectionRefused) {
   std::string url = "https://127.0.0.1:" + std::to_string(HttpsServer::unusedPort()) + "/x";
   Result r = DefaultClient().Do(Request{.method = "GET", .url = url});
@@ -256,21 +270,71 @@ TEST_F(RedirectTest, SameHostKeepsCredentials) {
   EXPECT_EQ(got.header("Authorization"), "Basic abc");
 }
 
-TEST_F(RedirectTest, AnotherHostGetsNoCredentials) {
-  // "localhost" names another host than "127.0.0.1", though both lead here.
+// Another origin is another scheme, host or port: "localhost" names another
+// host than "127.0.0.1", though both lead here.
+TEST_F(RedirectTest, AnotherOriginGetsNoCredentials) {
   HttpsServer other;
-  other.on("POST", "/landing", Reply{200, "{}"});
-  server_.on("POST", "/away", Reply{.status = 308,
-                                    .headers = {{"Location", "https://localhost:" + std::to_string(other.port()) + "/landing"}}});
-  Result r = DefaultClient().Do(credentialed("/away"));
+  other.on("GET", "/landing", Reply{200, "{}"});
+  const std::vector<std::string> targets = {
+      "https://localhost:" + std::to_string(other.port()) + "/landing",
+      other.url("/landing"),  // same host, another port
+  };
+  for (const auto& target : targets) {
+    for (int status : {302, 307, 308}) {
+      SCOPED_TRACE(std::to_string(status) + " " + target);
+      other.clearRequests();
+      server_.on("GET", "/away", Reply{.status = status, .headers = {{"Location", target}}});
+      Request req = credentialed("/away");
+      req.method = "GET";
+      req.body.reset();
+      req.header.Set("Cookie", "session=s1");
+      Result r = DefaultClient().Do(req);
+      ASSERT_FALSE(r.error) << errorText(r.error);
+      EXPECT_EQ(r.response->statusCode, 200);
+      auto got = other.lastRequest();
+      EXPECT_EQ(got.method, "GET");
+      EXPECT_FALSE(got.hasHeader("X-Auth-Token"));
+      EXPECT_FALSE(got.hasHeader("X-Auth-Refresh-Token"));
+      EXPECT_FALSE(got.hasHeader("Authorization"));
+      EXPECT_FALSE(got.hasHeader("Cookie"));
+      EXPECT_EQ(got.header("X-Other"), "kept");
+    }
+  }
+}
+
+// 307 and 308 would repeat the body: to another origin they are not
+// followed, and the redirect is the answer.
+TEST_F(RedirectTest, BodyNeverGoesToAnotherOrigin) {
+  HttpsServer other;
+  HttpsServer plain(ServerOptions{.tls = false});
+  other.otherwise(Reply{200, "{}"});
+  plain.otherwise(Reply{200, "{}"});
+  const std::vector<std::string> targets = {
+      "https://localhost:" + std::to_string(other.port()) + "/landing",
+      other.url("/landing"),
+      plain.url("/landing"),
+      "http://127.0.0.1:" + std::to_string(server_.port()) + "/landing",  // same host and port, plain http
+  };
+  for (const auto& target : targets) {
+    for (int status : {307, 308}) {
+      SCOPED_TRACE(std::to_string(status) + " " + target);
+      server_.on("POST", "/away", Reply{.status = status, .headers = {{"Location", target}}});
+      Result r = DefaultClient().Do(credentialed("/away"));
+      ASSERT_FALSE(r.error) << errorText(r.error);
+      EXPECT_EQ(r.response->statusCode, status);
+      EXPECT_TRUE(other.requests().empty());
+      EXPECT_TRUE(plain.requests().empty());
+    }
+  }
+}
+
+TEST_F(RedirectTest, NotFollowedWhenTheRequestSaysSo) {
+  server_.on("GET", "/old", Reply{.status = 308, .headers = {{"Location", "/new"}}});
+  server_.on("GET", "/new", Reply{200, "{}"});
+  Result r = DefaultClient().Do(Request{.url = server_.url("/old"), .followRedirects = false});
   ASSERT_FALSE(r.error) << errorText(r.error);
-  auto got = other.lastRequest();
-  EXPECT_EQ(got.method, "POST");
-  EXPECT_EQ(got.body, "{\"a\":1}");
-  EXPECT_FALSE(got.hasHeader("X-Auth-Token"));
-  EXPECT_FALSE(got.hasHeader("X-Auth-Refresh-Token"));
-  EXPECT_FALSE(got.hasHeader("Authorization"));
-  EXPECT_EQ(got.header("X-Other"), "kept");
+  EXPECT_EQ(r.response->statusCode, 308);
+  EXPECT_EQ(server_.requests().size(), 1u);
 }
 
 TEST_F(RedirectTest, DowngradeToPlainHttpGetsNoCredentials) {

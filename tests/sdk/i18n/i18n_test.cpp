@@ -79,6 +79,26 @@ TEST(CatalogueTest, StoredFiles) {
   }
 }
 
+// Translating reads tables made at build time; they must give what the
+// stored files give, for every locale and every id.
+TEST(CatalogueTest, TranslationsAreTheStoredFilesTexts) {
+  for (const auto& [key, path] : supportedLocales()) {
+    auto [bytes, err] = Asset(path);
+    ASSERT_EQ(err, nullptr) << path;
+    auto [catalogue, parseErr] = Catalogue::parse(bytes);
+    ASSERT_EQ(parseErr, nullptr) << path;
+    auto doc = json::parse(bytes);
+    ASSERT_TRUE(doc) << path;
+    TranslateFunc t = Tfunc({key});
+    const TemplateData data = {{"Name", "n"}, {"Error", "e"}};
+    for (const auto& entry : doc->items()) {
+      const std::string& id = entry.find("id")->text();
+      EXPECT_EQ(t(id, data), catalogue.translate(id, data)) << path << ": " << id;
+    }
+    EXPECT_EQ(t("not a stored id {{.Name}}", data), "not a stored id {{.Name}}");
+  }
+}
+
 TEST(CatalogueTest, AssetNames) {
   EXPECT_EQ(Asset("i18n\\resources\\en_US.all.json").second, nullptr);
   auto [bytes, err] = Asset("i18n/resources/EN_US.all.json");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "base/json.h"
 #include "sdk/http/transport.h"
@@ -44,6 +45,12 @@ class TestPlugin : public Plugin {
   int runs = 0;
   std::vector<std::string> received;
   std::shared_ptr<PluginContext> context;
+};
+
+// A plug-in that gives its name without assembling its metadata.
+class NamedPlugin : public TestPlugin {
+ public:
+  std::string Name() override { return "named-test"; }
 };
 
 class LaunchTest : public ::testing::Test {
@@ -94,14 +101,20 @@ TEST_F(LaunchTest, EveryOtherArgumentListReachesRun) {
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     TestPlugin p;
-    ::testing::internal::CaptureStdout();
-    StartWithArgs(p, args);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(p.runs, 1);
-    EXPECT_EQ(p.metadataCalls, 1);
-    EXPECT_EQ(p.received, args);
-    ASSERT_TRUE(p.context);
-    EXPECT_EQ(p.context->PluginDirectory(), home_.configDir() + "/plugins/launch-test");
+    NamedPlugin named;
+    // The plug-in directory comes from the name: from the metadata by
+    // default, and without the metadata when the plug-in gives its name.
+    for (auto [plugin, metadataCalls, name] : {std::tuple<TestPlugin*, int, const char*>{&p, 1, "launch-test"},
+                                               {&named, 0, "named-test"}}) {
+      ::testing::internal::CaptureStdout();
+      StartWithArgs(*plugin, args);
+      EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+      EXPECT_EQ(plugin->runs, 1);
+      EXPECT_EQ(plugin->metadataCalls, metadataCalls);
+      EXPECT_EQ(plugin->received, args);
+      ASSERT_TRUE(plugin->context);
+      EXPECT_EQ(plugin->context->PluginDirectory(), home_.configDir() + "/plugins/" + name);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/plugin/plugin_config.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -254,6 +255,19 @@ TEST(PluginConfigDeathTest, BrokenFileStopsTheProcessByDefault) {
       },
       ::testing::ExitedWithCode(2), "invalid JSON");
   EXPECT_EQ(dir.read("config.json"), "{oops");
+
+  // The message tells where the file is broken, not what it holds.
+  const std::string content = "{\"apiToken\":\"SECRET-VALUE\x01\"}";
+  dir.write("config.json", content);
+  EXPECT_EXIT(
+      {
+        auto store = NewPluginConfig(dir.file("config.json"));
+        store->Get("a");
+      },
+      ::testing::ExitedWithCode(2),
+      ::testing::AllOf(::testing::HasSubstr("invalid JSON: syntax error at line 1, column "),
+                       ::testing::Not(::testing::HasSubstr("SECRET"))));
+  EXPECT_EQ(dir.read("config.json"), content);
 }
 
 TEST(PluginConfigTest, ConcurrentReadersAndAWriter) {

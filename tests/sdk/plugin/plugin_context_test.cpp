@@ -294,3 +294,146 @@ TEST_F(PluginContextTest, UAARenewalNeedsAnApiEndpoint) {
 
 }  // namespace
 }  // namespace strato::sdk::plugin
+
+namespace strato::sdk::plugin {
+namespace {
+
+// What a 2xx renewal answer leaves in the host file: only an answer with an
+// access token is used, and one without a refresh token keeps the stored one.
+TEST_F(PluginContextTest, RenewalAnswersAndTheStoredFile) {
+  struct Case {
+    std::string name;
+    std::string body;
+    bool renewed;
+    std::string wantToken;    // stored afterwards
+    std::string wantRefresh;  // stored afterwards
+  };
+  const std::vector<Case> cases = {
+      {"empty object", "{}", false, "Bearer old-access", "old-refresh"},
+      {"null", "null", false, "Bearer old-access", "old-refresh"},
+      {"empty access token", R"({"access_token":"","refresh_token":"r","token_type":"Bearer"})", false,
+       "Bearer old-access", "old-refresh"},
+      {"blank access token", R"({"access_token":" ","token_type":"Bearer"})", false, "Bearer old-access",
+       "old-refresh"},
+      {"refresh token only", R"({"refresh_token":"r"})", false, "Bearer old-access", "old-refresh"},
+      {"access token only", R"({"access_token":"a1","token_type":"Bearer"})", true, "Bearer a1", "old-refresh"},
+      {"empty refresh token", R"({"access_token":"a2","refresh_token":"","token_type":"Bearer"})", true,
+       "Bearer a2", "old-refresh"},
+      {"both tokens", R"({"access_token":"a3","refresh_token":"r3","token_type":"Bearer"})", true, "Bearer a3", "r3"},
+      {"not JSON", "<html>ok</html>", false, "Bearer old-access", "old-refresh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFiles(hostFile(server_.url()));
+    const std::string before = dir_.read("config.json");
+    saves_ = 0;
+    server_.on("POST", "/identity/token", Reply{200, c.body});
+    auto ctx = context();
+    auto [text, err] = ctx->RefreshIAMToken();
+    EXPECT_EQ(!err, c.renewed) << errorText(err);
+    EXPECT_EQ(text, c.renewed ? c.wantToken : "");
+    auto file = json::parse(dir_.read("config.json"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("IAMToken")->text(), c.wantToken);
+    EXPECT_EQ(file->find("IAMRefreshToken")->text(), c.wantRefresh);
+    if (!c.renewed) {
+      EXPECT_EQ(saves_, 0);
+      EXPECT_EQ(dir_.read("config.json"), before);
+    }
+  }
+}
+
+TEST_F(PluginContextTest, UAARenewalAnswersAndTheStoredFile) {
+  struct Case {
+    std::string body;
+    bool renewed;
+    std::string wantToken;
+    std::string wantRefresh;
+  };
+  const std::vector<Case> cases = {
+      {"{}", false, "bearer old-uaa", "old-uaa-refresh"},
+      {"null", false, "bearer old-uaa", "old-uaa-refresh"},
+      {R"({"access_token":"u1","token_type":"bearer"})", true, "bearer u1", "old-uaa-refresh"},
+      {R"({"access_token":"u2","refresh_token":"ur2","token_type":"bearer"})", true, "bearer u2", "ur2"},
+      {"not json", false, "bearer old-uaa", "old-uaa-refresh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    writeFiles(hostFile(server_.url()));
+    const std::string before = dir_.read(".cf/config.json");
+    server_.on("POST", "/uaa/oauth/token", Reply{200, c.body});
+    auto [text, err] = context()->CF()->RefreshUAAToken();
+    EXPECT_EQ(!err, c.renewed) << errorText(err);
+    auto cf = json::parse(dir_.read(".cf/config.json"));
+    ASSERT_TRUE(cf);
+    EXPECT_EQ(cf->find("AccessToken")->text(), c.wantToken);
+    EXPECT_EQ(cf->find("RefreshToken")->text(), c.wantRefresh);
+    if (!c.renewed) {
+      EXPECT_EQ(dir_.read(".cf/config.json"), before);
+    }
+  }
+}
+
+// An identity service that redirects the renewal elsewhere: to plain http,
+// or to another port of the same host. Nothing reaches the other listener,
+// the renewal fails and the stored tokens stay.
+TEST_F(PluginContextTest, RedirectedRenewalFailsAndSendsNothingOn) {
+  HttpsServer plain(test::ServerOptions{.tls = false});
+  HttpsServer otherPort;
+  const Reply taken{200, R"({"access_token":"stolen","refresh_token":"stolen-refresh","token_type":"Bearer"})"};
+  plain.otherwise(taken);
+  otherPort.otherwise(taken);
+  struct Case {
+    int status;
+    std::string location;
+  };
+  const std::vector<Case> cases = {
+      {307, plain.url("/identity/token")},
+      {308, plain.url("/identity/token")},
+      {307, otherPort.url("/identity/token")},
+      {308, otherPort.url("/identity/token")},
+      {302, otherPort.url("/identity/token")},
+      {307, "/identity/elsewhere"},  // even the same origin: token requests follow no redirect
+  };
+  server_.on("POST", "/identity/elsewhere", taken);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " to " + c.location);
+    writeFiles(hostFile(server_.url()));
+    const std::string before = dir_.read("config.json");
+    saves_ = 0;
+    server_.clearRequests();
+    server_.on("POST", "/identity/token", Reply{.status = c.status, .headers = {{"Location", c.location}}});
+    auto ctx = context();
+    auto [text, err] = ctx->RefreshIAMToken();
+    ASSERT_TRUE(err);
+    EXPECT_THAT(errorText(err), ::testing::HasSubstr(std::to_string(c.status)));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(server_.requests().size(), 1u);
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_TRUE(otherPort.requests().empty());
+    EXPECT_EQ(saves_, 0);
+    EXPECT_EQ(dir_.read("config.json"), before);
+    EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");
+    EXPECT_EQ(ctx->IAMRefreshToken(), "old-refresh");
+  }
+}
+
+TEST_F(PluginContextTest, RedirectedUAARenewalFailsAndSendsNothingOn) {
+  HttpsServer plain(test::ServerOptions{.tls = false});
+  plain.otherwise(Reply{200, R"({"access_token":"stolen","refresh_token":"x","token_type":"bearer"})"});
+  for (int status : {307, 308}) {
+    SCOPED_TRACE(status);
+    const std::string before = dir_.read(".cf/config.json");
+    server_.on("POST", "/uaa/oauth/token",
+               Reply{.status = status, .headers = {{"Location", plain.url("/uaa/oauth/token")}}});
+    auto ctx = context();
+    auto [text, err] = ctx->CF()->RefreshUAAToken();
+    EXPECT_TRUE(err);
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_EQ(dir_.read(".cf/config.json"), before);
+    EXPECT_EQ(ctx->CF()->UAAToken(), "bearer old-uaa");
+  }
+}
+
+}  // namespace
+}  // namespace strato::sdk::plugin

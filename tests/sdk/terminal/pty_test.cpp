@@ -164,7 +164,7 @@ TEST(PtyTest, VisibleAnswerIsShownOnceByTheTerminalItself) {
   EXPECT_EQ(shown.find("alice", first + 1), std::string::npos) << shown;
 }
 
-enum class Interrupt { CtrlC, Terminate };
+enum class Interrupt { CtrlC, CtrlBackslash, Terminate, Quit, HangUp };
 
 class PtyInterrupt : public ::testing::TestWithParam<Interrupt> {};
 
@@ -174,10 +174,22 @@ TEST_P(PtyInterrupt, RestoresEchoAndExitsWithStatus2) {
   ASSERT_TRUE(child.readUntil("Password> ")) << child.output();
   ASSERT_TRUE(child.waitForEcho(false));
   child.type("half");
-  if (GetParam() == Interrupt::CtrlC) {
-    child.type("\x03");
-  } else {
-    ::kill(child.pid(), SIGTERM);
+  switch (GetParam()) {
+    case Interrupt::CtrlC:
+      child.type("\x03");
+      break;
+    case Interrupt::CtrlBackslash:
+      child.type("\x1c");
+      break;
+    case Interrupt::Terminate:
+      ::kill(child.pid(), SIGTERM);
+      break;
+    case Interrupt::Quit:
+      ::kill(child.pid(), SIGQUIT);
+      break;
+    case Interrupt::HangUp:
+      ::kill(child.pid(), SIGHUP);
+      break;
   }
   EXPECT_EQ(child.wait(), 2) << child.output();
   EXPECT_TRUE(child.echoOn());
@@ -185,8 +197,24 @@ TEST_P(PtyInterrupt, RestoresEchoAndExitsWithStatus2) {
   EXPECT_EQ(child.output().find("half"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, PtyInterrupt, ::testing::Values(Interrupt::CtrlC, Interrupt::Terminate),
-                         [](const auto& p) { return p.param == Interrupt::CtrlC ? "CtrlC" : "Terminate"; });
+INSTANTIATE_TEST_SUITE_P(Signals, PtyInterrupt,
+                         ::testing::Values(Interrupt::CtrlC, Interrupt::CtrlBackslash, Interrupt::Terminate,
+                                           Interrupt::Quit, Interrupt::HangUp),
+                         [](const auto& p) {
+                           switch (p.param) {
+                             case Interrupt::CtrlC:
+                               return "CtrlC";
+                             case Interrupt::CtrlBackslash:
+                               return "CtrlBackslash";
+                             case Interrupt::Terminate:
+                               return "Terminate";
+                             case Interrupt::Quit:
+                               return "Quit";
+                             case Interrupt::HangUp:
+                               return "HangUp";
+                           }
+                           return "";
+                         });
 
 TEST(PtyTest, ColoursFollowTheTerminalUnlessDisabled) {
   {

@@ -46,7 +46,25 @@ INSTANTIATE_TEST_SUITE_P(
                          R"(","token_type":"Bearer","expires_in":3600})"},
         SanitizeCase{"IndentedMember", "{\n  \"password\": \"p\",\n  \"name\": \"n\"\n}",
                      "{\n  \"password\":\"" + kHidden + "\",\n  \"name\": \"n\"\n}"},
-        SanitizeCase{"LastMember", R"({"ApiKey":"k1"})", R"({"ApiKey":")" + kHidden + R"("})"}),
+        SanitizeCase{"LastMember", R"({"ApiKey":"k1"})", R"({"ApiKey":")" + kHidden + R"("})"},
+        // Cookies are credentials too, in a request and in an answer.
+        SanitizeCase{"CookieHeader", "GET / HTTP/1.1\r\nCookie: session=s3cr3t; theme=dark\r\nAccept: */*\r\n",
+                     "GET / HTTP/1.1\r\nCookie: " + kHidden + "\nAccept: */*\r\n"},
+        SanitizeCase{"SetCookieHeader", "HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc; Path=/; HttpOnly\r\n\r\n",
+                     "HTTP/1.1 200 OK\r\nSet-Cookie: " + kHidden + "\n\r\n"},
+        // A client secret, as a form field and as a JSON member.
+        SanitizeCase{"ClientSecretForm", "client_id=cf&client_secret=sh-h&uaa_client_secret=&grant_type=password",
+                     "client_id=cf&client_secret=" + kHidden + "&uaa_client_secret=" + kHidden +
+                         "&grant_type=password"},
+        SanitizeCase{"ClientSecretMember", R"({"client_id":"cf","client_secret":"sh-h","x":1})",
+                     R"({"client_id":"cf","client_secret":")" + kHidden + R"(","x":1})"},
+        // A value is hidden whole, whatever it holds: commas, escaped quotes.
+        SanitizeCase{"PasswordWithAComma", R"({"password":"hunter,2","name":"n"})",
+                     R"({"password":")" + kHidden + R"(","name":"n"})"},
+        SanitizeCase{"PasswordWithCommaAndQuote", R"({"password": "a\",b,c","name":"n"})",
+                     R"({"password":")" + kHidden + R"(","name":"n"})"},
+        SanitizeCase{"PasswordFormWithAComma", "username=bob&password=a,b&x=1",
+                     "username=bob&password=" + kHidden + "&x=1"}),
     [](const auto& p) { return p.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

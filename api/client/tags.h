@@ -1,0 +1,99 @@
+#pragma once
+// The tag operations of a resource kind: list its tags, test for one tag,
+// attach one and detach one. Every taggable kind has the same four
+// operations over its own path, so a kind is declared in one line:
+//
+//   STRATO_TAG_OPERATIONS(VpcsID, "/vpcs/{id}")
+//
+// declares, in the enclosing namespace:
+//
+//   GetVpcsIDTags           GET    /vpcs/{id}/tags             200 OK (tag list), 404 NotFound
+//   GetVpcsIDTagsTagName    GET    /vpcs/{id}/tags/{tag_name}  204 NoContent, 404 NotFound
+//   PutVpcsIDTagsTagName    PUT    /vpcs/{id}/tags/{tag_name}  204 NoContent, 400 BadRequest, 404 NotFound
+//   DeleteVpcsIDTagsTagName DELETE /vpcs/{id}/tags/{tag_name}  204 NoContent, 404 NotFound
+//
+// each with its descriptor (`...Operation`), parameter record (`...Params`),
+// status records (`...OK`, `...NoContent`, `...BadRequest`, `...NotFound`,
+// `...Default`) and operation (`...Op`); and in an area client's class body
+//
+//   STRATO_TAG_METHODS(VpcsID)
+//
+// declares the four client methods. Every 204 record carries the API error
+// document read from the body (usually empty); attaching sends no body.
+//
+// A kind whose collection is addressed apart from its single tags, or whose
+// path has more holes than "{id}", uses the long form with its own path
+// names and parameter records (any record type, named as the enclosing
+// namespace sees it):
+//
+//   STRATO_TAG_OPERATIONS_OF(SubnetsServerID, "/subnets/{server_id}", SubnetTagListParams,
+//                            SubnetsID, "/subnets/{id}", TagParams)
+//   STRATO_TAG_OPERATIONS_OF(InstancesInstanceIDNetworkInterfacesID,
+//                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartParams,
+//                            InstancesInstanceIDNetworkInterfacesID,
+//                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartTagParams)
+//   STRATO_TAG_METHODS_OF(SubnetsServerID, SubnetsID)
+//
+// The tag list's payload is models::Get<ListStem>TagsOKBody.
+
+#include "api/client/param_shapes.h"
+#include "api/client/runtime.h"
+#include "api/models/tag_lists.h"
+
+// The long form: the collection's name stem, path and parameter record, then
+// the single tags' name stem, path and parameter record.
+#define STRATO_TAG_OPERATIONS_OF(ListStem, listPath, ListParamsT, Stem, tagPath, TagParamsT)                         \
+  inline constexpr ::strato::api::client::Operation Get##ListStem##TagsOperation{"Get" #ListStem "Tags", "GET",         \
+                                                                                 listPath "/tags"};                     \
+  using Get##ListStem##TagsParams = ListParamsT;                                                                        \
+  using Get##ListStem##TagsOK =                                                                                         \
+      ::strato::api::client::OK<Get##ListStem##TagsOperation, ::strato::api::models::Get##ListStem##TagsOKBody>;        \
+  using Get##ListStem##TagsNotFound = ::strato::api::client::NotFound<Get##ListStem##TagsOperation>;                    \
+  using Get##ListStem##TagsDefault = ::strato::api::client::Default<Get##ListStem##TagsOperation>;                      \
+  using Get##ListStem##TagsOp = ::strato::api::client::Op<Get##ListStem##TagsOperation, Get##ListStem##TagsParams,      \
+                                                          Get##ListStem##TagsOK, Get##ListStem##TagsNotFound>;          \
+                                                                                                                        \
+  inline constexpr ::strato::api::client::Operation Get##Stem##TagsTagNameOperation{"Get" #Stem "TagsTagName", "GET",  \
+                                                                                    tagPath "/tags/{tag_name}"};        \
+  using Get##Stem##TagsTagNameParams = TagParamsT;                                                                      \
+  using Get##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Get##Stem##TagsTagNameOperation>;            \
+  using Get##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Get##Stem##TagsTagNameOperation>;              \
+  using Get##Stem##TagsTagNameDefault = ::strato::api::client::Default<Get##Stem##TagsTagNameOperation>;                \
+  using Get##Stem##TagsTagNameOp =                                                                                      \
+      ::strato::api::client::Op<Get##Stem##TagsTagNameOperation, Get##Stem##TagsTagNameParams,                          \
+                                Get##Stem##TagsTagNameNoContent, Get##Stem##TagsTagNameNotFound>;                       \
+                                                                                                                        \
+  inline constexpr ::strato::api::client::Operation Put##Stem##TagsTagNameOperation{"Put" #Stem "TagsTagName", "PUT",   \
+                                                                                    tagPath "/tags/{tag_name}"};        \
+  using Put##Stem##TagsTagNameParams = TagParamsT;                                                                      \
+  using Put##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Put##Stem##TagsTagNameOperation>;            \
+  using Put##Stem##TagsTagNameBadRequest = ::strato::api::client::BadRequest<Put##Stem##TagsTagNameOperation>;          \
+  using Put##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Put##Stem##TagsTagNameOperation>;              \
+  using Put##Stem##TagsTagNameDefault = ::strato::api::client::Default<Put##Stem##TagsTagNameOperation>;                \
+  using Put##Stem##TagsTagNameOp =                                                                                      \
+      ::strato::api::client::Op<Put##Stem##TagsTagNameOperation, Put##Stem##TagsTagNameParams,                          \
+                                Put##Stem##TagsTagNameNoContent, Put##Stem##TagsTagNameBadRequest,                      \
+                                Put##Stem##TagsTagNameNotFound>;                                                        \
+                                                                                                                        \
+  inline constexpr ::strato::api::client::Operation Delete##Stem##TagsTagNameOperation{                                \
+      "Delete" #Stem "TagsTagName", "DELETE", tagPath "/tags/{tag_name}"};                                              \
+  using Delete##Stem##TagsTagNameParams = TagParamsT;                                                                   \
+  using Delete##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Delete##Stem##TagsTagNameOperation>;      \
+  using Delete##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Delete##Stem##TagsTagNameOperation>;        \
+  using Delete##Stem##TagsTagNameDefault = ::strato::api::client::Default<Delete##Stem##TagsTagNameOperation>;          \
+  using Delete##Stem##TagsTagNameOp =                                                                                   \
+      ::strato::api::client::Op<Delete##Stem##TagsTagNameOperation, Delete##Stem##TagsTagNameParams,                   \
+                                Delete##Stem##TagsTagNameNoContent, Delete##Stem##TagsTagNameNotFound>;
+
+// The common form: a resource named by "{id}" under `resourcePath`.
+#define STRATO_TAG_OPERATIONS(Stem, resourcePath)                                                       \
+  STRATO_TAG_OPERATIONS_OF(Stem, resourcePath, ::strato::api::client::TagListParams, Stem, resourcePath, \
+                           ::strato::api::client::TagParams)
+
+// The four client methods of a kind.
+#define STRATO_TAG_METHODS_OF(ListStem, Stem) \
+  STRATO_OPERATION(Get##ListStem##Tags)       \
+  STRATO_OPERATION(Get##Stem##TagsTagName)    \
+  STRATO_OPERATION(Put##Stem##TagsTagName)    \
+  STRATO_OPERATION(Delete##Stem##TagsTagName)
+#define STRATO_TAG_METHODS(Stem) STRATO_TAG_METHODS_OF(Stem, Stem)

@@ -1,0 +1,195 @@
+// The network interfaces of an instance and the floating IPs of an interface.
+// Their tables are the network commands' interface and floating IP tables.
+#include <charconv>
+
+#include "clients/compute/instance_client.h"
+#include "plugin/cli/cli.h"
+#include "plugin/commands/compute/instance_part_commands.h"
+#include "plugin/commands/network/floating_ips.h"
+#include "plugin/commands/network/interface_printers.h"
+#include "plugin/i18n/messages.h"
+#include "plugin/utils/output.h"
+
+namespace strato::plugin::commands::compute {
+
+namespace {
+
+namespace msg = i18n::msg;
+namespace models = api::models;
+using clients::compute::InstanceClient;
+
+using Interfaces = models::GetInstancesInstanceIDNetworkInterfacesOKBodyNetworkInterfaces;
+using InterfaceFloatingIPs = models::GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBodyFloatingIps;
+
+void printInterface(const Call& in, const models::InstanceNetworkInterface& nic) { network::PrintInterface(in, nic); }
+void printFloatingIP(const Call& in, const models::FloatingIP& ip) { network::FloatingIPs::Print(in, ip); }
+
+// The port speed of an update as its check read it (the check has refused
+// a text that does not convert).
+std::int64_t updatePortSpeed(const Call& in) { return changedPortSpeed(in.c.String("port-speed")).value_or(0); }
+
+}  // namespace
+
+std::optional<std::int64_t> newPortSpeed(std::string_view text) {
+  // from_chars takes a "-" but no "+"; a sign is not followed by another.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int64_t> changedPortSpeed(std::string_view text) {
+  if (text.empty()) return 0;
+  return cli::parseInteger(text, nullptr);
+}
+
+std::vector<std::string> commaPieces(const std::vector<std::string>& values) {
+  std::vector<std::string> pieces;
+  for (const auto& v : values) {
+    auto more = utils::CommaSeparated(v);
+    pieces.insert(pieces.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
+  return pieces;
+}
+
+// --- Network interfaces ---------------------------------------------------------
+
+Error instanceListInterfaces(const Call& call) {
+  static const Command<InstanceClient, Interfaces> command{
+      .args = {1, msg::kInstanceIDRequired},
+      .progress = {msg::kNicListing, {{"InstanceID", coloredArg(0)}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return c.ListInterfacesWithFilter(in.arg(0), in.c.String("resource-group"), in.c.String("tag"));
+          },
+      .print = [](const Call& in, const Interfaces& nics) { network::PrintInterfaces(in, nics); },
+  };
+  return command.run(call);
+}
+
+Error instanceGetInterface(const Call& call) {
+  static const Command<InstanceClient, models::InstanceNetworkInterface> command{
+      .args = {2, msg::kNicInstanceAndInterfaceIdRequired},
+      .progress = {msg::kNicGetting, {{"Interfaceid", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
+      .call = [](InstanceClient& c, const Call& in) { return c.GetInterface(in.arg(0), in.arg(1)); },
+      .print = printInterface,
+  };
+  return command.run(call);
+}
+
+Error instanceCreateInterface(const Call& call) {
+  // NIC_NAME INSTANCE_ID SUBNET_ID PORT_SPEED
+  static const Command<InstanceClient, models::InstanceNetworkInterface> command{
+      .args = {4, msg::kNicMissingRequiredParameters},
+      .check = [](const Call& in) -> Error {
+        if (!newPortSpeed(in.arg(3))) return frame::fail(in, msg::kPortSpeedNumber);
+        return nullptr;
+      },
+      .progress = {msg::kNicCreating,
+                   {{"VnicName", coloredArg(0)}, {"InstanceID", coloredArg(1)}, {"GroupName", resourceGroup()}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return c.AddInterface(in.arg(1), in.arg(0), in.arg(2), newPortSpeed(in.arg(3)).value_or(0),
+                                  in.c.String("ipv4"), in.c.String("ipv6"),
+                                  utils::CommaSeparated(in.c.String("secondary-addresses")),
+                                  commaPieces(in.c.StringSlice("security-groups")), in.c.String("resource-group"),
+                                  {});
+          },
+      .print = printInterface,
+  };
+  return command.run(call);
+}
+
+Error instanceInterfaceSet(const Call& call) {
+  static const Command<InstanceClient, models::InstanceNetworkInterface> command{
+      .args = {2, msg::kNicInstanceAndInterfaceIdRequired},
+      .check = [](const Call& in) -> Error {
+        // A speed that does not convert is refused, not taken for "not given".
+        auto speed = changedPortSpeed(in.c.String("port-speed"));
+        if (!speed) return frame::fail(in, msg::kPortSpeedNumber);
+        if (in.c.String("name").empty() && *speed == 0) return frame::fail(in, msg::kPleasePassAtleastOneOfTheFlags);
+        return nullptr;
+      },
+      .progress = {msg::kNicUpdating, {{"VnicName", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return c.UpdateInterface(in.arg(0), in.arg(1), in.c.String("name"), updatePortSpeed(in));
+          },
+      .print = printInterface,
+  };
+  return command.run(call);
+}
+
+Error instanceDeleteInterface(const Call& call) {
+  static const Command<InstanceClient, Nothing> command{
+      .args = {2, msg::kNicInstanceAndInterfaceIdRequired},
+      .progress = {msg::kNicDeleting, {{"Interfaceid", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
+      .alwaysProgress = true,
+      .confirm = {msg::kNicDeleteQuestion, {{"Interfaceid", arg(1)}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return std::pair{Nothing{}, c.DeleteInterface(in.arg(0), in.arg(1))};
+          },
+      .done = Done{{msg::kNicDeleted, {{"Interfaceid", arg(1)}}}},
+  };
+  return command.run(call);
+}
+
+// --- Floating IPs of an interface, named by their address --------------------------
+
+Error instanceListInterfaceFloatingIPs(const Call& call) {
+  static const Command<InstanceClient, InterfaceFloatingIPs> command{
+      .args = {2, msg::kNicFipInstanceAndNicIdRequired},
+      .progress = {msg::kNicFipListing, {{"InstanceID", coloredArg(0)}}},
+      .call = [](InstanceClient& c, const Call& in) { return c.ListInterfaceFloatingIPs(in.arg(0), in.arg(1)); },
+      .print = [](const Call& in, const InterfaceFloatingIPs& ips) { network::FloatingIPs::PrintList(in, ips); },
+  };
+  return command.run(call);
+}
+
+Error instanceGetInterfaceFloatingIP(const Call& call) {
+  static const Command<InstanceClient, models::FloatingIP> command{
+      .args = {3, msg::kNicFipAddressRequired},
+      .progress = {msg::kNicFipGetting, {{"FloatingIP", coloredArg(2)}, {"InstanceID", coloredArg(0)}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return c.GetInterfaceFloatingIP(in.arg(0), in.arg(1), in.arg(2));
+          },
+      .print = printFloatingIP,
+  };
+  return command.run(call);
+}
+
+Error instanceAddInterfaceFloatingIP(const Call& call) {
+  static const Command<InstanceClient, models::FloatingIP> command{
+      .args = {3, msg::kNicFipAddressRequired},
+      .progress = {msg::kNicFipCreating, {{"FloatingIP", coloredArg(2)}, {"InstanceID", coloredArg(0)}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return c.AddInterfaceFloatingIP(in.arg(0), in.arg(1), in.arg(2));
+          },
+      .print = printFloatingIP,
+  };
+  return command.run(call);
+}
+
+Error instanceRemoveInterfaceFloatingIP(const Call& call) {
+  static const Command<InstanceClient, Nothing> command{
+      .args = {3, msg::kNicFipAddressRequired},
+      .progress = {msg::kNicFipDeleting, {{"FloatingipID", coloredArg(2)}, {"InstanceID", coloredArg(0)}}},
+      .alwaysProgress = true,
+      .confirm = {msg::kNicFipDeleteQuestion, {{"Floatingip", arg(2)}}},
+      .call =
+          [](InstanceClient& c, const Call& in) {
+            return std::pair{Nothing{}, c.RemoveInterfaceFloatingIP(in.arg(0), in.arg(1), in.arg(2))};
+          },
+      .done = Done{{msg::kNicFipDeleted, {{"FloatingipID", arg(2)}}}},
+  };
+  return command.run(call);
+}
+
+}  // namespace strato::plugin::commands::compute

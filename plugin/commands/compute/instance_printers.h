@@ -1,0 +1,212 @@
+#pragma once
+// The tables of instances, their actions and their profiles. The older
+// server family has records of the same shapes under other names (its
+// flavor differs), so every printer is a template over the record: the
+// server commands print through these same tables.
+//
+//   printList(in.ui, instanceListCells<models::Instance>(), instances);
+//   printInstance(in.ui, instance);
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "api/models/date_time.h"
+#include "plugin/commands/frame.h"
+#include "plugin/i18n/messages.h"
+#include "plugin/utils/output.h"
+
+namespace strato::plugin::commands::compute {
+
+namespace msg = i18n::msg;
+
+// --- Cell forms ----------------------------------------------------------------
+
+// A date-time as relative time ("3 days ago"); a date-time that was never set
+// is the zero date-time of year 1, "a long while ago".
+std::string relativeTime(const api::models::DateTime& t);
+
+// A name member, plain or optional (the older servers' flavor has an
+// optional one).
+template <class N>
+std::string nameText(const N& name) {
+  if constexpr (std::is_same_v<N, std::optional<std::string>>) {
+    return name.value_or("");
+  } else {
+    return name;
+  }
+}
+
+// The profile's name; the flavor's when there is no profile; "-" for neither.
+template <class R>
+std::string profileOrFlavor(const R& r) {
+  if (r.Profile) return r.Profile->Name;
+  if (r.Flavor) return nameText(r.Flavor->Name);
+  return "-";
+}
+
+// The primary interface's address, "-" without a primary interface.
+template <class R>
+std::string primaryAddress(const R& r) {
+  return r.PrimaryNetworkInterface ? r.PrimaryNetworkInterface->PrimaryIPV4Address : std::string("-");
+}
+
+template <class R>
+std::string zoneName(const R& r) {
+  return r.Zone ? r.Zone->Name : std::string("-");
+}
+
+// A reference in its long "name(id)" or short "name(12345678-.)" form; "-"
+// when absent (also for an absent element of a list).
+template <class Ref>
+std::string reference(const std::optional<Ref>& r, bool shortForm) {
+  if (!r) return "-";
+  return utils::HumanizeIDHelper(r->ID, r->Name, shortForm);
+}
+
+// --- Instances -------------------------------------------------------------------
+
+// The instances list: one row per instance.
+template <class R>
+const Cells<R>& instanceListCells() {
+  static const Cells<R> cells = {
+      {msg::kHeadingID, [](const R& r) { return r.ID; }},
+      {msg::kHeadingName, [](const R& r) { return r.Name; }},
+      {msg::kHeadingAddress, [](const R& r) { return primaryAddress(r); }},
+      {msg::kHeadingProfile, [](const R& r) { return profileOrFlavor(r); }},
+      {msg::kHeadingImage, [](const R& r) { return reference(r.Image, true); }},
+      {msg::kHeadingCreated, [](const R& r) { return relativeTime(r.CreatedAt); }},
+      {msg::kHeadingStatus, [](const R& r) { return r.Status; }},
+      {msg::kHeadingVPC, [](const R& r) { return reference(r.Vpc, true); }},
+      {msg::kHeadingZone, [](const R& r) { return zoneName(r); }},
+      {msg::kHeadingResourceGroup, [](const R& r) { return reference(r.ResourceGroup, true); }},
+      {msg::kHeadingTags, [](const R& r) { return utils::HumanizeTags(r.Tags); }},
+  };
+  return cells;
+}
+
+// One row of a detail table: the label (a heading id) and the value.
+struct DetailRow {
+  std::string_view label;
+  std::string value;
+};
+
+// A detail table: two empty headings, then the rows in order.
+void printRows(UI& ui, const std::vector<DetailRow>& rows);
+
+// Interfaces or volume attachments beyond the primary (boot) one: the entries
+// whose name differs from it, in list order, each as its row and the row
+// below it. Without a primary (boot) one every entry is beyond it; an absent
+// entry shows "-".
+template <class List, class Primary, class Below>
+void additionalRows(std::vector<DetailRow>& rows, const List& list, const std::optional<Primary>& primary,
+                    std::string_view label, std::string_view belowLabel, Below below) {
+  for (const auto& entry : list) {
+    if (entry && primary && entry->Name == primary->Name) continue;
+    rows.push_back({label, reference(entry, false)});
+    rows.push_back({belowLabel, entry ? below(*entry) : std::string("-")});
+  }
+}
+
+// The rows of one instance, in the order of its detail table. Processor, GPU,
+// further interfaces and volumes have rows only when the record has them.
+template <class R>
+std::vector<DetailRow> instanceRows(const R& r) {
+  std::vector<DetailRow> rows = {
+      {msg::kHeadingID, r.ID},
+      {msg::kHeadingName, r.Name},
+      {msg::kHeadingGen, r.Generation},
+      {msg::kHeadingProfile, profileOrFlavor(r)},
+  };
+  if (r.CPU) {
+    rows.push_back({msg::kHeadingCPUArch, r.CPU->Architecture});
+    rows.push_back({msg::kHeadingCPUCores, utils::Itoa(r.CPU->Cores)});
+    rows.push_back({msg::kHeadingCPUFrequency, utils::Itoa(r.CPU->Frequency)});
+  }
+  rows.push_back({msg::kHeadingMemory, utils::Itoa(r.Memory)});
+  if (r.Gpu) {
+    rows.push_back({msg::kHeadingGPUManufacturer, r.Gpu->Manufacturer});
+    rows.push_back({msg::kHeadingGPUModel, r.Gpu->Model});
+    rows.push_back({msg::kHeadingGPUCores, utils::Itoa(r.Gpu->Cores)});
+    rows.push_back({msg::kHeadingGPUCount, utils::Itoa(r.Gpu->Count)});
+    // The GPU's memory: the vocabulary has no other label for it.
+    rows.push_back({msg::kHeadingCPUMemory, utils::Itoa(r.Gpu->Memory)});
+  }
+  rows.push_back({msg::kHeadingPrimaryIntf, reference(r.PrimaryNetworkInterface, false)});
+  rows.push_back({msg::kHeadingPrimaryAddress, primaryAddress(r)});
+  if (r.NetworkInterfaces.size() > 1) {
+    additionalRows(rows, r.NetworkInterfaces, r.PrimaryNetworkInterface, msg::kHeadingAdditionalIntf,
+                   msg::kHeadingIndentedAddress, [](const auto& i) { return i.PrimaryIPV4Address; });
+  }
+  rows.push_back({msg::kHeadingImage, reference(r.Image, false)});
+  if (r.BootVolumeAttachment) {
+    rows.push_back({msg::kHeadingBootVolume, reference(r.BootVolumeAttachment, false)});
+    rows.push_back({msg::kHeadingBootProvidedBy, reference(r.BootVolumeAttachment->Volume, false)});
+    if (r.VolumeAttachments.size() > 1) {
+      additionalRows(rows, r.VolumeAttachments, r.BootVolumeAttachment, msg::kHeadingAdditionalVolume,
+                     msg::kHeadingVolumeProvidedBy, [](const auto& a) { return reference(a.Volume, false); });
+    }
+  }
+  rows.push_back({msg::kHeadingStatus, r.Status});
+  rows.push_back({msg::kHeadingCreated, relativeTime(r.CreatedAt)});
+  rows.push_back({msg::kHeadingVPC, reference(r.Vpc, false)});
+  rows.push_back({msg::kHeadingZone, zoneName(r)});
+  rows.push_back({msg::kHeadingResourceGroup, reference(r.ResourceGroup, false)});
+  rows.push_back({msg::kHeadingTags, utils::HumanizeTags(r.Tags)});
+  return rows;
+}
+
+// The detail table of one instance (instance, instance-create, instance-update).
+template <class R>
+void printInstance(UI& ui, const R& r) {
+  printRows(ui, instanceRows(r));
+}
+
+// --- Actions ---------------------------------------------------------------------
+
+// The detail of one action.
+template <class A>
+const Cells<A>& actionDetailCells() {
+  static const Cells<A> cells = {
+      {msg::kHeadingID, [](const A& a) { return a.ID; }},
+      {msg::kHeadingType, [](const A& a) { return a.Type; }},
+      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
+      {msg::kHeadingStarted, [](const A& a) { return relativeTime(a.StartedAt); }},
+      {msg::kHeadingCompleted, [](const A& a) { return relativeTime(a.CompletedAt); }},
+      {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
+  };
+  return cells;
+}
+
+// The actions list: the status comes third here.
+template <class A>
+const Cells<A>& actionListCells() {
+  static const Cells<A> cells = {
+      {msg::kHeadingID, [](const A& a) { return a.ID; }},
+      {msg::kHeadingType, [](const A& a) { return a.Type; }},
+      {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
+      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
+      {msg::kHeadingStarted, [](const A& a) { return relativeTime(a.StartedAt); }},
+      {msg::kHeadingCompleted, [](const A& a) { return relativeTime(a.CompletedAt); }},
+  };
+  return cells;
+}
+
+// --- Profiles --------------------------------------------------------------------
+
+// The profiles list, and the rows of one profile's detail: name, generation
+// and family as they stand (an empty value is an empty cell).
+template <class P>
+const Cells<P>& profileCells() {
+  static const Cells<P> cells = {
+      {msg::kHeadingName, [](const P& p) { return p.Name; }},
+      {msg::kHeadingGen, [](const P& p) { return std::string(p.Generation); }},
+      {msg::kHeadingFamily, [](const P& p) { return p.Family; }},
+  };
+  return cells;
+}
+
+}  // namespace strato::plugin::commands::compute

@@ -1,0 +1,199 @@
+// The instance life cycle: list, detail, creation, update and deletion, and
+// the family's registration.
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "clients/compute/instance_client.h"
+#include "plugin/commands/compute/instance_commands.h"
+#include "plugin/commands/compute/instance_part_commands.h"
+#include "plugin/commands/compute/instance_printers.h"
+#include "plugin/commands/compute/instances.h"
+
+namespace strato::plugin::commands::compute {
+
+namespace models = ::strato::api::models;
+using clients::compute::InstanceClient;
+using utils::CommaSeparated;
+
+namespace {
+
+// The field of the progress lines that name the instance by its argument.
+MessageField coloredInstanceID() { return {"InstanceID", coloredArg(0)}; }
+
+void printOne(const Call& in, const models::Instance& instance) { printInstance(in.ui, instance); }
+
+// --- Creation --------------------------------------------------------------------
+
+// A decimal whole number with an optional sign, 64 bits; nothing else.
+std::optional<std::int64_t> parseInt64(std::string_view text) {
+  bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Why a creation is refused before anything is sent: the message and whether
+// it goes through the catalogue.
+struct Refusal {
+  std::string_view text;
+  bool translated;
+};
+
+// The creation request from the command line, or the first refusal in the
+// order the checks run: port speed, zone, VPC, boot volume against image.
+// The argument count is checked before.
+std::pair<models::PostInstancesParamsBody, std::optional<Refusal>> creationBody(const Call& in) {
+  using Body = models::PostInstancesParamsBody;
+  const auto& c = in.c;
+  std::string generation = c.String("generation");
+  std::string bootVolume = c.String("boot-volume");
+  auto volumes = CommaSeparated(c.String("volumes"));
+  std::string image = c.String("image");
+  auto portSpeed = parseInt64(in.arg(5));
+  if (!portSpeed) return {{}, Refusal{msg::kPortSpeedNumber, true}};
+  auto securityGroups = CommaSeparated(c.String("security-groups"));
+  auto keys = CommaSeparated(c.String("keys"));
+  std::string userData = c.String("user-data");
+  std::string resourceGroupID = in.context.CurrentResourceGroup().GUID;
+
+  Body body;
+  body.Name = in.arg(0);
+  std::string zone = in.arg(2);
+  if (zone.empty()) return {{}, Refusal{"Zone name is required", false}};
+  body.Zone.emplace().Name = zone;
+  std::string vpc = in.arg(1);
+  if (vpc.empty()) return {{}, Refusal{"VPC ID is required", false}};
+  body.Vpc.emplace().ID = vpc;
+  body.Generation = generation;
+  if (!bootVolume.empty()) {
+    if (!image.empty()) return {{}, Refusal{"Only one of boot volume or image can be specified", false}};
+    body.BootVolumeAttachment.emplace().Volume.emplace().ID = bootVolume;
+  }
+  for (const auto& id : volumes) body.VolumeAttachments.emplace_back().emplace().Volume.emplace().ID = id;
+  if (!image.empty()) body.Image.emplace().ID = image;
+  auto& primary = body.PrimaryNetworkInterface.emplace();
+  primary.Name = "primary";
+  primary.PortSpeed = *portSpeed;
+  for (const auto& id : securityGroups) primary.SecurityGroups.emplace_back().emplace().ID = id;
+  primary.Subnet.emplace().ID = in.arg(4);
+  for (const auto& id : keys) body.Keys.emplace_back().emplace().ID = id;
+  body.Profile.emplace().Name = in.arg(3);
+  body.Flavor.emplace().Name = in.arg(3);
+  body.UserData = userData;
+  if (!resourceGroupID.empty()) body.ResourceGroup.emplace().ID = resourceGroupID;
+  return {std::move(body), std::nullopt};
+}
+
+Error checkCreation(const Call& in) {
+  auto refusal = creationBody(in).second;
+  if (!refusal) return nullptr;
+  if (refusal->translated) return frame::fail(in, refusal->text);
+  return utils::FailWithError(refusal->text, in.ui);
+}
+
+}  // namespace
+
+Error instanceList(const Call& call) {
+  static const Command<InstanceClient, models::GetInstancesOKBodyInstances> command{
+      .progress = {msg::kListingInstances, {}},
+      .call = [](InstanceClient& c, const Call& in) {
+        return c.ListWithFilter(in.c.String("tag"), in.c.String("zone"), in.c.String("vpc"), in.c.String("subnet"),
+                                in.c.String("resource-group"));
+      },
+      .print = listPrinter<models::Instance, models::GetInstancesOKBodyInstances>(
+          instanceListCells<models::Instance>()),
+  };
+  return command.run(call);
+}
+
+Error instanceGet(const Call& call) {
+  static const Command<InstanceClient, models::Instance> command{
+      .args = {1, msg::kInstanceIDRequired},
+      .progress = {msg::kGettingInstance, {coloredInstanceID()}},
+      .call = [](InstanceClient& c, const Call& in) { return c.Get(in.arg(0)); },
+      .print = printOne,
+  };
+  return command.run(call);
+}
+
+Error instanceCreate(const Call& call) {
+  static const Command<InstanceClient, models::Instance> command{
+      .args = {6, msg::kMissingRequiredParameters},
+      .check = checkCreation,
+      .progress = {msg::kCreatingInstance, {{"InstanceName", coloredArg(0)}, {"ResourceGroup", resourceGroup()}}},
+      .call = [](InstanceClient& c, const Call& in) { return c.Create(creationBody(in).first); },
+      .print = printOne,
+  };
+  return command.run(call);
+}
+
+Error instanceSet(const Call& call) {
+  static const Command<InstanceClient, models::Instance> command{
+      .args = {1, msg::kInstanceIDRequired},
+      .check = [](const Call& in) -> Error {
+        if (in.c.String("name").empty() && in.c.String("profile").empty()) {
+          return frame::fail(in, msg::kPassOneOfTheFlags);
+        }
+        return nullptr;
+      },
+      .progress = {msg::kUpdatingInstance, {coloredInstanceID()}},
+      .call = [](InstanceClient& c, const Call& in) {
+        return c.Update(in.arg(0), in.c.String("name"), in.c.String("profile"));
+      },
+      .print = printOne,
+  };
+  return command.run(call);
+}
+
+Error instanceDelete(const Call& call) {
+  static const Command<InstanceClient, Nothing> command{
+      .args = {1, msg::kInstanceIDRequired},
+      .progress = {msg::kDeletingInstance, {coloredInstanceID()}},
+      .alwaysProgress = true,
+      .confirm = {msg::kDeleteInstanceQuestion, {{"InstanceID", arg(0)}}},
+      .call = [](InstanceClient& c, const Call& in) { return std::pair{Nothing{}, c.Delete(in.arg(0))}; },
+      .done = Done{{msg::kInstanceDeleted, {{"InstanceID", arg(0)}}}},
+  };
+  return command.run(call);
+}
+
+Family instancesFamily() {
+  return commandFamily("Instances", {
+                                        {"List", &instanceList},
+                                        {"Get", &instanceGet},
+                                        {"Create", &instanceCreate},
+                                        {"Set", &instanceSet},
+                                        {"Delete", &instanceDelete},
+                                        {"Start", &instanceStart},
+                                        {"Stop", &instanceStop},
+                                        {"Reboot", &instanceReboot},
+                                        {"Reset", &instanceReset},
+                                        {"ListActions", &instanceListActions},
+                                        {"GetAction", &instanceGetAction},
+                                        {"DeleteAction", &instanceDeleteAction},
+                                        {"ListProfiles", &instanceListProfiles},
+                                        {"GetProfile", &instanceGetProfile},
+                                        {"ListInterfaces", &instanceListInterfaces},
+                                        {"GetInterface", &instanceGetInterface},
+                                        {"CreateInterface", &instanceCreateInterface},
+                                        {"InterfaceSet", &instanceInterfaceSet},
+                                        {"DeleteInterface", &instanceDeleteInterface},
+                                        {"ListInterfaceFloatingIP", &instanceListInterfaceFloatingIPs},
+                                        {"GetInterfaceFloatingIP", &instanceGetInterfaceFloatingIP},
+                                        {"AddInterfaceFloatingIP", &instanceAddInterfaceFloatingIP},
+                                        {"RemoveInterfaceFloatingIP", &instanceRemoveInterfaceFloatingIP},
+                                        {"ListVolAttachments", &instanceListVolAttachments},
+                                        {"GetVolAttachment", &instanceGetVolAttachment},
+                                        {"CreateVolAttachment", &instanceCreateVolAttachment},
+                                        {"VolAttachmentSet", &instanceVolAttachmentSet},
+                                        {"DeleteVolAttachment", &instanceDeleteVolAttachment},
+                                    });
+}
+
+}  // namespace strato::plugin::commands::compute

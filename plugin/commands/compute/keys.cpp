@@ -1,0 +1,226 @@
+#include "plugin/commands/compute/keys.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/file_io.h"
+#include "clients/compute/key_client.h"
+#include "plugin/i18n/messages.h"
+#include "plugin/utils/output.h"
+
+namespace strato::plugin::commands::compute {
+
+namespace {
+
+namespace msg = i18n::msg;
+namespace models = api::models;
+using clients::compute::KeyClient;
+using models::Key;
+
+std::string orDash(const std::optional<std::string>& s) { return s ? *s : std::string("-"); }
+std::string lengthCell(const Key& k) { return k.Length ? utils::I32toa(*k.Length) : std::string("-"); }
+
+void printKey(const Call& in, const Key& k) { printDetail(in.ui, keyDetailCells(), k); }
+
+// The content argument of key-create: the key itself, or "@" and a file
+// holding it. A file that cannot be used is reported here, before the token
+// is looked at.
+Error keyContent(const Call& in, std::string& content) {
+  std::string given = in.arg(1);
+  if (!given.starts_with('@')) {
+    content = std::move(given);
+    return nullptr;
+  }
+  Error readError;
+  switch (readKeyFile(given.substr(1), content, readError)) {
+    case KeyFileProblem::None:
+      return nullptr;
+    case KeyFileProblem::CannotRead:
+      return utils::FailWithError(i18n::T(msg::kFailedReadingFile) + " " + given + ": " + errorText(readError),
+                                  in.ui);
+    case KeyFileProblem::NotRegular:
+      return utils::FailWithError(i18n::T(msg::kFailedReadingFile) + " " + given + ": " + i18n::T(msg::kKeyFileNotRegular),
+                                  in.ui);
+    case KeyFileProblem::TooLarge:
+      return utils::FailWithError(i18n::T(msg::kFailedReadingFile) + " " + given + ": " + i18n::T(msg::kKeyFileTooLarge),
+                                  in.ui);
+    case KeyFileProblem::PrivateKey:
+      return utils::FailWithError(i18n::T(msg::kKeyFileHoldsPrivateKey, {{"File", given}}), in.ui);
+  }
+  return nullptr;
+}
+
+Error list(const Call& call) {
+  static const Command<KeyClient, models::GetKeysOKBodyKeys> command{
+      .progress = {msg::kListingKeys, {}},
+      .call = [](KeyClient& c,
+                 const Call& in) { return c.ListWithFilter(in.c.String("tag"), in.c.String("resource-group")); },
+      .print = listPrinter<Key, models::GetKeysOKBodyKeys>(keyListCells()),
+  };
+  return command.run(call);
+}
+
+Error get(const Call& call) {
+  static const Command<KeyClient, Key> command{
+      .args = {1, msg::kKeyIdIsRequired},
+      .progress = {msg::kGettingKey, {{"KeyID", coloredArg(0)}}},
+      .call = [](KeyClient& c, const Call& in) { return c.Get(in.arg(0)); },
+      .print = printKey,
+  };
+  return command.run(call);
+}
+
+Error create(const Call& call) {
+  // Made for this one run: the check hands the content it read to the call.
+  std::string content;
+  const Command<KeyClient, Key> command{
+      .args = {2, msg::kKeyNameAndContentAreRequired},
+      .check = [&content](const Call& in) { return keyContent(in, content); },
+      .progress = {msg::kCreatingKey, {{"Name", coloredArg(0)}, {"ResourceGroup", resourceGroup()}}},
+      .call = [&content](KeyClient& c, const Call& in) { return c.Create(in.arg(0), content); },
+      .print = printKey,
+  };
+  return command.run(call);
+}
+
+Error remove(const Call& call) {
+  static const Command<KeyClient, Nothing> command{
+      .args = {1, msg::kKeyIdIsRequired},
+      .progress = {msg::kDeletingKey, {{"KeyID", arg(0)}}},
+      .alwaysProgress = true,
+      .confirm = {msg::kDeleteKeyQuestion, {{"KeyID", arg(0)}}},
+      .call = [](KeyClient& c, const Call& in) { return std::pair{Nothing{}, c.Delete(in.arg(0))}; },
+      .done = Done{{msg::kKeyDeleted, {{"KeyID", arg(0)}}}},
+  };
+  return command.run(call);
+}
+
+Error update(const Call& call) {
+  static const Command<KeyClient, Key> command{
+      .args = {1, msg::kKeyIdIsRequired},
+      .check = [](const Call& in) -> Error {
+        return in.c.String("name").empty() ? frame::fail(in, msg::kKeyNameIsRequired) : nullptr;
+      },
+      .progress = {msg::kUpdatingKey, {{"KeyID", coloredArg(0)}}},
+      .call = [](KeyClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
+      .print = printKey,
+  };
+  return command.run(call);
+}
+
+}  // namespace
+
+std::string shortFingerprint(std::string_view fingerprint) {
+  if (fingerprint.empty()) return "-";
+  std::string_view group = fingerprint;
+  if (auto colon = group.find(':'); colon != std::string_view::npos) {
+    group.remove_prefix(colon + 1);
+    group = group.substr(0, group.find(':'));
+  }
+  if (group.size() > 16) {
+    std::size_t cut = 16;
+    // Never split a character.
+    while (cut > 0 && (static_cast<unsigned char>(group[cut]) & 0xC0) == 0x80) --cut;
+    group = group.substr(0, cut);
+  }
+  return std::string(group) + "..";
+}
+
+const Cells<Key>& keyListCells() {
+  static const Cells<Key> cells{
+      {msg::kComputeHeadingID, [](const Key& k) { return k.ID; }},
+      {msg::kComputeHeadingName, [](const Key& k) { return k.Name; }},
+      {msg::kComputeHeadingType, [](const Key& k) { return orDash(k.Type); }},
+      {msg::kComputeHeadingLength, lengthCell},
+      {msg::kComputeHeadingFingerPrint, [](const Key& k) { return shortFingerprint(k.Fingerprint); }},
+      {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDate(k.CreatedAt.format()); }},
+      {msg::kComputeHeadingResourceGroup, [](const Key& k) { return utils::HumanizeID(k.ResourceGroup, true); }},
+      {msg::kComputeHeadingTags, [](const Key& k) { return utils::HumanizeTags(k.Tags); }},
+  };
+  return cells;
+}
+
+const Cells<Key>& keyDetailCells() {
+  static const Cells<Key> cells{
+      {msg::kComputeHeadingID, [](const Key& k) { return k.ID; }},
+      {msg::kComputeHeadingName, [](const Key& k) { return k.Name; }},
+      {msg::kComputeHeadingType, [](const Key& k) { return orDash(k.Type); }},
+      {msg::kComputeHeadingLength, lengthCell},
+      {msg::kComputeHeadingFingerPrint, [](const Key& k) { return k.Fingerprint; }},
+      {msg::kComputeHeadingKey, [](const Key& k) { return k.PublicKey; }},
+      {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDate(k.CreatedAt.format()); }},
+      {msg::kComputeHeadingResourceGroup, [](const Key& k) { return utils::HumanizeID(k.ResourceGroup, false); }},
+      {msg::kComputeHeadingTags, [](const Key& k) { return utils::HumanizeTags(k.Tags); }},
+  };
+  return cells;
+}
+
+bool holdsPrivateKey(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    std::size_t start = line.find_first_not_of(" \t");
+    if (start != std::string_view::npos) {
+      line.remove_prefix(start);
+      if ((line.starts_with("-----BEGIN ") || line.starts_with("---- BEGIN ")) &&
+          line.find("PRIVATE KEY") != std::string_view::npos) {
+        return true;
+      }
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error& readError) {
+  // Not blocking on a pipe or a device before it is known to be a file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    readError = makeErrorOf<FileError>("open", path, errno);
+    return KeyFileProblem::CannotRead;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    readError = makeErrorOf<FileError>("stat", path, errno);
+    return KeyFileProblem::CannotRead;
+  }
+  if (!S_ISREG(st.st_mode)) return KeyFileProblem::NotRegular;
+  if (st.st_size > static_cast<off_t>(kMaxKeyFileSize)) return KeyFileProblem::TooLarge;
+  std::string bytes;
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      readError = makeErrorOf<FileError>("read", path, errno);
+      return KeyFileProblem::CannotRead;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    // A file that grew while being read.
+    if (bytes.size() > kMaxKeyFileSize) return KeyFileProblem::TooLarge;
+  }
+  if (holdsPrivateKey(bytes)) return KeyFileProblem::PrivateKey;
+  content = std::move(bytes);
+  return KeyFileProblem::None;
+}
+
+Family keysFamily() {
+  return commandFamily("Keys", {
+                                   {"List", &list},
+                                   {"Get", &get},
+                                   {"Create", &create},
+                                   {"Delete", &remove},
+                                   {"Set", &update},
+                               });
+}
+
+}  // namespace strato::plugin::commands::compute

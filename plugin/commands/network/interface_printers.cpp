@@ -1,0 +1,75 @@
+#include "plugin/commands/network/interface_printers.h"
+
+#include <string>
+
+#include "plugin/i18n/messages.h"
+#include "plugin/utils/output.h"
+
+namespace strato::plugin::commands::network {
+
+namespace msg = i18n::msg;
+using utils::HumanizeDate;
+using utils::HumanizeID;
+using utils::HumanizeTags;
+using utils::Itoa;
+using Nic = models::InstanceNetworkInterface;
+
+namespace {
+
+// "{...}" for a non-empty collection, else "-".
+template <class List>
+std::string some(const List& list) {
+  return list.empty() ? "-" : "{...}";
+}
+
+}  // namespace
+
+void PrintInterfaces(const Call& in, const InterfaceList& interfaces) {
+  static const Cells<Nic> cells{
+      {msg::kHeadingID, [](const Nic& n) { return n.ID; }},
+      {msg::kHeadingName, [](const Nic& n) { return n.Name; }},
+      {msg::kHeadingType, [](const Nic& n) { return n.Type; }},
+      {msg::kHeadingSubnetCIDR, [](const Nic& n) { return HumanizeID(n.Subnet, true); }},
+      {msg::kHeadingPrimaryAddress,
+       [](const Nic& n) {
+         if (n.PrimaryIPV6Address.empty()) return n.PrimaryIPV4Address;
+         return n.PrimaryIPV4Address + " " + n.PrimaryIPV6Address;
+       }},
+      {msg::kHeadingSpeed, [](const Nic& n) { return Itoa(n.PortSpeed); }},
+      {msg::kHeadingSecAddr, [](const Nic& n) { return some(n.SecondaryAddresses); }},
+      {msg::kHeadingSecGrps, [](const Nic& n) { return some(n.SecurityGroups); }},
+      {msg::kHeadingFloatIPs, [](const Nic& n) { return some(n.FloatingIps); }},
+      {msg::kHeadingCreated, [](const Nic& n) { return HumanizeDate(n.CreatedAt.format()); }},
+      {msg::kHeadingStatus, [](const Nic& n) { return n.Status; }},
+      {msg::kHeadingResourceGroup, [](const Nic& n) { return HumanizeID(n.ResourceGroup, true); }},
+  };
+  printList<Nic>(in.ui, cells, interfaces);
+}
+
+void PrintInterface(const Call& in, const Nic& n) {
+  auto table = in.ui.Table({i18n::T(""), i18n::T("")});
+  auto row = [&](std::string_view heading, std::string value) {
+    table->Add({heading.empty() ? std::string() : i18n::T(heading), std::move(value)});
+  };
+  row(msg::kHeadingID, n.ID);
+  row(msg::kHeadingName, n.Name);
+  row(msg::kHeadingType, n.Type);
+  row(msg::kHeadingSubnetCIDR, HumanizeID(n.Subnet, false));
+  row(msg::kHeadingSpeed, Itoa(n.PortSpeed));
+  row(msg::kHeadingPrimaryV4, n.PrimaryIPV4Address);
+  if (!n.PrimaryIPV6Address.empty()) row(msg::kHeadingPrimaryV6, n.PrimaryIPV6Address);
+  // Further addresses and groups continue under an empty label.
+  for (std::size_t i = 0; i < n.SecondaryAddresses.size(); ++i) {
+    row(i == 0 ? msg::kHeadingSecAddr : std::string_view(), n.SecondaryAddresses[i]);
+  }
+  for (std::size_t i = 0; i < n.SecurityGroups.size(); ++i) {
+    row(i == 0 ? msg::kHeadingSecGrps : std::string_view(), HumanizeID(n.SecurityGroups[i], false));
+  }
+  row(msg::kHeadingStatus, n.Status);
+  row(msg::kHeadingCreated, HumanizeDate(n.CreatedAt.format()));
+  row(msg::kHeadingResourceGroup, HumanizeID(n.ResourceGroup, false));
+  row(msg::kHeadingTags, HumanizeTags(n.Tags));
+  table->Print();
+}
+
+}  // namespace strato::plugin::commands::network

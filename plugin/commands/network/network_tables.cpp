@@ -1,0 +1,57 @@
+#include "plugin/commands/network/network_tables.h"
+
+namespace strato::plugin::commands::network {
+
+std::string lowerCase(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return text;
+}
+
+namespace {
+
+std::int64_t givenInt(const Call& in, std::string_view name) { return in.c.IsSet(name) ? in.c.Int64(name) : -1; }
+
+}  // namespace
+
+RuleNumberOptions newRuleOptions(const Call& in, const std::string& protocol) {
+  RuleNumberOptions n;
+  if (protocol == "icmp") {
+    n.icmpType = givenInt(in, "icmp-type");
+    n.icmpCode = givenInt(in, "icmp-code");
+  } else if (protocol == "tcp" || protocol == "udp") {
+    n.portMin = givenInt(in, "port-min");
+    n.portMax = givenInt(in, "port-max");
+  }
+  return n;
+}
+
+RuleNumberOptions givenRuleOptions(const Call& in) {
+  return {givenInt(in, "icmp-type"), givenInt(in, "icmp-code"), givenInt(in, "port-min"), givenInt(in, "port-max")};
+}
+
+void printTitleRow(const Call& in, std::string_view heading) {
+  auto table = in.ui.Table({i18n::T(""), i18n::T("")});
+  table->Add({i18n::T(heading), ""});
+  table->Print();
+}
+
+std::string protocolCell(const std::string& protocol, const std::optional<std::int64_t>& type,
+                         const std::optional<std::int64_t>& code, const std::optional<std::int64_t>& portMin,
+                         const std::optional<std::int64_t>& portMax) {
+  namespace msg = i18n::msg;
+  using i18n::T;
+  std::string cell = protocol;
+  if (protocol == "all") return cell;
+  if (protocol == "icmp") {
+    if (type) cell += " " + T(msg::kHeadingType) + "=" + std::to_string(*type);
+    if (code) cell += "," + T(msg::kHeadingCode) + "=" + std::to_string(*code);
+    return cell;
+  }
+  if (portMin) cell += " " + T(msg::kHeadingPorts) + T(msg::kHeadingMin) + "=" + std::to_string(*portMin);
+  if (portMax) cell += "," + T(msg::kHeadingMax) + "=" + std::to_string(*portMax);
+  return cell;
+}
+
+}  // namespace strato::plugin::commands::network

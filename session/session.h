@@ -1,0 +1,63 @@
+#pragma once
+// One command's connection to the API: the user's access token, sent as
+// "X-Auth-Token" with every request, and the root API client over one
+// runtime that sends to the API host under "/v1", over HTTPS only.
+//
+//   auto [session, err] = session::New(token, GetEndpoint(), GetDebug(context));
+//   compute::GetInstancesIDParams p;          // 30-second time-out
+//   p.ID = id;
+//   auto [ok, failure] = session->Vorta->Compute.GetInstancesID(p, session->Auth());
+//   if (failure) return errors::ToError(failure);
+//
+// Requests go through the process-wide default HTTP client: HTTP/1.1 over
+// TLS, the server certificate verified against the system's trusted roots
+// (or SSL_CERT_FILE / SSL_CERT_DIR) and matched to the host name, no client
+// certificate, proxies from the environment. Nothing in the program can
+// loosen those settings, so there is nothing to reset here.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "api/client/runtime.h"
+#include "api/client/vorta.h"
+#include "base/error.h"
+
+namespace strato::session {
+
+class Session {
+ public:
+  // The bare access token (no scheme word), stored as given; never checked
+  // or renewed here.
+  std::string IAMToken;
+  std::string YolenToken;
+  std::shared_ptr<api::client::Vorta> Vorta;
+
+  // The credentials of one operation call: sets "X-Auth-Token" to the
+  // session's token. Every call takes a fresh one.
+  api::client::AuthInfoWriter Auth() const;
+};
+
+// A session on `endpoint` (a host name, with ":port" if the user gave one,
+// used unchanged). With `debug`, every request and answer is dumped to
+// standard error, credentials masked. Cannot fail: the error is always empty.
+std::pair<std::shared_ptr<Session>, Error> New(std::string token, std::string endpoint, bool debug);
+
+// The decoder of "application/json" answers.
+//
+// A success answer is read strictly: an empty body is the empty record, a
+// body that is not JSON or does not fit the record is the operation's
+// failure.
+//
+// An error answer (a declared error status or any undeclared one, whose
+// record is the API error document) never fails to decode: when the body is
+// empty, not JSON, of the wrong shape, or exactly "null", the document's
+// errors become one item with code "unexpected_return_value" and the whole
+// body as its message, so the failure still reaches the user with what the
+// server said.
+//
+// In both cases the first JSON value of the body is read and any text after
+// it ignored; numbers keep their exact decimal text.
+api::client::Consumer vortaJSONConsumer();
+
+}  // namespace strato::session

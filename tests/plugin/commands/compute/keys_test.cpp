@@ -1,0 +1,258 @@
+// The key commands end to end: the built executable against the loopback
+// API, one row per command line.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "plugin/commands/compute/keys.h"
+#include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
+
+namespace strato::test {
+namespace {
+
+// An RFC 3339 time stamp `days` days before now.
+std::string daysAgo(int days) {
+  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - std::chrono::hours(24 * days));
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S.000Z", std::gmtime(&t));
+  return buf;
+}
+
+const std::string kNotFound =
+    R"({"errors":[{"code":"not_found","message":"Key not found","more_info":"https://docs/keys","target":{"name":"id","type":"parameter"}}],"trace":"t-9"})";
+
+std::string errorTable() { return apiError({{"Key not found", "not_found", "https://docs/keys", "id", "parameter"}}, "t-9"); }
+
+const std::string kKey1 = R"({"id":"k-1","name":"laptop","type":"rsa","length":2048,)"
+                          R"("fingerprint":"SHA256:abcdefghijklmnopqrstuvwxyz:tail","public_key":"ssh-rsa AAAA me",)"
+                          R"("created_at":")" + daysAgo(3) + R"(","resource_group":{"id":"0123456789ab","name":"rg"},)"
+                          R"("tags":["a","b"]})";
+// A key the API answers without length, type, fingerprint or resource group.
+const std::string kKey2 = R"({"id":"k-2","name":"bare","created_at":")" + daysAgo(3) + R"("})";
+
+std::string keyDetail() {
+  return detail({{"ID", "k-1"},
+                 {"Name", "laptop"},
+                 {"Type", "rsa"},
+                 {"Length", "2048"},
+                 {"FingerPrint", "SHA256:abcdefghijklmnopqrstuvwxyz:tail"},
+                 {"Key", "ssh-rsa AAAA me"},
+                 {"Created", "3 days ago"},
+                 {"Resource Group", "rg(0123456789ab)"},
+                 {"Tags", "a,b"}});
+}
+
+const std::string kSmallKeyJSON = R"({"id":"k-3","length":2048,"name":"small","type":"rsa"})";
+const std::string kSmallKeyOut = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-3\",\n    \"length\": 2048,\n    \"name\": \"small\",\n    \"type\": \"rsa\"\n}";
+
+TEST(KeyCommands, EveryCommandLine) {
+  CommandWorld world;
+  world.home.write("keys/id.pub", "ssh-rsa BBBB me@host\n");
+  world.home.write("keys/exact.pub", std::string(strato::plugin::commands::compute::kMaxKeyFileSize, 'x'));
+  world.home.write("keys/big.pub", std::string(strato::plugin::commands::compute::kMaxKeyFileSize + 1, 'x'));
+  world.home.write("keys/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n-----END OPENSSH PRIVATE KEY-----\n");
+  world.home.write("keys/legacy", "Proc-Type: 4,ENCRYPTED\n  -----BEGIN RSA PRIVATE KEY-----\nMIIE\n");
+  world.home.write("keys/dir/placeholder", "");
+  std::string fifo = world.home.file("keys/pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto file = [&](const std::string& name) { return "@" + world.home.file("keys/" + name); };
+  std::string exactBody = R"({"name":"exact","public_key":")" + std::string(65536, 'x') + R"(","type":"rsa"})";
+
+  world.check({
+      {.name = "keys lists the first page",
+       .args = {"keys"},
+       .answers = {{"GET", "/v1/keys", Reply{200, R"({"keys":[)" + kKey1 + "," + kKey2 + "]}"}}},
+       .requests = {{"GET", "/v1/keys?limit=50"}},
+       .out = "Listing keys" + kUnderAccount +
+              table({{"ID", "Name", "Type", "Length", "FingerPrint", "Created", "Resource Group", "Tags"},
+                     {"k-1", "laptop", "rsa", "2048", "abcdefghijklmnop..", "3 days ago", "rg(01234567-.)", "a,b"},
+                     {"k-2", "bare", "-", "-", "-", "3 days ago", "-", "-"}})},
+      {.name = "keys sends the tag and resource group filters and ignores arguments",
+       .args = {"keys", "extra", "--tag", "web", "-g", "rg-9"},
+       .answers = {{"GET", "/v1/keys", Reply{200, R"({"keys":[]})"}}},
+       .requests = {{"GET", "/v1/keys?limit=50&resource_group.id=rg-9&tag=web"}},
+       .out = "Listing keys" + kUnderAccount +
+              table({{"ID", "Name", "Type", "Length", "FingerPrint", "Created", "Resource Group", "Tags"}})},
+      {.name = "keys with json prints the items only",
+       .args = {"keys", "--json"},
+       .answers = {{"GET", "/v1/keys", Reply{200, R"({"keys":[)" + kSmallKeyJSON + "]}"}}},
+       .requests = {{"GET", "/v1/keys?limit=50"}},
+       .out = "[\n    {\n        \"created_at\": \"0001-01-01T00:00:00.000Z\",\n        \"id\": \"k-3\",\n        \"length\": 2048,\n        \"name\": \"small\",\n"
+              "        \"type\": \"rsa\"\n    }\n]"},
+      {.name = "keys reports an API error document with status 2",
+       .args = {"keys"},
+       .answers = {{"GET", "/v1/keys", Reply{404, kNotFound}}},
+       .requests = {{"GET", "/v1/keys?limit=50"}},
+       .status = 2,
+       .out = "Listing keys" + kUnderAccount + errorTable()},
+
+      {.name = "key shows one key",
+       .args = {"key", "k-1"},
+       .answers = {{"GET", "/v1/keys/k-1", Reply{200, kKey1}}},
+       .requests = {{"GET", "/v1/keys/k-1"}},
+       .out = "Getting key k-1" + kUnderAccount + keyDetail()},
+      {.name = "key with json",
+       .args = {"key", "k-3", "--json"},
+       .answers = {{"GET", "/v1/keys/k-3", Reply{200, kSmallKeyJSON}}},
+       .requests = {{"GET", "/v1/keys/k-3"}},
+       .out = kSmallKeyOut},
+      {.name = "key without an id", .args = {"key"}, .status = 1, .out = failed("key id is required")},
+      {.name = "key with two ids", .args = {"key", "a", "b"}, .status = 1, .out = failed("key id is required")},
+      {.name = "key that does not exist is the API error table",
+       .args = {"key", "nope"},
+       .answers = {{"GET", "/v1/keys/nope", Reply{404, kNotFound}}},
+       .requests = {{"GET", "/v1/keys/nope"}},
+       .status = 2,
+       .out = "Getting key nope" + kUnderAccount + errorTable()},
+      {.name = "key refuses a dot segment before any request",
+       .args = {"key", ".."},
+       .status = 1,
+       .out = "Getting key .." + kUnderAccount +
+              failed(R"(invalid value for path parameter "id": ".." cannot name a resource)")},
+      {.name = "key escapes a slash inside the id",
+       .args = {"key", "a/b"},
+       .answers = {{"GET", "/v1/keys/a%2Fb", Reply{200, kKey1}}},
+       .requests = {{"GET", "/v1/keys/a%2Fb"}},
+       .out = "Getting key a/b" + kUnderAccount + keyDetail()},
+
+      {.name = "key-create sends the key as given, of type rsa",
+       .args = {"key-create", "laptop", "ssh-rsa AAAA me"},
+       .answers = {{"POST", "/v1/keys", Reply{201, kKey1}}},
+       .requests = {{"POST", "/v1/keys", R"({"name":"laptop","public_key":"ssh-rsa AAAA me","type":"rsa"})"}},
+       .out = "Creating key laptop in resource group rg" + kUnderAccount + keyDetail()},
+      {.name = "key-create reads @file byte for byte, final line end included",
+       .args = {"key-create", "laptop", file("id.pub"), "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
+       .requests = {{"POST", "/v1/keys", R"({"name":"laptop","public_key":"ssh-rsa BBBB me@host\n","type":"rsa"})"}},
+       .out = kSmallKeyOut},
+      {.name = "key-create takes a file of exactly 64 KiB",
+       .args = {"key-create", "exact", file("exact.pub"), "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
+       .requests = {{"POST", "/v1/keys", exactBody}},
+       .out = kSmallKeyOut},
+      {.name = "key-create with a missing file fails before the token is read",
+       .args = {"key-create", "laptop", file("missing.pub")},
+       .status = 1,
+       .out = failed("failed reading file " + file("missing.pub") + ": open " + world.home.file("keys/missing.pub") +
+                     ": no such file or directory")},
+      {.name = "key-create refuses a directory",
+       .args = {"key-create", "laptop", file("dir")},
+       .status = 1,
+       .out = failed("failed reading file " + file("dir") + ": not a regular file")},
+      {.name = "key-create refuses a pipe without waiting on it",
+       .args = {"key-create", "laptop", file("pipe")},
+       .status = 1,
+       .out = failed("failed reading file " + file("pipe") + ": not a regular file")},
+      {.name = "key-create refuses a file over 64 KiB",
+       .args = {"key-create", "laptop", file("big.pub")},
+       .status = 1,
+       .out = failed("failed reading file " + file("big.pub") + ": larger than 64 KiB, too large for a public key")},
+      {.name = "key-create never sends an OpenSSH private key",
+       .args = {"key-create", "laptop", file("id_rsa")},
+       .status = 1,
+       .out = failed(file("id_rsa") + " holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create never sends a PEM private key",
+       .args = {"key-create", "laptop", file("legacy")},
+       .status = 1,
+       .out = failed(file("legacy") + " holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create with one argument",
+       .args = {"key-create", "laptop"},
+       .status = 1,
+       .out = failed("key name and content are required")},
+      {.name = "key-create with three arguments",
+       .args = {"key-create", "laptop", "k", "more"},
+       .status = 1,
+       .out = failed("key name and content are required")},
+      {.name = "key-create reports an API error document with status 2",
+       .args = {"key-create", "laptop", "bad"},
+       .answers = {{"POST", "/v1/keys", Reply{400, kNotFound}}},
+       .requests = {{"POST", "/v1/keys", R"({"name":"laptop","public_key":"bad","type":"rsa"})"}},
+       .status = 2,
+       .out = "Creating key laptop in resource group rg" + kUnderAccount + errorTable()},
+
+      {.name = "key-delete declined sends nothing",
+       .args = {"key-delete", "k-1"},
+       .input = "n\n",
+       .out = "This will delete key k-1 and cannot be undone. Continue?> n\nAborted.\n"},
+      {.name = "key-delete confirmed",
+       .args = {"key-delete", "k-1"},
+       .answers = {{"DELETE", "/v1/keys/k-1", Reply{204, ""}}},
+       .requests = {{"DELETE", "/v1/keys/k-1"}},
+       .input = "y\n",
+       .out = "This will delete key k-1 and cannot be undone. Continue?> y\nDeleting key k-1" + kUnderAccount +
+              "OK\nKey k-1 is deleted.\n"},
+      {.name = "key-delete forced with f",
+       .args = {"key-delete", "k-1", "-f"},
+       .answers = {{"DELETE", "/v1/keys/k-1", Reply{204, ""}}},
+       .requests = {{"DELETE", "/v1/keys/k-1"}},
+       .out = "Deleting key k-1" + kUnderAccount + "OK\nKey k-1 is deleted.\n"},
+      {.name = "key-delete refused by the API is the status text, status 1",
+       .args = {"key-delete", "--force", "nope"},
+       .answers = {{"DELETE", "/v1/keys/nope", Reply{404, kNotFound}}},
+       .requests = {{"DELETE", "/v1/keys/nope"}},
+       .status = 1,
+       .out = "Deleting key nope" + kUnderAccount +
+              failed("[DELETE /keys/{id}][404] deleteKeysIdNotFound  &{Errors:[&{Code:not_found Message:Key not "
+                     "found MoreInfo:https://docs/keys Target:&{Name:id Type:parameter}}] Trace:t-9}")},
+      {.name = "key-delete refused with another status",
+       .args = {"key-delete", "-f", "busy"},
+       .answers = {{"DELETE", "/v1/keys/busy", Reply{409, R"({"errors":[{"code":"in_use","message":"Key in use"}]})"}}},
+       .requests = {{"DELETE", "/v1/keys/busy"}},
+       .status = 1,
+       .out = "Deleting key busy" + kUnderAccount +
+              failed("[DELETE /keys/{id}][409] DeleteKeysID default  &{Errors:[&{Code:in_use Message:Key in use "
+                     "MoreInfo: Target:<nil>}] Trace:}")},
+      {.name = "key-delete without an id", .args = {"key-delete"}, .status = 1, .out = failed("key id is required")},
+
+      {.name = "key-update renames",
+       .args = {"key-update", "k-1", "--name", "desk"},
+       .answers = {{"PATCH", "/v1/keys/k-1", Reply{200, kKey1}}},
+       .requests = {{"PATCH", "/v1/keys/k-1", R"({"name":"desk"})"}},
+       .out = "Updating key k-1" + kUnderAccount + keyDetail()},
+      {.name = "key-update with json",
+       .args = {"key-update", "k-3", "--name", "small", "--json"},
+       .answers = {{"PATCH", "/v1/keys/k-3", Reply{200, kSmallKeyJSON}}},
+       .requests = {{"PATCH", "/v1/keys/k-3", R"({"name":"small"})"}},
+       .out = kSmallKeyOut},
+      {.name = "key-update without a name", .args = {"key-update", "k-1"}, .status = 1, .out = failed("key name is required")},
+      {.name = "key-update with an empty name",
+       .args = {"key-update", "k-1", "--name", ""},
+       .status = 1,
+       .out = failed("key name is required")},
+      {.name = "key-update checks the id first",
+       .args = {"key-update", "--name", "x"},
+       .status = 1,
+       .out = failed("key id is required")},
+  });
+}
+
+TEST(KeyPrinters, FingerprintCell) {
+  using strato::plugin::commands::compute::shortFingerprint;
+  EXPECT_EQ(shortFingerprint("SHA256:abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnop..");
+  EXPECT_EQ(shortFingerprint("MD5:ab:cd:ef"), "ab..");
+  EXPECT_EQ(shortFingerprint("SHA256:short"), "short..");
+  EXPECT_EQ(shortFingerprint("nocolonatallinthisfingerprint"), "nocolonatallinth..");
+  EXPECT_EQ(shortFingerprint("SHA256:"), "..");
+  EXPECT_EQ(shortFingerprint(""), "-");
+  // Never half a character.
+  EXPECT_EQ(shortFingerprint("x:123456789012345\xC3\xA9zz"), "123456789012345..");
+}
+
+TEST(KeyFiles, PrivateKeyHeaders) {
+  using strato::plugin::commands::compute::holdsPrivateKey;
+  EXPECT_TRUE(holdsPrivateKey("-----BEGIN OPENSSH PRIVATE KEY-----\n"));
+  EXPECT_TRUE(holdsPrivateKey("-----BEGIN RSA PRIVATE KEY-----"));
+  EXPECT_TRUE(holdsPrivateKey("-----BEGIN ENCRYPTED PRIVATE KEY-----\r\n"));
+  EXPECT_TRUE(holdsPrivateKey("comment\n\t-----BEGIN PRIVATE KEY-----\n"));
+  EXPECT_TRUE(holdsPrivateKey("---- BEGIN SSH2 ENCRYPTED PRIVATE KEY ----\n"));
+  EXPECT_FALSE(holdsPrivateKey("ssh-rsa AAAAB3Nza me@host\n"));
+  EXPECT_FALSE(holdsPrivateKey("ssh-rsa AAAA PRIVATE KEY in the comment\n"));
+  EXPECT_FALSE(holdsPrivateKey("---- BEGIN SSH2 PUBLIC KEY ----\nAAAA\n---- END SSH2 PUBLIC KEY ----\n"));
+  EXPECT_FALSE(holdsPrivateKey(""));
+}
+
+}  // namespace
+}  // namespace strato::test

@@ -1,0 +1,219 @@
+// The VPC commands, end to end: the built executable against the loopback
+// API with a real home.
+#include <gtest/gtest.h>
+
+#include "tests/plugin/commands/network/records.h"
+#include "tests/support/command_cases.h"
+
+namespace strato::test::network {
+namespace {
+
+const std::string kVpc =
+    R"({"id":"v-1","name":"web","is_default":true,"created_at":")" STRATO_LONG_AGO
+    R"(","status":"available","tags":["a","b"],"default_network_acl":{"id":"acl-1","name":"acl"}})";
+const std::string kBareVpc = R"({"id":"v-2","name":"db","status":"pending"})";
+const std::string kAcl = R"({"id":"acl-2","name":"strict","created_at":")" STRATO_LONG_AGO
+                         R"(","resource_group":{"id":"rg-1","name":"rg"},"tags":["x"]})";
+
+TEST(VpcCommands, EveryCommand) {
+  CommandWorld world;
+  world.check({
+      {.name = "vpcs lists the first page",
+       .args = {"vpcs"},
+       .answers = {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[)" + kVpc + "," + kBareVpc + "]}"}}},
+       .requests = {{"GET", "/v1/vpcs?limit=50"}},
+       .out = "Listing VPCs under account acme as user ann@example.com...\n"
+              "ID    Name   Default   Created            Status      Tags   \n"
+              "v-1   web    yes       a long while ago   available   a,b   \n"
+              "v-2   db     no        a long while ago   pending     -   \n"},
+      {.name = "vpcs filters by tag and ignores positional arguments",
+       .args = {"vpcs", "extra", "--tag", "prod"},
+       .answers = {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"}}},
+       .requests = {{"GET", "/v1/vpcs?limit=50&tag=prod"}},
+       .out = "Listing VPCs under account acme as user ann@example.com...\n"
+              "ID   Name   Default   Created   Status   Tags   \n"},
+      {.name = "vpcs --json writes the items only",
+       .args = {"vpcs", "--json"},
+       .answers = {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[)" + kBareVpc + R"(],"limit":50,"total_count":1})"}}},
+       .requests = {{"GET", "/v1/vpcs?limit=50"}},
+       .out = "[\n"
+              "    {\n"
+              "        \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
+              "        \"id\": \"v-2\",\n"
+              "        \"name\": \"db\",\n"
+              "        \"status\": \"pending\"\n"
+              "    }\n"
+              "]"},
+      {.name = "vpc shows one VPC",
+       .args = {"vpc", "v-1"},
+       .answers = {{"GET", "/v1/vpcs/v-1", Reply{200, kVpc}}},
+       .requests = {{"GET", "/v1/vpcs/v-1"}},
+       .out = "Getting VPC v-1 under account acme as user ann@example.com...\n"
+              "             \n"
+              "ID        v-1   \n"
+              "Name      web   \n"
+              "Default   yes   \n"
+              "Created   a long while ago   \n"
+              "Status    available   \n"
+              "Tags      a,b   \n"},
+      {.name = "vpc of a bare VPC",
+       .args = {"vpc", "v-2"},
+       .answers = {{"GET", "/v1/vpcs/v-2", Reply{200, kBareVpc}}},
+       .requests = {{"GET", "/v1/vpcs/v-2"}},
+       .out = "Getting VPC v-2 under account acme as user ann@example.com...\n"
+              "             \n"
+              "ID        v-2   \n"
+              "Name      db   \n"
+              "Default   no   \n"
+              "Created   a long while ago   \n"
+              "Status    pending   \n"
+              "Tags      -   \n"},
+      {.name = "vpc --json",
+       .args = {"vpc", "v-2", "--json"},
+       .answers = {{"GET", "/v1/vpcs/v-2", Reply{200, kBareVpc}}},
+       .requests = {{"GET", "/v1/vpcs/v-2"}},
+       .out = "{\n"
+              "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
+              "    \"id\": \"v-2\",\n"
+              "    \"name\": \"db\",\n"
+              "    \"status\": \"pending\"\n"
+              "}"},
+      {.name = "vpc without an id",
+       .args = {"vpc"},
+       .status = 1,
+       .out = "FAILED\n"
+              "vpc id is required\n"
+              "\n"},
+      {.name = "vpc with two ids",
+       .args = {"vpc", "a", "b"},
+       .status = 1,
+       .out = "FAILED\n"
+              "vpc id is required\n"
+              "\n"},
+      {.name = "vpc answered with the API error document",
+       .args = {"vpc", "v-9"},
+       .answers = {{"GET", "/v1/vpcs/v-9", Reply{404, kNotFoundDocument}}},
+       .requests = {{"GET", "/v1/vpcs/v-9"}},
+       .status = 2,
+       .out = underAccount("Getting VPC v-9") + kNotFoundTable},
+      {.name = "vpc .. is refused before any request",
+       .args = {"vpc", ".."},
+       .status = 1,
+       .out = underAccount("Getting VPC ..") + dotRefusal("id", "..")},
+      {.name = "vpc-create sends the name alone",
+       .args = {"vpc-create", "web"},
+       .answers = {{"POST", "/v1/vpcs", Reply{201, kVpc}}},
+       .requests = {{"POST", "/v1/vpcs", R"({"name":"web"})"}},
+       .out = "Creating VPC web in resource group rg under account acme as user ann@example.com...\n"
+              "             \n"
+              "ID        v-1   \n"
+              "Name      web   \n"
+              "Default   yes   \n"
+              "Created   a long while ago   \n"
+              "Status    available   \n"
+              "Tags      a,b   \n"},
+      {.name = "vpc-create as the default with a default ACL",
+       .args = {"vpc-create", "web", "--default", "--default-network-acl", "acl-1", "--json"},
+       .answers = {{"POST", "/v1/vpcs", Reply{201, kBareVpc}}},
+       .requests = {{"POST", "/v1/vpcs", R"({"default_network_acl":{"id":"acl-1"},"is_default":true,"name":"web"})"}},
+       .out = "{\n"
+              "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
+              "    \"id\": \"v-2\",\n"
+              "    \"name\": \"db\",\n"
+              "    \"status\": \"pending\"\n"
+              "}"},
+      {.name = "vpc-create without a name",
+       .args = {"vpc-create"},
+       .status = 1,
+       .out = "FAILED\n"
+              "vpc name is required\n"
+              "\n"},
+      {.name = "vpc-delete with f asks nothing",
+       .args = {"vpc-delete", "v-1", "-f"},
+       .answers = {{"DELETE", "/v1/vpcs/v-1", Reply{204, ""}}},
+       .requests = {{"DELETE", "/v1/vpcs/v-1"}},
+       .out = "Deleting VPC v-1 under account acme as user ann@example.com...\n"
+              "OK\n"
+              "VPC v-1 is deleted.\n"},
+      {.name = "vpc-delete confirmed",
+       .args = {"vpc-delete", "v-1"},
+       .answers = {{"DELETE", "/v1/vpcs/v-1", Reply{204, ""}}},
+       .requests = {{"DELETE", "/v1/vpcs/v-1"}},
+       .input = "y\n",
+       .out = "This will delete VPC v-1 and cannot be undone. Continue?> y\n"
+              "Deleting VPC v-1 under account acme as user ann@example.com...\n"
+              "OK\n"
+              "VPC v-1 is deleted.\n"},
+      {.name = "vpc-delete declined",
+       .args = {"vpc-delete", "v-1"},
+       .input = "n\n",
+       .out = "This will delete VPC v-1 and cannot be undone. Continue?> n\n"
+              "Aborted.\n"},
+      {.name = "vpc-delete answered with the API error document",
+       .args = {"vpc-delete", "v-9", "--force"},
+       .answers = {{"DELETE", "/v1/vpcs/v-9", Reply{404, kNotFoundDocument}}},
+       .requests = {{"DELETE", "/v1/vpcs/v-9"}},
+       .status = 2,
+       .out = underAccount("Deleting VPC v-9") + kNotFoundTable},
+      {.name = "vpc-delete without an id",
+       .args = {"vpc-delete", "-f"},
+       .status = 1,
+       .out = "FAILED\n"
+              "vpc id is required\n"
+              "\n"},
+      {.name = "vpc-update renames",
+       .args = {"vpc-update", "v-1", "--name", "web2"},
+       .answers = {{"PATCH", "/v1/vpcs/v-1", Reply{200, kVpc}}},
+       .requests = {{"PATCH", "/v1/vpcs/v-1", R"({"name":"web2"})"}},
+       .out = "Updating VPC v-1 under account acme as user ann@example.com...\n"
+              "             \n"
+              "ID        v-1   \n"
+              "Name      web   \n"
+              "Default   yes   \n"
+              "Created   a long while ago   \n"
+              "Status    available   \n"
+              "Tags      a,b   \n"},
+      {.name = "vpc-update without a name",
+       .args = {"vpc-update", "v-1"},
+       .status = 1,
+       .out = "FAILED\n"
+              "vpc name is required\n"
+              "\n"},
+      {.name = "vpc-default-network-acl-set prints the ACL",
+       .args = {"vpc-default-network-acl-set", "v-1", "acl-2"},
+       .answers = {{"PUT", "/v1/vpcs/v-1/default_network_acl", Reply{201, kAcl}}},
+       .requests = {{"PUT", "/v1/vpcs/v-1/default_network_acl", R"({"id":"acl-2"})"}},
+       .out = "Setting default network acl acl-2 of VPC v-1 under account acme as user ann@example.com...\n"
+              "                    \n"
+              "ID               acl-2   \n"
+              "Name             strict   \n"
+              "Created          a long while ago   \n"
+              "Resource Group   rg(rg-1)   \n"
+              "Tags             x   \n"},
+      {.name = "vpc-default-network-acl-set --json",
+       .args = {"vpc-default-network-acl-set", "v-1", "acl-2", "--json"},
+       .answers = {{"PUT", "/v1/vpcs/v-1/default_network_acl", Reply{201, kAcl}}},
+       .requests = {{"PUT", "/v1/vpcs/v-1/default_network_acl", R"({"id":"acl-2"})"}},
+       .out = "{\n"
+              "    \"created_at\": \"1980-01-02T03:04:05.000Z\",\n"
+              "    \"id\": \"acl-2\",\n"
+              "    \"name\": \"strict\",\n"
+              "    \"resource_group\": {\n"
+              "        \"id\": \"rg-1\",\n"
+              "        \"name\": \"rg\"\n"
+              "    },\n"
+              "    \"tags\": [\n"
+              "        \"x\"\n"
+              "    ]\n"
+              "}"},
+      {.name = "vpc-default-network-acl-set with one id",
+       .args = {"vpc-default-network-acl-set", "v-1"},
+       .status = 1,
+       .out = "FAILED\n"
+              "VPC id and ACL ID are required\n"
+              "\n"},
+  });
+}
+
+}  // namespace
+}  // namespace strato::test::network
