@@ -38,6 +38,19 @@ std::string parentDirectory(const std::string& path);
 // Reads a whole file.
 std::pair<std::string, Error> readFile(const std::string& path);
 
+// A read of a file that must be a regular file of a bounded size.
+struct RegularFileRead {
+  enum class Problem { None, CannotRead, NotRegular, TooLarge };
+  Problem problem = Problem::None;
+  std::string bytes;  // with None: the whole file, unchanged
+  Error error;        // with CannotRead
+};
+
+// Reads path when it is a regular file of at most maxBytes; a directory, a
+// pipe or a device is refused without blocking on it, and so is a file that
+// grows past maxBytes while being read.
+RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes);
+
 // Creates a directory and every missing parent, each with the given mode;
 // directories that exist are left as they are.
 Error makeDirectories(const std::string& path, mode_t mode = 0700);

@@ -3,6 +3,7 @@
 // base/win32); not for use outside them.
 
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 
@@ -14,5 +15,10 @@ extern const char* const kSeparators;
 Error fileError(const std::string& op, const std::string& path, int code);
 // The last part of a path.
 std::string baseName(const std::string& path);
+
+// Temporary files of a save of target are named ".<name>.tmp-" (this prefix)
+// followed by six random letters or digits.
+std::string tempPrefix(const std::string& target);
+bool isTemporaryName(std::string_view name, std::string_view prefix);
 
 }  // namespace strato::file_io

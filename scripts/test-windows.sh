@@ -31,11 +31,12 @@ phase() {
 scripts/install-deps windows
 phase "packages"
 
-# The Linux side: the embedding tool the cross-build runs, and the test driver.
+# The Linux side: the build-time generators the cross-build runs, and the
+# test driver.
 if [ ! -f "$linux_build/build.ninja" ]; then
   cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATO_TESTS=ON >/dev/null
 fi
-cmake --build "$linux_build" -j "$jobs" --target strato_embed test_main
+cmake --build "$linux_build" -j "$jobs" --target strato_embed strato_message_tables test_main
 phase "Linux tools and test driver"
 
 STRATO_JOBS="$jobs" scripts/windows-deps.sh "$deps"
@@ -43,7 +44,8 @@ phase "Windows libraries"
 
 cmake -S . -B "$win_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRATO_TESTS=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DSTRATO_WINDOWS_PREFIX="$deps/prefix" \
-  -DSTRATO_HOST_EMBED="$linux_build/strato_embed" >/dev/null
+  -DSTRATO_HOST_EMBED="$linux_build/strato_embed" \
+  -DSTRATO_HOST_MESSAGE_TABLES="$linux_build/strato_message_tables" >/dev/null
 cmake --build "$win_build" -j "$jobs"
 phase "Windows build"
 

@@ -8,9 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,6 +21,8 @@ const char* const file_io::kSeparators = "/";
 
 using file_io::baseName;
 using file_io::fileError;
+using file_io::isTemporaryName;
+using file_io::tempPrefix;
 
 namespace {
 
@@ -45,16 +46,6 @@ int renameNoReplace(const char* from, const char* to) {
   if (::link(from, to) != 0) return errno;
   ::unlink(from);
   return 0;
-}
-
-// The name of a temporary file of a save of target, less its six random
-// characters: ".<name>.tmp-".
-std::string tempPrefix(const std::string& target) { return "." + baseName(target) + ".tmp-"; }
-
-bool isTemporaryName(std::string_view name, std::string_view prefix) {
-  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 // Creates the temporary file (mode 0600) and takes an exclusive lock on it.
@@ -142,6 +133,50 @@ std::pair<std::string, Error> readFile(const std::string& path) {
   }
   ::close(fd);
   return {std::move(out), nullptr};
+}
+
+RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+  using Problem = RegularFileRead::Problem;
+  RegularFileRead out;
+  auto cannot = [&](const char* op, int code) {
+    out.problem = Problem::CannotRead;
+    out.error = fileError(op, path, code);
+    return std::move(out);
+  };
+  // Not blocking on a pipe or a device before it is known to be a file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return cannot("open", errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return cannot("stat", errno);
+  if (!S_ISREG(st.st_mode)) {
+    out.problem = Problem::NotRegular;
+    return out;
+  }
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    out.problem = Problem::TooLarge;
+    return out;
+  }
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return cannot("read", errno);
+    }
+    if (n == 0) break;
+    out.bytes.append(buf, static_cast<std::size_t>(n));
+    // A file that grew while being read.
+    if (out.bytes.size() > maxBytes) {
+      out.bytes.clear();
+      out.problem = Problem::TooLarge;
+      return out;
+    }
+  }
+  return out;
 }
 
 Error makeDirectories(const std::string& path, mode_t mode) {

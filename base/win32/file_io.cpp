@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "base/file_io_parts.h"
 #include "base/win32/wide.h"
@@ -18,6 +21,8 @@ const char* const file_io::kSeparators = "\\/";
 
 using file_io::baseName;
 using file_io::fileError;
+using file_io::isTemporaryName;
+using file_io::tempPrefix;
 
 namespace {
 
@@ -56,12 +61,31 @@ bool isRoot(const std::string& path) {
           path.find_first_of(file_io::kSeparators, 2) == path.find_last_of(file_io::kSeparators));
 }
 
-std::string temporaryName(const std::string& target) {
+std::string temporaryName(const std::string& dir, const std::string& prefix) {
   static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::GetCurrentProcessId())};
   static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string suffix;
   for (int i = 0; i < 6; ++i) suffix += digits[random() % 36];
-  return parentDirectory(target) + "\\." + baseName(target) + ".tmp-" + suffix;
+  return dir + "\\" + prefix + suffix;
+}
+
+// Removes the temporary files that earlier saves of the same file left
+// behind when they were killed. They may hold whole tokens, so they must not
+// stay. A save in progress keeps its file open without sharing, so that the
+// removal fails for it. Best effort.
+void removeAbandonedTemporaries(const std::string& dir, const std::string& prefix) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileExW(win32::widen(dir + "\\" + prefix + "*").c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return;
+  std::vector<std::string> abandoned;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    std::string name = win32::narrow(found.cFileName);
+    if (isTemporaryName(name, prefix)) abandoned.push_back(std::move(name));
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  for (const auto& name : abandoned) ::DeleteFileW(win32::widen(dir + "\\" + name).c_str());
 }
 
 }  // namespace
@@ -87,6 +111,50 @@ std::pair<std::string, Error> readFile(const std::string& path) {
     out.append(buf, n);
   }
   return {std::move(out), nullptr};
+}
+
+RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+  using Problem = RegularFileRead::Problem;
+  RegularFileRead out;
+  auto cannot = [&](const char* op, int code) {
+    out.problem = Problem::CannotRead;
+    out.error = fileError(op, path, code);
+    return std::move(out);
+  };
+  // A directory cannot be opened for reading here: it is no regular file.
+  if (isDirectory(attributesOf(path))) {
+    out.problem = Problem::NotRegular;
+    return out;
+  }
+  Handle file(::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.ok()) return cannot("open", lastErrno());
+  // Pipes and character devices (the console, "NUL") are no files.
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+    out.problem = Problem::NotRegular;
+    return out;
+  }
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) return cannot("stat", lastErrno());
+  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
+    out.problem = Problem::TooLarge;
+    return out;
+  }
+  char buf[8192];
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return cannot("read", lastErrno());
+    if (n == 0) break;
+    out.bytes.append(buf, n);
+    // A file that grew while being read.
+    if (out.bytes.size() > maxBytes) {
+      out.bytes.clear();
+      out.problem = Problem::TooLarge;
+      return out;
+    }
+  }
+  return out;
 }
 
 Error makeDirectories(const std::string& path, mode_t) {
@@ -118,10 +186,14 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
     if (isDirectory(attributes)) return fileError("open", path, EISDIR);
   }
 
+  const std::string dir = parentDirectory(path);
+  const std::string prefix = tempPrefix(path);
+  removeAbandonedTemporaries(dir, prefix);
+
   std::string temp;
   HANDLE created = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = temporaryName(path);
+    temp = temporaryName(dir, prefix);
     created = ::CreateFileW(win32::widen(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;

@@ -120,28 +120,50 @@ TEST(WindowsProgram, HomeVariablesWithUtf8Names) {
 
 // Rows of the end-to-end table, run by both programs against their own
 // loopback API: standard output (redirected, so no colours), standard error,
-// the exit status and the requests sent must be the same. Commands without a
-// handler yet answer with their help, which is compared all the same.
+// the exit status and the requests sent must be the same. Each row also names
+// a line of the answer, so that two help texts never pass for a table.
 TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
   REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
   struct Row {
     std::vector<std::string> args;
     std::vector<CannedAnswer> answers;
+    std::string shows;       // a line the answer holds
+    std::string input = "";  // standard input (answers to questions)
   };
   const std::string instance =
       R"({"id":"i-1","name":"web-ü","status":"running","created_at":"2020-01-02T03:04:05.000Z",)"
       R"("zone":{"name":"us-south-1"},"vpc":{"id":"v-1","name":"vpc-1"},"profile":{"name":"b-2x8"},)"
       R"("primary_network_interface":{"id":"n-1","primary_ipv4_address":"10.0.0.4"}})";
+  const std::string vpc =
+      R"({"id":"v-1","name":"web","is_default":true,"created_at":"1980-01-02T03:04:05.000Z",)"
+      R"("status":"available","tags":["a","b"],"default_network_acl":{"id":"acl-1","name":"acl"}})";
+  const std::string bareVpc = R"({"id":"v-2","name":"db-ö","status":"pending"})";
+  const std::string notFound = R"({"errors":[{"code":"not_found","message":"no such thing"}],"trace":"t-1"})";
   const std::vector<Row> rows = {
+      {{"vpcs"},
+       {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[)" + vpc + "," + bareVpc + "]}"}}},
+       "v-1   web    yes       a long while ago   available   a,b   \n"},
+      {{"vpcs", "--json"},
+       {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[)" + bareVpc + R"(],"limit":50,"total_count":1})"}}},
+       "        \"name\": \"db-ö\",\n"},
+      {{"vpc", "v-1"}, {{"GET", "/v1/vpcs/v-1", Reply{200, vpc}}}, "Tags      a,b   \n"},
+      {{"vpc-delete", "v-1"},
+       {{"DELETE", "/v1/vpcs/v-1", Reply{204, ""}}},
+       "VPC v-1 is deleted.\n",
+       "y\n"},
+      {{"vpc-delete", "..", "-f"}, {}, ".."},
       {{"instances"},
-       {{"GET", "/v1/instances", Reply{200, R"({"limit":50,"instances":[)" + instance + "]}"}}}},
+       {{"GET", "/v1/instances", Reply{200, R"({"limit":50,"instances":[)" + instance + "]}"}}},
+       "web-ü"},
       {{"instances", "--json"},
-       {{"GET", "/v1/instances", Reply{200, R"({"limit":50,"instances":[)" + instance + "]}"}}}},
-      {{"instance", "i-1"}, {{"GET", "/v1/instances/i-1", Reply{200, instance}}}},
+       {{"GET", "/v1/instances", Reply{200, R"({"limit":50,"instances":[)" + instance + "]}"}}},
+       "\"web-ü\""},
+      {{"instance", "i-1"}, {{"GET", "/v1/instances/i-1", Reply{200, instance}}}, "10.0.0.4"},
       {{"regions"},
        {{"GET", "/v1/regions",
-         Reply{200, R"({"regions":[{"name":"us-south","status":"available","endpoint":"https://x"}]})"}}}},
-      {{"keys"}, {{"GET", "/v1/keys", Reply{404, R"({"errors":[{"code":"not_found","message":"no keys"}]})"}}}},
+         Reply{200, R"({"regions":[{"name":"us-south","status":"available","endpoint":"https://x"}]})"}}},
+       "us-south"},
+      {{"keys"}, {{"GET", "/v1/keys", Reply{404, notFound}}}, "no such thing"},
   };
   CommandWorld linuxWorld;
   CommandWorld windowsWorld;
@@ -154,8 +176,9 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
       world->server.clearRequests();
       for (const auto& a : row.answers) world->server.on(a.method, a.path, a.reply);
     }
-    ProcessResult l = linuxWorld.run(row.args);
-    ProcessResult w = windowsWorld.run(row.args);
+    ProcessResult l = linuxWorld.run(row.args, row.input);
+    ProcessResult w = windowsWorld.run(row.args, row.input);
+    EXPECT_NE((l.out + l.err).find(row.shows), std::string::npos) << l.out << l.err;
     EXPECT_EQ(w.exitCode, l.exitCode) << w.err;
     EXPECT_EQ(w.out, l.out);
     EXPECT_EQ(w.err, l.err);

@@ -177,6 +177,25 @@ TEST(Files, WholeWritesAndReadsWithUtf8Names) {
   EXPECT_EQ(inner.size(), 2u);
 }
 
+// Temporary files of killed saves of the same file go; a save in progress
+// (its file open without sharing) and other names stay.
+TEST(Files, AbandonedTemporariesOfTheSameFileAreRemoved) {
+  TempDir dir;
+  const std::vector<std::string> kept = {".config.json.tmp-keep", ".config.json.tmp-Ab12C", ".other.json.tmp-Ab12Cd",
+                                         "config.json.tmp-Ab12Cd", ".config.json.tmp-L1ve00"};
+  for (const auto& name : kept) ASSERT_EQ(writeFileAtomically(dir.file(name), "other"), nullptr);
+  ASSERT_EQ(writeFileAtomically(dir.file(".config.json.tmp-Ab12Cd"), "abandoned"), nullptr);
+  HANDLE live = ::CreateFileW(win32::widen(dir.file(".config.json.tmp-L1ve00")).c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(live, INVALID_HANDLE_VALUE);
+
+  ASSERT_EQ(writeFileAtomically(dir.file("config.json"), "saved"), nullptr);
+  ::CloseHandle(live);
+  EXPECT_FALSE(pathExists(dir.file(".config.json.tmp-Ab12Cd")));
+  for (const auto& name : kept) EXPECT_TRUE(pathExists(dir.file(name))) << name;
+  EXPECT_EQ(readFile(dir.file("config.json")).first, "saved");
+}
+
 TEST(Files, FailuresSayWhatHappened) {
   TempDir dir;
   auto [nothing, missing] = readFile(dir.file("missing.json"));

@@ -1,11 +1,5 @@
 #include "plugin/commands/compute/keys.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "base/file_io.h"
 #include "clients/compute/key_client.h"
 #include "plugin/i18n/messages.h"
@@ -177,39 +171,20 @@ bool holdsPrivateKey(std::string_view text) {
 }
 
 KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error& readError) {
-  // Not blocking on a pipe or a device before it is known to be a file.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    readError = makeErrorOf<FileError>("open", path, errno);
-    return KeyFileProblem::CannotRead;
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    readError = makeErrorOf<FileError>("stat", path, errno);
-    return KeyFileProblem::CannotRead;
-  }
-  if (!S_ISREG(st.st_mode)) return KeyFileProblem::NotRegular;
-  if (st.st_size > static_cast<off_t>(kMaxKeyFileSize)) return KeyFileProblem::TooLarge;
-  std::string bytes;
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      readError = makeErrorOf<FileError>("read", path, errno);
+  RegularFileRead read = readRegularFile(path, kMaxKeyFileSize);
+  switch (read.problem) {
+    case RegularFileRead::Problem::None:
+      break;
+    case RegularFileRead::Problem::CannotRead:
+      readError = std::move(read.error);
       return KeyFileProblem::CannotRead;
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-    // A file that grew while being read.
-    if (bytes.size() > kMaxKeyFileSize) return KeyFileProblem::TooLarge;
+    case RegularFileRead::Problem::NotRegular:
+      return KeyFileProblem::NotRegular;
+    case RegularFileRead::Problem::TooLarge:
+      return KeyFileProblem::TooLarge;
   }
-  if (holdsPrivateKey(bytes)) return KeyFileProblem::PrivateKey;
-  content = std::move(bytes);
+  if (holdsPrivateKey(read.bytes)) return KeyFileProblem::PrivateKey;
+  content = std::move(read.bytes);
   return KeyFileProblem::None;
 }
 
