@@ -41,6 +41,19 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+RegularFileRead readRefused(RegularFileRead::Problem problem) {
+  RegularFileRead out;
+  out.problem = problem;
+  return out;
+}
+
+RegularFileRead readFailed(const std::string& path, const std::string& op, int code) {
+  RegularFileRead out;
+  out.problem = RegularFileRead::Problem::CannotRead;
+  out.error = fileError(op, path, code);
+  return out;
+}
+
 }  // namespace file_io
 
 std::string parentDirectory(const std::string& path) {

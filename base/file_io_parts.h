@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "base/file_io.h"
 
 namespace strato::file_io {
 
@@ -20,5 +21,9 @@ std::string baseName(const std::string& path);
 // followed by six random letters or digits.
 std::string tempPrefix(const std::string& target);
 bool isTemporaryName(std::string_view name, std::string_view prefix);
+
+// The answers of readRegularFile other than the file's bytes.
+RegularFileRead readRefused(RegularFileRead::Problem problem);
+RegularFileRead readFailed(const std::string& path, const std::string& op, int code);
 
 }  // namespace strato::file_io

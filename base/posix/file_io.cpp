@@ -137,44 +137,31 @@ std::pair<std::string, Error> readFile(const std::string& path) {
 
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   using Problem = RegularFileRead::Problem;
-  RegularFileRead out;
-  auto cannot = [&](const char* op, int code) {
-    out.problem = Problem::CannotRead;
-    out.error = fileError(op, path, code);
-    return std::move(out);
-  };
+  using file_io::readFailed;
+  using file_io::readRefused;
   // Not blocking on a pipe or a device before it is known to be a file.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return cannot("open", errno);
+  if (fd < 0) return readFailed(path, "open", errno);
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return cannot("stat", errno);
-  if (!S_ISREG(st.st_mode)) {
-    out.problem = Problem::NotRegular;
-    return out;
-  }
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-    out.problem = Problem::TooLarge;
-    return out;
-  }
+  if (::fstat(fd, &st) != 0) return readFailed(path, "stat", errno);
+  if (!S_ISREG(st.st_mode)) return readRefused(Problem::NotRegular);
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return readRefused(Problem::TooLarge);
+  RegularFileRead out;
   char buf[8192];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return cannot("read", errno);
+      return readFailed(path, "read", errno);
     }
     if (n == 0) break;
     out.bytes.append(buf, static_cast<std::size_t>(n));
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) {
-      out.bytes.clear();
-      out.problem = Problem::TooLarge;
-      return out;
-    }
+    if (out.bytes.size() > maxBytes) return readRefused(Problem::TooLarge);
   }
   return out;
 }

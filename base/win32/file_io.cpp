@@ -115,44 +115,28 @@ std::pair<std::string, Error> readFile(const std::string& path) {
 
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   using Problem = RegularFileRead::Problem;
-  RegularFileRead out;
-  auto cannot = [&](const char* op, int code) {
-    out.problem = Problem::CannotRead;
-    out.error = fileError(op, path, code);
-    return std::move(out);
-  };
+  using file_io::readFailed;
+  using file_io::readRefused;
   // A directory cannot be opened for reading here: it is no regular file.
-  if (isDirectory(attributesOf(path))) {
-    out.problem = Problem::NotRegular;
-    return out;
-  }
+  if (isDirectory(attributesOf(path))) return readRefused(Problem::NotRegular);
   Handle file(::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.ok()) return cannot("open", lastErrno());
+  if (!file.ok()) return readFailed(path, "open", lastErrno());
   // Pipes and character devices (the console, "NUL") are no files.
-  if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
-    out.problem = Problem::NotRegular;
-    return out;
-  }
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return readRefused(Problem::NotRegular);
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.get(), &size)) return cannot("stat", lastErrno());
-  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
-    out.problem = Problem::TooLarge;
-    return out;
-  }
+  if (!::GetFileSizeEx(file.get(), &size)) return readFailed(path, "stat", lastErrno());
+  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) return readRefused(Problem::TooLarge);
+  RegularFileRead out;
   char buf[8192];
   for (;;) {
     DWORD n = 0;
-    if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return cannot("read", lastErrno());
+    if (!::ReadFile(file.get(), buf, sizeof buf, &n, nullptr)) return readFailed(path, "read", lastErrno());
     if (n == 0) break;
     out.bytes.append(buf, n);
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) {
-      out.bytes.clear();
-      out.problem = Problem::TooLarge;
-      return out;
-    }
+    if (out.bytes.size() > maxBytes) return readRefused(Problem::TooLarge);
   }
   return out;
 }
