@@ -11,6 +11,7 @@
 #include "plugin/commands/compute/instance_part_commands.h"
 #include "plugin/commands/compute/instance_printers.h"
 #include "plugin/commands/compute/instances.h"
+#include "plugin/commands/compute/machine_commands.h"
 
 namespace strato::plugin::commands::compute {
 
@@ -19,9 +20,6 @@ using clients::compute::InstanceClient;
 using utils::CommaSeparated;
 
 namespace {
-
-// The field of the progress lines that name the instance by its argument.
-MessageField coloredInstanceID() { return {"InstanceID", coloredArg(0)}; }
 
 void printOne(const Call& in, const models::Instance& instance) { printInstance(in.ui, instance); }
 
@@ -99,26 +97,49 @@ Error checkCreation(const Call& in) {
 
 }  // namespace
 
-Error instanceList(const Call& call) {
-  static const Command<InstanceClient, models::GetInstancesOKBodyInstances> command{
-      .progress = {msg::kListingInstances, {}},
-      .call = [](InstanceClient& c, const Call& in) {
-        return c.ListWithFilter(in.c.String("tag"), in.c.String("zone"), in.c.String("vpc"), in.c.String("subnet"),
-                                in.c.String("resource-group"));
-      },
-      .print = listPrinter<models::Instance, models::GetInstancesOKBodyInstances>(
-          instanceListCells<models::Instance>()),
+const MachineWords& instanceWords() {
+  static const MachineWords words{
+      .idField = "InstanceID",
+      .idRequired = msg::kInstanceIDRequired,
+      .idAndActionRequired = msg::kInstanceAndActionIDRequired,
+      .idAndInterfaceRequired = msg::kNicInstanceAndInterfaceIdRequired,
+      .idAndNicRequired = msg::kNicFipInstanceAndNicIdRequired,
+      .idNicAndAddressRequired = msg::kNicFipAddressRequired,
+      .idAndAttachmentRequired = msg::kVolAttInstanceAndAttachmentIdRequired,
+      .listing = msg::kListingInstances,
+      .getting = msg::kGettingInstance,
+      .updating = msg::kUpdatingInstance,
+      .deleteQuestion = msg::kDeleteInstanceQuestion,
+      .deleting = msg::kDeletingInstance,
+      .deleted = msg::kInstanceDeleted,
+      .creatingAction = msg::kCreatingAction,
+      .listingActions = msg::kListingActions,
+      .gettingAction = msg::kGettingAction,
+      .deletingAction = msg::kDeletingAction,
+      .nicListing = msg::kNicListing,
+      .nicGetting = msg::kNicGetting,
+      .nicUpdating = msg::kNicUpdating,
+      .nicDeleting = msg::kNicDeleting,
+      .fipListing = msg::kNicFipListing,
+      .fipGetting = msg::kNicFipGetting,
+      .fipAdding = msg::kNicFipCreating,
+      .fipDeleting = msg::kNicFipDeleting,
+      .volListing = msg::kVolAttListing,
+      .volGetting = msg::kVolAttGetting,
+      .volUpdating = msg::kVolAttUpdating,
+      .volDeleting = msg::kVolAttDeleting,
   };
+  return words;
+}
+
+Error instanceList(const Call& call) {
+  static const auto command = machineList<InstanceClient>(
+      instanceWords(), listPrinter<models::Instance, InstanceClient::Records>(instanceListCells<models::Instance>()));
   return command.run(call);
 }
 
 Error instanceGet(const Call& call) {
-  static const Command<InstanceClient, models::Instance> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .progress = {msg::kGettingInstance, {coloredInstanceID()}},
-      .call = [](InstanceClient& c, const Call& in) { return c.Get(in.arg(0)); },
-      .print = printOne,
-  };
+  static const auto command = machineGet<InstanceClient>(instanceWords(), printOne);
   return command.run(call);
 }
 
@@ -134,32 +155,12 @@ Error instanceCreate(const Call& call) {
 }
 
 Error instanceSet(const Call& call) {
-  static const Command<InstanceClient, models::Instance> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .check = [](const Call& in) -> Error {
-        if (in.c.String("name").empty() && in.c.String("profile").empty()) {
-          return frame::fail(in, msg::kPassOneOfTheFlags);
-        }
-        return nullptr;
-      },
-      .progress = {msg::kUpdatingInstance, {coloredInstanceID()}},
-      .call = [](InstanceClient& c, const Call& in) {
-        return c.Update(in.arg(0), in.c.String("name"), in.c.String("profile"));
-      },
-      .print = printOne,
-  };
+  static const auto command = machineSet<InstanceClient>(instanceWords(), printOne);
   return command.run(call);
 }
 
 Error instanceDelete(const Call& call) {
-  static const Command<InstanceClient, Nothing> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .progress = {msg::kDeletingInstance, {coloredInstanceID()}},
-      .alwaysProgress = true,
-      .confirm = {msg::kDeleteInstanceQuestion, {{"InstanceID", arg(0)}}},
-      .call = [](InstanceClient& c, const Call& in) { return std::pair{Nothing{}, c.Delete(in.arg(0))}; },
-      .done = Done{{msg::kInstanceDeleted, {{"InstanceID", arg(0)}}}},
-  };
+  static const auto command = machineDelete<InstanceClient>(instanceWords());
   return command.run(call);
 }
 
