@@ -5,9 +5,9 @@
 // (`Ops`), and this one client serves both:
 //
 //   struct InstanceOperations {
-//     static constexpr auto parent = &api::client::InstanceIDPath::InstanceID;
-//     using List = api::client::compute::GetInstancesOp;
-//     ...
+//     STRATO_MACHINE_OPERATIONS(Instances, Instance)
+//     // The item list of the machines' page.
+//     static models::GetInstancesOKBodyInstances pageItems(models::GetInstancesOKBody&& page);
 //   };
 //   using InstanceClient = MachineClient<InstanceOperations>;
 //
@@ -55,6 +55,55 @@ template <class Op>
 using BodyOf = typename decltype(std::declval<typename Op::Params>().Body)::value_type;
 
 }  // namespace machine
+
+// The operation table of a machine family, from the names the API gives its
+// operations: Get<Plural>, Get<Plural><Singular>IDActions, Get<Singular>Profiles
+// and so on, with the machine in the path value <Singular>ID.
+#define STRATO_MACHINE_OPERATIONS(Plural, Singular)                                                               \
+  static constexpr auto parent = &::strato::api::client::Singular##IDPath::Singular##ID;                         \
+                                                                                                                  \
+  using List = ::strato::api::client::compute::Get##Plural##Op;                                                   \
+  using Get = ::strato::api::client::compute::Get##Plural##IDOp;                                                  \
+  using Create = ::strato::api::client::compute::Post##Plural##Op;                                                \
+  using Update = ::strato::api::client::compute::Patch##Plural##IDOp;                                             \
+  using Delete = ::strato::api::client::compute::Delete##Plural##IDOp;                                            \
+                                                                                                                  \
+  using CreateAction = ::strato::api::client::compute::Post##Plural##Singular##IDActionsOp;                       \
+  using ListActions = ::strato::api::client::compute::Get##Plural##Singular##IDActionsOp;                         \
+  using GetAction = ::strato::api::client::compute::Get##Plural##Singular##IDActionsIDOp;                         \
+  using DeleteAction = ::strato::api::client::compute::Delete##Plural##Singular##IDActionsIDOp;                   \
+  static constexpr auto actions = &::strato::api::models::Get##Plural##Singular##IDActionsOKBody::Actions;        \
+                                                                                                                  \
+  using ListProfiles = ::strato::api::client::compute::Get##Singular##ProfilesOp;                                 \
+  using GetProfile = ::strato::api::client::compute::Get##Singular##ProfilesNameOp;                               \
+  static constexpr auto profiles = &::strato::api::models::Get##Singular##ProfilesOKBody::Profiles;               \
+                                                                                                                  \
+  using ListInterfaces = ::strato::api::client::compute::Get##Plural##Singular##IDNetworkInterfacesOp;            \
+  using GetInterface = ::strato::api::client::compute::Get##Plural##Singular##IDNetworkInterfacesIDOp;            \
+  using AddInterface = ::strato::api::client::compute::Post##Plural##Singular##IDNetworkInterfacesOp;             \
+  using UpdateInterface = ::strato::api::client::compute::Patch##Plural##Singular##IDNetworkInterfacesIDOp;       \
+  using DeleteInterface = ::strato::api::client::compute::Delete##Plural##Singular##IDNetworkInterfacesIDOp;      \
+  static constexpr auto interfaces =                                                                              \
+      &::strato::api::models::Get##Plural##Singular##IDNetworkInterfacesOKBody::NetworkInterfaces;                \
+                                                                                                                  \
+  using ListInterfaceFloatingIPs =                                                                                \
+      ::strato::api::client::compute::Get##Plural##Singular##IDNetworkInterfacesNetworkInterfaceIDFloatingIpsOp;  \
+  using GetInterfaceFloatingIP = ::strato::api::client::compute::                                                 \
+      Get##Plural##Singular##IDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressOp;                           \
+  using AddInterfaceFloatingIP = ::strato::api::client::compute::                                                 \
+      Put##Plural##Singular##IDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressOp;                           \
+  using RemoveInterfaceFloatingIP = ::strato::api::client::compute::                                              \
+      Delete##Plural##Singular##IDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressOp;                        \
+  static constexpr auto floatingIPs = &::strato::api::models::                                                    \
+      Get##Plural##Singular##IDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody::FloatingIps;                 \
+                                                                                                                  \
+  using ListVolAttachments = ::strato::api::client::compute::Get##Plural##Singular##IDVolumeAttachmentsOp;        \
+  using GetVolAttachment = ::strato::api::client::compute::Get##Plural##Singular##IDVolumeAttachmentsIDOp;        \
+  using AttachVolume = ::strato::api::client::compute::Post##Plural##Singular##IDVolumeAttachmentsOp;             \
+  using UpdateVolAttachment = ::strato::api::client::compute::Patch##Plural##Singular##IDVolumeAttachmentsIDOp;   \
+  using DeleteVolAttachment = ::strato::api::client::compute::Delete##Plural##Singular##IDVolumeAttachmentsIDOp;  \
+  static constexpr auto attachments =                                                                             \
+      &::strato::api::models::Get##Plural##Singular##IDVolumeAttachmentsOKBody::VolumeAttachments;
 
 template <class Ops>
 struct MachineClient {

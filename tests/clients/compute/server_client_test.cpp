@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "errors/vorta_error.h"
-#include "session/session.h"
+#include "tests/clients/compute/client_cases.h"
 #include "tests/support/https_server.h"
 
 namespace strato::clients::compute {
@@ -20,29 +17,6 @@ namespace {
 
 using test::HttpsServer;
 using test::Reply;
-
-// What a method handed back: the record or list as compact JSON, "done"
-// for nothing, or the failure's kind and text.
-std::string describe(const Error& e) {
-  if (!e) return "done";
-  return std::string(errorAs<errors::VortaError>(e) ? "VortaError " : "error ") + e->message();
-}
-template <class T>
-std::string describe(const std::pair<T, Error>& r) {
-  if (r.second) return describe(r.second);
-  return api::models::toJSON(r.first);
-}
-
-struct ClientCase {
-  std::string name;
-  std::function<std::string(const ServerClient&)> call;
-  std::string path;  // where the answer is registered
-  Reply reply;
-  std::string method;
-  std::string target;
-  std::optional<std::string> body;  // nullopt: the request has none
-  std::string outcome;
-};
 
 const std::string kErrorDocument = R"({"errors":[{"code":"not_found","message":"no such thing"}],"trace":"t-1"})";
 const std::string kZero = "0001-01-01T00:00:00.000Z";
@@ -54,16 +28,11 @@ std::string action(const std::string& id) {
 }
 
 TEST(ServerClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
-  HttpsServer server;
-  HttpsServer::trustTestCa();
-  auto [session, err] = session::New("tok", server.hostPort(), false);
-  ASSERT_EQ(err, nullptr);
-  ServerClient client{session};
   const std::vector<std::string> none;
   const std::string nic = "/v1/servers/s-1/network_interfaces/n-1";
   const std::string fip = nic + "/floating_ips/169.1.1.1";
 
-  const std::vector<ClientCase> cases = {
+  checkClientCases<ServerClient>({
       // Servers
       {"list sends only the page size; the first page's servers",
        [](const ServerClient& c) { return describe(c.ListWithFilter("", "", "", "", "")); }, "/v1/servers",
@@ -189,28 +158,12 @@ TEST(ServerClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
        [](const ServerClient& c) { return describe(c.DeleteVolAttachment("s-1", "va-1")); },
        "/v1/servers/s-1/volume_attachments/va-1", Reply{404, kErrorDocument}, "DELETE",
        "/v1/servers/s-1/volume_attachments/va-1", std::nullopt, "VortaError " + kErrorDocument},
-  };
-
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    server.clearRequests();
-    server.on(c.method, c.path, c.reply);
-    EXPECT_EQ(c.call(client), c.outcome);
-    auto got = server.requests();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].method, c.method);
-    EXPECT_EQ(got[0].target, c.target);
-    EXPECT_EQ(got[0].header("X-Auth-Token"), "tok");
-    EXPECT_EQ(got[0].body, c.body.value_or(""));
-  }
+  });
 }
 
 TEST(ServerClient, IdentifiersThatWouldNameAnotherResourceAreRefusedUnsent) {
   HttpsServer server;
-  HttpsServer::trustTestCa();
-  auto [session, err] = session::New("tok", server.hostPort(), false);
-  ASSERT_EQ(err, nullptr);
-  ServerClient client{session};
+  auto client = clientOf<ServerClient>(server);
   for (const std::string id : {".", ".."}) {
     EXPECT_EQ(describe(client.Delete(id)),
               "error invalid value for path parameter \"id\": \"" + id + "\" cannot name a resource");
