@@ -1,12 +1,10 @@
-// The network interfaces of an instance and the floating IPs of an interface.
-// Their tables are the network commands' interface and floating IP tables.
+// A new network interface of an instance, and the readings of the values
+// the interface commands take.
 #include <charconv>
 
 #include "clients/compute/instance_client.h"
 #include "plugin/cli/cli.h"
 #include "plugin/commands/compute/instance_part_commands.h"
-#include "plugin/commands/compute/machine_commands.h"
-#include "plugin/commands/network/floating_ips.h"
 #include "plugin/commands/network/interface_printers.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/output.h"
@@ -18,8 +16,6 @@ namespace {
 namespace msg = i18n::msg;
 namespace models = api::models;
 using clients::compute::InstanceClient;
-
-using Interfaces = models::GetInstancesInstanceIDNetworkInterfacesOKBodyNetworkInterfaces;
 
 void printInterface(const Call& in, const models::InstanceNetworkInterface& nic) { network::PrintInterface(in, nic); }
 
@@ -51,19 +47,6 @@ std::vector<std::string> commaPieces(const std::vector<std::string>& values) {
   return pieces;
 }
 
-// --- Network interfaces ---------------------------------------------------------
-
-Error instanceListInterfaces(const Call& call) {
-  static const auto command = machineListInterfaces<InstanceClient>(
-      instanceWords(), [](const Call& in, const Interfaces& nics) { network::PrintInterfaces(in, nics); });
-  return command.run(call);
-}
-
-Error instanceGetInterface(const Call& call) {
-  static const auto command = machineGetInterface<InstanceClient>(instanceWords(), printInterface);
-  return command.run(call);
-}
-
 Error instanceCreateInterface(const Call& call) {
   // NIC_NAME INSTANCE_ID SUBNET_ID PORT_SPEED
   static const Command<InstanceClient, models::InstanceNetworkInterface> command{
@@ -84,38 +67,6 @@ Error instanceCreateInterface(const Call& call) {
           },
       .print = printInterface,
   };
-  return command.run(call);
-}
-
-Error instanceInterfaceSet(const Call& call) {
-  static const auto command = machineInterfaceSet<InstanceClient>(instanceWords(), printInterface);
-  return command.run(call);
-}
-
-Error instanceDeleteInterface(const Call& call) {
-  static const auto command = machineDeleteInterface<InstanceClient>(instanceWords());
-  return command.run(call);
-}
-
-// --- Floating IPs of an interface, named by their address --------------------------
-
-Error instanceListInterfaceFloatingIPs(const Call& call) {
-  static const auto command = machineListInterfaceFloatingIPs<InstanceClient>(instanceWords());
-  return command.run(call);
-}
-
-Error instanceGetInterfaceFloatingIP(const Call& call) {
-  static const auto command = machineGetInterfaceFloatingIP<InstanceClient>(instanceWords());
-  return command.run(call);
-}
-
-Error instanceAddInterfaceFloatingIP(const Call& call) {
-  static const auto command = machineAddInterfaceFloatingIP<InstanceClient>(instanceWords());
-  return command.run(call);
-}
-
-Error instanceRemoveInterfaceFloatingIP(const Call& call) {
-  static const auto command = machineRemoveInterfaceFloatingIP<InstanceClient>(instanceWords());
   return command.run(call);
 }
 

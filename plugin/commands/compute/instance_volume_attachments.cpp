@@ -1,4 +1,4 @@
-// The volume attachments of an instance: the links through which a storage
+// A new volume attachment of an instance: the link through which a storage
 // volume is attached to it.
 #include "clients/compute/instance_client.h"
 #include "plugin/commands/compute/instance_part_commands.h"
@@ -9,16 +9,6 @@ namespace strato::plugin::commands::compute {
 
 namespace msg = i18n::msg;
 using clients::compute::InstanceClient;
-
-Error instanceListVolAttachments(const Call& call) {
-  static const auto command = machineListVolAttachments<InstanceClient>(instanceWords());
-  return command.run(call);
-}
-
-Error instanceGetVolAttachment(const Call& call) {
-  static const auto command = machineGetVolAttachment<InstanceClient>(instanceWords());
-  return command.run(call);
-}
 
 Error instanceCreateVolAttachment(const Call& call) {
   // NAME INSTANCE_ID VOLUME_ID, in the targeted resource group.
@@ -31,16 +21,6 @@ Error instanceCreateVolAttachment(const Call& call) {
           },
       .print = printMachineVolAttachment<InstanceClient>,
   };
-  return command.run(call);
-}
-
-Error instanceVolAttachmentSet(const Call& call) {
-  static const auto command = machineVolAttachmentSet<InstanceClient>(instanceWords());
-  return command.run(call);
-}
-
-Error instanceDeleteVolAttachment(const Call& call) {
-  static const auto command = machineDeleteVolAttachment<InstanceClient>(instanceWords());
   return command.run(call);
 }
 

@@ -1,13 +1,14 @@
 // The instance life cycle: list, detail, creation, update and deletion, and
 // the family's registration.
 #include <charconv>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "clients/compute/instance_client.h"
-#include "plugin/commands/compute/instance_commands.h"
+#include "plugin/commands/network/interface_printers.h"
 #include "plugin/commands/compute/instance_part_commands.h"
 #include "plugin/commands/compute/instance_printers.h"
 #include "plugin/commands/compute/instances.h"
@@ -95,54 +96,6 @@ Error checkCreation(const Call& in) {
   return utils::FailWithError(refusal->text, in.ui);
 }
 
-}  // namespace
-
-const MachineWords& instanceWords() {
-  static const MachineWords words{
-      .idField = "InstanceID",
-      .idRequired = msg::kInstanceIDRequired,
-      .idAndActionRequired = msg::kInstanceAndActionIDRequired,
-      .idAndInterfaceRequired = msg::kNicInstanceAndInterfaceIdRequired,
-      .idAndNicRequired = msg::kNicFipInstanceAndNicIdRequired,
-      .idNicAndAddressRequired = msg::kNicFipAddressRequired,
-      .idAndAttachmentRequired = msg::kVolAttInstanceAndAttachmentIdRequired,
-      .listing = msg::kListingInstances,
-      .getting = msg::kGettingInstance,
-      .updating = msg::kUpdatingInstance,
-      .deleteQuestion = msg::kDeleteInstanceQuestion,
-      .deleting = msg::kDeletingInstance,
-      .deleted = msg::kInstanceDeleted,
-      .creatingAction = msg::kCreatingAction,
-      .listingActions = msg::kListingActions,
-      .gettingAction = msg::kGettingAction,
-      .deletingAction = msg::kDeletingAction,
-      .nicListing = msg::kNicListing,
-      .nicGetting = msg::kNicGetting,
-      .nicUpdating = msg::kNicUpdating,
-      .nicDeleting = msg::kNicDeleting,
-      .fipListing = msg::kNicFipListing,
-      .fipGetting = msg::kNicFipGetting,
-      .fipAdding = msg::kNicFipCreating,
-      .fipDeleting = msg::kNicFipDeleting,
-      .volListing = msg::kVolAttListing,
-      .volGetting = msg::kVolAttGetting,
-      .volUpdating = msg::kVolAttUpdating,
-      .volDeleting = msg::kVolAttDeleting,
-  };
-  return words;
-}
-
-Error instanceList(const Call& call) {
-  static const auto command = machineList<InstanceClient>(
-      instanceWords(), listPrinter<models::Instance, InstanceClient::Records>(instanceListCells<models::Instance>()));
-  return command.run(call);
-}
-
-Error instanceGet(const Call& call) {
-  static const auto command = machineGet<InstanceClient>(instanceWords(), printOne);
-  return command.run(call);
-}
-
 Error instanceCreate(const Call& call) {
   static const Command<InstanceClient, models::Instance> command{
       .args = {6, msg::kMissingRequiredParameters},
@@ -154,47 +107,67 @@ Error instanceCreate(const Call& call) {
   return command.run(call);
 }
 
-Error instanceSet(const Call& call) {
-  static const auto command = machineSet<InstanceClient>(instanceWords(), printOne);
-  return command.run(call);
-}
+// The instances' words and tables: the profile (else the flavor) beside
+// the generation, the network commands' interface tables, and a question
+// before stop, reboot and reset.
+struct InstanceFamily {
+  using Client = InstanceClient;
 
-Error instanceDelete(const Call& call) {
-  static const auto command = machineDelete<InstanceClient>(instanceWords());
-  return command.run(call);
-}
+  static const MachineWords& words() {
+    static const MachineWords words{
+        .idField = "InstanceID",
+        .idRequired = msg::kInstanceIDRequired,
+        .idAndActionRequired = msg::kInstanceAndActionIDRequired,
+        .idAndInterfaceRequired = msg::kNicInstanceAndInterfaceIdRequired,
+        .idAndNicRequired = msg::kNicFipInstanceAndNicIdRequired,
+        .idNicAndAddressRequired = msg::kNicFipAddressRequired,
+        .idAndAttachmentRequired = msg::kVolAttInstanceAndAttachmentIdRequired,
+        .listing = msg::kListingInstances,
+        .getting = msg::kGettingInstance,
+        .updating = msg::kUpdatingInstance,
+        .deleteQuestion = msg::kDeleteInstanceQuestion,
+        .deleting = msg::kDeletingInstance,
+        .deleted = msg::kInstanceDeleted,
+        .creatingAction = msg::kCreatingAction,
+        .listingActions = msg::kListingActions,
+        .gettingAction = msg::kGettingAction,
+        .deletingAction = msg::kDeletingAction,
+        .nicListing = msg::kNicListing,
+        .nicGetting = msg::kNicGetting,
+        .nicUpdating = msg::kNicUpdating,
+        .nicDeleting = msg::kNicDeleting,
+        .fipListing = msg::kNicFipListing,
+        .fipGetting = msg::kNicFipGetting,
+        .fipAdding = msg::kNicFipCreating,
+        .fipDeleting = msg::kNicFipDeleting,
+        .volListing = msg::kVolAttListing,
+        .volGetting = msg::kVolAttGetting,
+        .volUpdating = msg::kVolAttUpdating,
+        .volDeleting = msg::kVolAttDeleting,
+    };
+    return words;
+  }
+  static void printList(const Call& in, const Client::Records& instances) {
+    commands::printList<models::Instance>(in.ui, instanceListCells<models::Instance>(), instances);
+  }
+  static void print(const Call& in, const models::Instance& instance) { printOne(in, instance); }
+  static void printInterfaces(const Call& in, const Client::Interfaces& nics) { network::PrintInterfaces(in, nics); }
+  static void printInterface(const Call& in, const Client::Interface& nic) { network::PrintInterface(in, nic); }
+  // The question of a power action, asked before the login is looked at and
+  // never translated: "stop server instance: X?". Declining ends with status 2.
+  static std::function<Error(const Call&)> powerCheck(std::string_view type) {
+    if (type == "start") return nullptr;
+    return [type](const Call& in) {
+      return utils::PromptDelete(in.c, std::string(type) + " server instance: " + in.arg(0) + "?", in.ui);
+    };
+  }
+};
+
+}  // namespace
 
 Family instancesFamily() {
-  return commandFamily("Instances", {
-                                        {"List", &instanceList},
-                                        {"Get", &instanceGet},
-                                        {"Create", &instanceCreate},
-                                        {"Set", &instanceSet},
-                                        {"Delete", &instanceDelete},
-                                        {"Start", &instanceStart},
-                                        {"Stop", &instanceStop},
-                                        {"Reboot", &instanceReboot},
-                                        {"Reset", &instanceReset},
-                                        {"ListActions", &instanceListActions},
-                                        {"GetAction", &instanceGetAction},
-                                        {"DeleteAction", &instanceDeleteAction},
-                                        {"ListProfiles", &instanceListProfiles},
-                                        {"GetProfile", &instanceGetProfile},
-                                        {"ListInterfaces", &instanceListInterfaces},
-                                        {"GetInterface", &instanceGetInterface},
-                                        {"CreateInterface", &instanceCreateInterface},
-                                        {"InterfaceSet", &instanceInterfaceSet},
-                                        {"DeleteInterface", &instanceDeleteInterface},
-                                        {"ListInterfaceFloatingIP", &instanceListInterfaceFloatingIPs},
-                                        {"GetInterfaceFloatingIP", &instanceGetInterfaceFloatingIP},
-                                        {"AddInterfaceFloatingIP", &instanceAddInterfaceFloatingIP},
-                                        {"RemoveInterfaceFloatingIP", &instanceRemoveInterfaceFloatingIP},
-                                        {"ListVolAttachments", &instanceListVolAttachments},
-                                        {"GetVolAttachment", &instanceGetVolAttachment},
-                                        {"CreateVolAttachment", &instanceCreateVolAttachment},
-                                        {"VolAttachmentSet", &instanceVolAttachmentSet},
-                                        {"DeleteVolAttachment", &instanceDeleteVolAttachment},
-                                    });
+  return machineFamily<InstanceFamily>(
+      "Instances", {&instanceCreate, &instanceCreateInterface, &instanceCreateVolAttachment});
 }
 
 }  // namespace strato::plugin::commands::compute

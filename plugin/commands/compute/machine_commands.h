@@ -2,12 +2,9 @@
 // The commands that instances and the older servers share: the same steps
 // over the same client calls, told apart by their words (the messages and
 // the template field naming the machine) and by their printers. A family
-// builds each descriptor once, on first use:
-//
-//   Error serverGet(const Call& in) {
-//     static const auto command = machineGet<ServerClient>(kServerWords, printServer);
-//     return command.run(in);
-//   }
+// says what is its own in a record of static members (see MachineCommands)
+// and registers with machineFamily; each command builds its descriptor once,
+// on first use.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "plugin/commands/actions.h"
 #include "plugin/commands/compute/instance_part_commands.h"
 #include "plugin/commands/compute/instance_printers.h"
 #include "plugin/commands/network/floating_ips.h"
@@ -42,10 +40,6 @@ struct MachineWords {
   std::string_view fipListing, fipGetting, fipAdding, fipDeleting;
   std::string_view volListing, volGetting, volUpdating, volDeleting;
 };
-
-// The words of the two families (instances.cpp, servers.cpp).
-const MachineWords& instanceWords();
-const MachineWords& serverWords();
 
 template <class R>
 using Printer = std::function<void(const Call&, const R&)>;
@@ -364,6 +358,162 @@ Command<Client, Nothing> machineDeleteVolAttachment(const MachineWords& w) {
       },
       .done = Done{{i18n::msg::kVolAttDeleted, {{"VdiskID", arg(1)}}}},
   };
+}
+
+// --- A family of machine commands ------------------------------------------------------
+
+// The commands over a family F that says what is its own:
+//
+//   struct ServerFamily {
+//     using Client = ServerClient;
+//     static const MachineWords& words();
+//     static void printList(const Call&, const Client::Records&);
+//     static void print(const Call&, const Client::Record&);
+//     static void printInterfaces(const Call&, const Client::Interfaces&);
+//     static void printInterface(const Call&, const Client::Interface&);
+//     // What a power action of `type` checks first (nullptr: nothing).
+//     static std::function<Error(const Call&)> powerCheck(std::string_view type);
+//   };
+template <class F>
+struct MachineCommands {
+  using Client = typename F::Client;
+
+  static Error list(const Call& in) {
+    static const auto command = machineList<Client>(F::words(), F::printList);
+    return command.run(in);
+  }
+  static Error get(const Call& in) {
+    static const auto command = machineGet<Client>(F::words(), F::print);
+    return command.run(in);
+  }
+  static Error set(const Call& in) {
+    static const auto command = machineSet<Client>(F::words(), F::print);
+    return command.run(in);
+  }
+  static Error remove(const Call& in) {
+    static const auto command = machineDelete<Client>(F::words());
+    return command.run(in);
+  }
+  // The power action types[I].
+  template <std::size_t I>
+  static Error power(const Call& in) {
+    static constexpr std::string_view types[] = {"start", "stop", "reboot", "reset"};
+    static const auto command = machinePowerAction<Client>(F::words(), types[I], F::powerCheck(types[I]));
+    return command.run(in);
+  }
+  static Error listActions(const Call& in) {
+    static const auto command = machineListActions<Client>(F::words());
+    return command.run(in);
+  }
+  static Error getAction(const Call& in) {
+    static const auto command = machineGetAction<Client>(F::words());
+    return command.run(in);
+  }
+  static Error deleteAction(const Call& in) {
+    static const auto command = machineDeleteAction<Client>(F::words());
+    return command.run(in);
+  }
+  static Error listProfiles(const Call& in) {
+    static const auto command = machineListProfiles<Client>();
+    return command.run(in);
+  }
+  static Error getProfile(const Call& in) {
+    static const auto command = machineGetProfile<Client>();
+    return command.run(in);
+  }
+  static Error listInterfaces(const Call& in) {
+    static const auto command = machineListInterfaces<Client>(F::words(), F::printInterfaces);
+    return command.run(in);
+  }
+  static Error getInterface(const Call& in) {
+    static const auto command = machineGetInterface<Client>(F::words(), F::printInterface);
+    return command.run(in);
+  }
+  static Error interfaceSet(const Call& in) {
+    static const auto command = machineInterfaceSet<Client>(F::words(), F::printInterface);
+    return command.run(in);
+  }
+  static Error deleteInterface(const Call& in) {
+    static const auto command = machineDeleteInterface<Client>(F::words());
+    return command.run(in);
+  }
+  static Error listFloatingIPs(const Call& in) {
+    static const auto command = machineListInterfaceFloatingIPs<Client>(F::words());
+    return command.run(in);
+  }
+  static Error getFloatingIP(const Call& in) {
+    static const auto command = machineGetInterfaceFloatingIP<Client>(F::words());
+    return command.run(in);
+  }
+  static Error addFloatingIP(const Call& in) {
+    static const auto command = machineAddInterfaceFloatingIP<Client>(F::words());
+    return command.run(in);
+  }
+  static Error removeFloatingIP(const Call& in) {
+    static const auto command = machineRemoveInterfaceFloatingIP<Client>(F::words());
+    return command.run(in);
+  }
+  static Error listVolAttachments(const Call& in) {
+    static const auto command = machineListVolAttachments<Client>(F::words());
+    return command.run(in);
+  }
+  static Error getVolAttachment(const Call& in) {
+    static const auto command = machineGetVolAttachment<Client>(F::words());
+    return command.run(in);
+  }
+  static Error volAttachmentSet(const Call& in) {
+    static const auto command = machineVolAttachmentSet<Client>(F::words());
+    return command.run(in);
+  }
+  static Error deleteVolAttachment(const Call& in) {
+    static const auto command = machineDeleteVolAttachment<Client>(F::words());
+    return command.run(in);
+  }
+};
+
+// What each family makes its own way: the creation of a machine, of an
+// interface and of a volume attachment.
+struct MachineCreations {
+  Error (*create)(const Call&);
+  Error (*createInterface)(const Call&);
+  Error (*createVolAttachment)(const Call&);
+};
+
+// The registration of family F under `name`, with the action table's
+// method names.
+template <class F>
+Family machineFamily(std::string name, MachineCreations own) {
+  using C = MachineCommands<F>;
+  return commandFamily(std::move(name), {
+                                            {"List", &C::list},
+                                            {"Get", &C::get},
+                                            {"Create", own.create},
+                                            {"Set", &C::set},
+                                            {"Delete", &C::remove},
+                                            {"Start", &C::template power<0>},
+                                            {"Stop", &C::template power<1>},
+                                            {"Reboot", &C::template power<2>},
+                                            {"Reset", &C::template power<3>},
+                                            {"ListActions", &C::listActions},
+                                            {"GetAction", &C::getAction},
+                                            {"DeleteAction", &C::deleteAction},
+                                            {"ListProfiles", &C::listProfiles},
+                                            {"GetProfile", &C::getProfile},
+                                            {"ListInterfaces", &C::listInterfaces},
+                                            {"GetInterface", &C::getInterface},
+                                            {"CreateInterface", own.createInterface},
+                                            {"InterfaceSet", &C::interfaceSet},
+                                            {"DeleteInterface", &C::deleteInterface},
+                                            {"ListInterfaceFloatingIP", &C::listFloatingIPs},
+                                            {"GetInterfaceFloatingIP", &C::getFloatingIP},
+                                            {"AddInterfaceFloatingIP", &C::addFloatingIP},
+                                            {"RemoveInterfaceFloatingIP", &C::removeFloatingIP},
+                                            {"ListVolAttachments", &C::listVolAttachments},
+                                            {"GetVolAttachment", &C::getVolAttachment},
+                                            {"CreateVolAttachment", own.createVolAttachment},
+                                            {"VolAttachmentSet", &C::volAttachmentSet},
+                                            {"DeleteVolAttachment", &C::deleteVolAttachment},
+                                        });
 }
 
 }  // namespace strato::plugin::commands::compute

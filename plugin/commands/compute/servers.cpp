@@ -1,5 +1,6 @@
 // The server-* commands: the instance commands' steps under the server
 // family's words and tables, and the server creation from options.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,40 +19,6 @@ namespace strato::plugin::commands::compute {
 namespace models = ::strato::api::models;
 using clients::compute::ServerClient;
 
-const MachineWords& serverWords() {
-  static const MachineWords words{
-      .idField = "ServerID",
-      .idRequired = msg::kServerIDRequired,
-      .idAndActionRequired = msg::kServerAndActionIDRequired,
-      .idAndInterfaceRequired = msg::kServerAndInterfaceIDRequired,
-      .idAndNicRequired = msg::kServerAndNicIDRequired,
-      .idNicAndAddressRequired = msg::kServerNicAndAddressRequired,
-      .idAndAttachmentRequired = msg::kServerAndAttachmentIDRequired,
-      .listing = msg::kListingServers,
-      .getting = msg::kGettingServer,
-      .updating = msg::kUpdatingServer,
-      .deleteQuestion = msg::kDeleteServerQuestion,
-      .deleting = msg::kDeletingServer,
-      .deleted = msg::kServerDeleted,
-      .creatingAction = msg::kServerCreatingAction,
-      .listingActions = msg::kServerListingActions,
-      .gettingAction = msg::kServerGettingAction,
-      .deletingAction = msg::kServerDeletingAction,
-      .nicListing = msg::kServerNicListing,
-      .nicGetting = msg::kServerNicGetting,
-      .nicUpdating = msg::kServerNicUpdating,
-      .nicDeleting = msg::kServerNicDeleting,
-      .fipListing = msg::kServerFipListing,
-      .fipGetting = msg::kServerFipGetting,
-      .fipAdding = msg::kServerFipAdding,
-      .fipDeleting = msg::kServerFipDeleting,
-      .volListing = msg::kServerVolListing,
-      .volGetting = msg::kServerVolGetting,
-      .volUpdating = msg::kServerVolUpdating,
-      .volDeleting = msg::kServerVolDeleting,
-  };
-  return words;
-}
 
 namespace {
 
@@ -152,18 +119,6 @@ Error checkCreation(const Call& in) {
 
 // --- The commands --------------------------------------------------------------------
 
-Error serverList(const Call& call) {
-  static const auto command = machineList<ServerClient>(
-      serverWords(), listPrinter<models::Server, ServerClient::Records>(
-                         instanceListCells<models::Server, MachineLayout::Server>()));
-  return command.run(call);
-}
-
-Error serverGet(const Call& call) {
-  static const auto command = machineGet<ServerClient>(serverWords(), printServer);
-  return command.run(call);
-}
-
 Error serverCreate(const Call& call) {
   static const Command<ServerClient, models::Server> command{
       .check = checkCreation,
@@ -171,75 +126,6 @@ Error serverCreate(const Call& call) {
       .call = [](ServerClient& c, const Call& in) { return c.Create(creationBody(in).first); },
       .print = printServer,
   };
-  return command.run(call);
-}
-
-Error serverSet(const Call& call) {
-  static const auto command = machineSet<ServerClient>(serverWords(), printServer);
-  return command.run(call);
-}
-
-Error serverDelete(const Call& call) {
-  static const auto command = machineDelete<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-// The power actions ask nothing (a `force` option is accepted and changes
-// nothing).
-Error serverStart(const Call& call) {
-  static const auto command = machinePowerAction<ServerClient>(serverWords(), "start");
-  return command.run(call);
-}
-
-Error serverStop(const Call& call) {
-  static const auto command = machinePowerAction<ServerClient>(serverWords(), "stop");
-  return command.run(call);
-}
-
-Error serverReboot(const Call& call) {
-  static const auto command = machinePowerAction<ServerClient>(serverWords(), "reboot");
-  return command.run(call);
-}
-
-Error serverReset(const Call& call) {
-  static const auto command = machinePowerAction<ServerClient>(serverWords(), "reset");
-  return command.run(call);
-}
-
-Error serverListActions(const Call& call) {
-  static const auto command = machineListActions<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverGetAction(const Call& call) {
-  static const auto command = machineGetAction<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverDeleteAction(const Call& call) {
-  static const auto command = machineDeleteAction<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverListProfiles(const Call& call) {
-  static const auto command = machineListProfiles<ServerClient>();
-  return command.run(call);
-}
-
-Error serverGetProfile(const Call& call) {
-  static const auto command = machineGetProfile<ServerClient>();
-  return command.run(call);
-}
-
-Error serverListInterfaces(const Call& call) {
-  static const auto command = machineListInterfaces<ServerClient>(
-      serverWords(),
-      [](const Call& in, const ServerClient::Interfaces& nics) { network::printInterfaceList(in, nics, msg::kHeadingSubnet); });
-  return command.run(call);
-}
-
-Error serverGetInterface(const Call& call) {
-  static const auto command = machineGetInterface<ServerClient>(serverWords(), printInterface);
   return command.run(call);
 }
 
@@ -266,46 +152,6 @@ Error serverCreateInterface(const Call& call) {
   return command.run(call);
 }
 
-Error serverInterfaceSet(const Call& call) {
-  static const auto command = machineInterfaceSet<ServerClient>(serverWords(), printInterface);
-  return command.run(call);
-}
-
-Error serverDeleteInterface(const Call& call) {
-  static const auto command = machineDeleteInterface<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverListInterfaceFloatingIPs(const Call& call) {
-  static const auto command = machineListInterfaceFloatingIPs<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverGetInterfaceFloatingIP(const Call& call) {
-  static const auto command = machineGetInterfaceFloatingIP<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverAddInterfaceFloatingIP(const Call& call) {
-  static const auto command = machineAddInterfaceFloatingIP<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverRemoveInterfaceFloatingIP(const Call& call) {
-  static const auto command = machineRemoveInterfaceFloatingIP<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverListVolAttachments(const Call& call) {
-  static const auto command = machineListVolAttachments<ServerClient>(serverWords());
-  return command.run(call);
-}
-
-Error serverGetVolAttachment(const Call& call) {
-  static const auto command = machineGetVolAttachment<ServerClient>(serverWords());
-  return command.run(call);
-}
-
 // SERVER_ID; the volume by `volumes`, the attachment's name by `name`, the
 // group by `resource-group`.
 Error serverCreateVolAttachment(const Call& call) {
@@ -321,49 +167,63 @@ Error serverCreateVolAttachment(const Call& call) {
   return command.run(call);
 }
 
-Error serverVolAttachmentSet(const Call& call) {
-  static const auto command = machineVolAttachmentSet<ServerClient>(serverWords());
-  return command.run(call);
-}
+// The servers' words and tables: the flavor before the generation and the
+// profile before the status, the subnet of an interface under "Subnet", and
+// power actions that ask nothing (a `force` option is accepted and changes
+// nothing).
+struct ServerFamily {
+  using Client = ServerClient;
 
-Error serverDeleteVolAttachment(const Call& call) {
-  static const auto command = machineDeleteVolAttachment<ServerClient>(serverWords());
-  return command.run(call);
-}
+  static const MachineWords& words() {
+    static const MachineWords words{
+        .idField = "ServerID",
+        .idRequired = msg::kServerIDRequired,
+        .idAndActionRequired = msg::kServerAndActionIDRequired,
+        .idAndInterfaceRequired = msg::kServerAndInterfaceIDRequired,
+        .idAndNicRequired = msg::kServerAndNicIDRequired,
+        .idNicAndAddressRequired = msg::kServerNicAndAddressRequired,
+        .idAndAttachmentRequired = msg::kServerAndAttachmentIDRequired,
+        .listing = msg::kListingServers,
+        .getting = msg::kGettingServer,
+        .updating = msg::kUpdatingServer,
+        .deleteQuestion = msg::kDeleteServerQuestion,
+        .deleting = msg::kDeletingServer,
+        .deleted = msg::kServerDeleted,
+        .creatingAction = msg::kServerCreatingAction,
+        .listingActions = msg::kServerListingActions,
+        .gettingAction = msg::kServerGettingAction,
+        .deletingAction = msg::kServerDeletingAction,
+        .nicListing = msg::kServerNicListing,
+        .nicGetting = msg::kServerNicGetting,
+        .nicUpdating = msg::kServerNicUpdating,
+        .nicDeleting = msg::kServerNicDeleting,
+        .fipListing = msg::kServerFipListing,
+        .fipGetting = msg::kServerFipGetting,
+        .fipAdding = msg::kServerFipAdding,
+        .fipDeleting = msg::kServerFipDeleting,
+        .volListing = msg::kServerVolListing,
+        .volGetting = msg::kServerVolGetting,
+        .volUpdating = msg::kServerVolUpdating,
+        .volDeleting = msg::kServerVolDeleting,
+    };
+    return words;
+  }
+  static void printList(const Call& in, const Client::Records& servers) {
+    commands::printList<models::Server>(in.ui, instanceListCells<models::Server, MachineLayout::Server>(), servers);
+  }
+  static void print(const Call& in, const models::Server& server) { printServer(in, server); }
+  static void printInterfaces(const Call& in, const Client::Interfaces& nics) {
+    network::printInterfaceList(in, nics, msg::kHeadingSubnet);
+  }
+  static void printInterface(const Call& in, const Client::Interface& nic) { compute::printInterface(in, nic); }
+  static std::function<Error(const Call&)> powerCheck(std::string_view) { return nullptr; }
+};
 
 }  // namespace
 
 Family serversFamily() {
-  return commandFamily("Servers", {
-                                      {"List", &serverList},
-                                      {"Get", &serverGet},
-                                      {"Create", &serverCreate},
-                                      {"Delete", &serverDelete},
-                                      {"Set", &serverSet},
-                                      {"Start", &serverStart},
-                                      {"Stop", &serverStop},
-                                      {"Reboot", &serverReboot},
-                                      {"Reset", &serverReset},
-                                      {"ListActions", &serverListActions},
-                                      {"GetAction", &serverGetAction},
-                                      {"DeleteAction", &serverDeleteAction},
-                                      {"ListProfiles", &serverListProfiles},
-                                      {"GetProfile", &serverGetProfile},
-                                      {"ListInterfaces", &serverListInterfaces},
-                                      {"GetInterface", &serverGetInterface},
-                                      {"CreateInterface", &serverCreateInterface},
-                                      {"DeleteInterface", &serverDeleteInterface},
-                                      {"InterfaceSet", &serverInterfaceSet},
-                                      {"ListInterfaceFloatingIP", &serverListInterfaceFloatingIPs},
-                                      {"GetInterfaceFloatingIP", &serverGetInterfaceFloatingIP},
-                                      {"AddInterfaceFloatingIP", &serverAddInterfaceFloatingIP},
-                                      {"RemoveInterfaceFloatingIP", &serverRemoveInterfaceFloatingIP},
-                                      {"ListVolAttachments", &serverListVolAttachments},
-                                      {"GetVolAttachment", &serverGetVolAttachment},
-                                      {"CreateVolAttachment", &serverCreateVolAttachment},
-                                      {"DeleteVolAttachment", &serverDeleteVolAttachment},
-                                      {"VolAttachmentSet", &serverVolAttachmentSet},
-                                  });
+  return machineFamily<ServerFamily>("Servers",
+                                     {&serverCreate, &serverCreateInterface, &serverCreateVolAttachment});
 }
 
 }  // namespace strato::plugin::commands::compute
