@@ -37,13 +37,6 @@ std::optional<std::int64_t> parseInt64(std::string_view text) {
   return value;
 }
 
-// Why a creation is refused before anything is sent: the message and whether
-// it goes through the catalogue.
-struct Refusal {
-  std::string_view text;
-  bool translated;
-};
-
 // The creation request from the command line, or the first refusal in the
 // order the checks run: port speed, zone, VPC, boot volume against image.
 // The argument count is checked before.
@@ -55,7 +48,7 @@ std::pair<models::PostInstancesParamsBody, std::optional<Refusal>> creationBody(
   auto volumes = CommaSeparated(c.String("volumes"));
   std::string image = c.String("image");
   auto portSpeed = parseInt64(in.arg(5));
-  if (!portSpeed) return {{}, Refusal{msg::kPortSpeedNumber, true}};
+  if (!portSpeed) return {{}, Refusal{std::string(msg::kPortSpeedNumber), true}};
   auto securityGroups = CommaSeparated(c.String("security-groups"));
   auto keys = CommaSeparated(c.String("keys"));
   std::string userData = c.String("user-data");
@@ -89,12 +82,7 @@ std::pair<models::PostInstancesParamsBody, std::optional<Refusal>> creationBody(
   return {std::move(body), std::nullopt};
 }
 
-Error checkCreation(const Call& in) {
-  auto refusal = creationBody(in).second;
-  if (!refusal) return nullptr;
-  if (refusal->translated) return frame::fail(in, refusal->text);
-  return utils::FailWithError(refusal->text, in.ui);
-}
+Error checkCreation(const Call& in) { return reportRefusal(in, creationBody(in).second); }
 
 Error instanceCreate(const Call& call) {
   static const Command<InstanceClient, models::Instance> command{

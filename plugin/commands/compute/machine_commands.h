@@ -44,6 +44,21 @@ struct MachineWords {
 template <class R>
 using Printer = std::function<void(const Call&, const R&)>;
 
+// Why a creation is refused before anything is sent: the message and
+// whether it goes through the catalogue.
+struct Refusal {
+  std::string text;
+  bool translated = false;
+};
+
+// Reports a creation's refusal: "FAILED" and the message, status 1; nothing
+// without one.
+inline Error reportRefusal(const Call& in, const std::optional<Refusal>& refusal) {
+  if (!refusal) return nullptr;
+  if (refusal->translated) return frame::fail(in, refusal->text);
+  return utils::FailWithError(refusal->text, in.ui);
+}
+
 namespace machine {
 
 // The machine named by the first argument, in the entity colour.

@@ -33,13 +33,6 @@ void printInterface(const Call& in, const ServerClient::Interface& nic) {
 
 // --- Creation --------------------------------------------------------------------
 
-// Why a creation is refused before anything is sent: the message and
-// whether it goes through the catalogue.
-struct Refusal {
-  std::string text;
-  bool translated = false;
-};
-
 // Reads the JSON text of the option `name` into a record of its own.
 template <class R>
 std::optional<Refusal> decode(std::string_view name, const std::string& text, R& out) {
@@ -110,12 +103,7 @@ std::pair<models::PostServersParamsBody, std::optional<Refusal>> creationBody(co
   return {std::move(body), std::nullopt};
 }
 
-Error checkCreation(const Call& in) {
-  auto refusal = creationBody(in).second;
-  if (!refusal) return nullptr;
-  if (refusal->translated) return frame::fail(in, refusal->text);
-  return utils::FailWithError(refusal->text, in.ui);
-}
+Error checkCreation(const Call& in) { return reportRefusal(in, creationBody(in).second); }
 
 // --- The commands --------------------------------------------------------------------
 
