@@ -19,7 +19,6 @@ namespace strato::plugin::commands::compute {
 namespace models = ::strato::api::models;
 using clients::compute::ServerClient;
 
-
 namespace {
 
 void printServer(const Call& in, const models::Server& server) {
