@@ -156,8 +156,9 @@ std::vector<DetailRow> instanceRows(const R& r, MachineLayout layout = MachineLa
     rows.push_back({msg::kHeadingGPUModel, r.Gpu->Model});
     rows.push_back({msg::kHeadingGPUCores, utils::Itoa(r.Gpu->Cores)});
     rows.push_back({msg::kHeadingGPUCount, utils::Itoa(r.Gpu->Count)});
-    // The GPU's memory: the vocabulary has no other label for it.
-    rows.push_back({msg::kHeadingCPUMemory, utils::Itoa(r.Gpu->Memory)});
+    // The GPU's memory: the instance detail has always labelled it "CPU Memory".
+    rows.push_back({layout == MachineLayout::Server ? msg::kHeadingGPUMemory : msg::kHeadingCPUMemory,
+                    utils::Itoa(r.Gpu->Memory)});
   }
   rows.push_back({msg::kHeadingPrimaryIntf, reference(r.PrimaryNetworkInterface, false)});
   rows.push_back({msg::kHeadingPrimaryAddress, primaryAddress(r)});
