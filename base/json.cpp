@@ -228,6 +228,36 @@ std::string describeParseError(std::string_view text, std::size_t position, cons
   return "syntax error at " + where + " " + what + expected;
 }
 
+// A document under construction: values are placed into the innermost open
+// container, under the pending key in an object.
+class Tree {
+ public:
+  Value* place(Value v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Value* parent = stack_.back();
+    if (parent->isArray()) {
+      parent->items().push_back(std::move(v));
+      return &parent->items().back();
+    }
+    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
+    pendingKey_.clear();
+    return &parent->members().back().second;
+  }
+  void open(Value container) { stack_.push_back(place(std::move(container))); }
+  void close() { stack_.pop_back(); }
+  void key(std::string k) { pendingKey_ = std::move(k); }
+  std::size_t depth() const { return stack_.size(); }
+  Value take() { return std::move(root_); }
+
+ private:
+  Value root_;
+  std::vector<Value*> stack_;
+  std::string pendingKey_;
+};
+
 class Builder final : public Sax {
  public:
   Builder(std::string_view text, int maxDepth, std::vector<bool> negativeZeros = {})
@@ -246,7 +276,7 @@ class Builder final : public Sax {
   bool start_array(std::size_t) override { return open(Value::array()); }
   bool end_array() override { return close(); }
   bool key(string_t& k) override {
-    pendingKey_ = std::move(k);
+    tree_.key(std::move(k));
     return true;
   }
 
@@ -255,7 +285,7 @@ class Builder final : public Sax {
     return false;
   }
 
-  Value take() { return std::move(root_); }
+  Value take() { return tree_.take(); }
   const std::string& error() const { return error_; }
 
  private:
@@ -264,23 +294,8 @@ class Builder final : public Sax {
     return false;
   }
 
-  Value* place(Value v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return &root_;
-    }
-    Value* parent = stack_.back();
-    if (parent->isArray()) {
-      parent->items().push_back(std::move(v));
-      return &parent->items().back();
-    }
-    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
-    pendingKey_.clear();
-    return &parent->members().back().second;
-  }
-
   bool put(Value v) {
-    place(std::move(v));
+    tree_.place(std::move(v));
     return true;
   }
 
@@ -291,23 +306,21 @@ class Builder final : public Sax {
   }
 
   bool open(Value v) {
-    if (static_cast<int>(stack_.size()) >= maxDepth_) {
+    if (static_cast<int>(tree_.depth()) >= maxDepth_) {
       return fail("JSON nesting is deeper than " + std::to_string(maxDepth_) + " levels");
     }
-    stack_.push_back(place(std::move(v)));
+    tree_.open(std::move(v));
     return true;
   }
 
   bool close() {
-    stack_.pop_back();
+    tree_.close();
     return true;
   }
 
   std::string_view text_;
   int maxDepth_;
-  Value root_;
-  std::vector<Value*> stack_;
-  std::string pendingKey_;
+  Tree tree_;
   std::string error_;
   std::vector<bool> negativeZeros_;
   std::size_t wholeNumbers_ = 0;
@@ -394,7 +407,7 @@ class QuickBuilder {
   }
   bool String(const char* s, rapidjson::SizeType n, bool) { return put(Value::string(std::string(s, n))); }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    pendingKey_.assign(s, n);
+    tree_.key(std::string(s, n));
     return true;
   }
   bool StartObject() { return open(Value::object()); }
@@ -408,46 +421,30 @@ class QuickBuilder {
   bool Uint64(std::uint64_t) { return false; }
   bool Double(double) { return false; }
 
-  Value take() { return std::move(root_); }
-  bool complete() const { return started_ && stack_.empty(); }
+  Value take() { return tree_.take(); }
+  bool complete() const { return started_ && tree_.depth() == 0; }
 
  private:
-  Value* place(Value v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return &root_;
-    }
-    Value* parent = stack_.back();
-    if (parent->isArray()) {
-      parent->items().push_back(std::move(v));
-      return &parent->items().back();
-    }
-    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
-    pendingKey_.clear();
-    return &parent->members().back().second;
-  }
   bool put(Value v) {
-    if (stack_.empty()) return false;  // a scalar at the top: left to the other reader
-    place(std::move(v));
+    if (tree_.depth() == 0) return false;  // a scalar at the top: left to the other reader
+    tree_.place(std::move(v));
     return true;
   }
   bool open(Value v) {
     // Well below the limit: the other reader decides near it.
-    if (static_cast<int>(stack_.size()) + 2 >= maxDepth_) return false;
+    if (static_cast<int>(tree_.depth()) + 2 >= maxDepth_) return false;
     started_ = true;
-    stack_.push_back(place(std::move(v)));
+    tree_.open(std::move(v));
     return true;
   }
   bool close() {
-    stack_.pop_back();
+    tree_.close();
     return true;
   }
 
   int maxDepth_;
   bool started_ = false;
-  Value root_;
-  std::vector<Value*> stack_;
-  std::string pendingKey_;
+  Tree tree_;
 };
 
 // Texts the quick reader leaves alone: a surrogate escape ("\uD800" to
