@@ -7,6 +7,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#if STRATO_HAVE_RAPIDJSON
+#include <rapidjson/error/error.h>
+#include <rapidjson/reader.h>
+#endif
+
 namespace strato::json {
 
 // ---------------------------------------------------------------------------
@@ -223,6 +228,36 @@ std::string describeParseError(std::string_view text, std::size_t position, cons
   return "syntax error at " + where + " " + what + expected;
 }
 
+// A document under construction: values are placed into the innermost open
+// container, under the pending key in an object.
+class Tree {
+ public:
+  Value* place(Value v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Value* parent = stack_.back();
+    if (parent->isArray()) {
+      parent->items().push_back(std::move(v));
+      return &parent->items().back();
+    }
+    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
+    pendingKey_.clear();
+    return &parent->members().back().second;
+  }
+  void open(Value container) { stack_.push_back(place(std::move(container))); }
+  void close() { stack_.pop_back(); }
+  void key(std::string k) { pendingKey_ = std::move(k); }
+  std::size_t depth() const { return stack_.size(); }
+  Value take() { return std::move(root_); }
+
+ private:
+  Value root_;
+  std::vector<Value*> stack_;
+  std::string pendingKey_;
+};
+
 class Builder final : public Sax {
  public:
   Builder(std::string_view text, int maxDepth, std::vector<bool> negativeZeros = {})
@@ -241,7 +276,7 @@ class Builder final : public Sax {
   bool start_array(std::size_t) override { return open(Value::array()); }
   bool end_array() override { return close(); }
   bool key(string_t& k) override {
-    pendingKey_ = std::move(k);
+    tree_.key(std::move(k));
     return true;
   }
 
@@ -250,7 +285,7 @@ class Builder final : public Sax {
     return false;
   }
 
-  Value take() { return std::move(root_); }
+  Value take() { return tree_.take(); }
   const std::string& error() const { return error_; }
 
  private:
@@ -259,23 +294,8 @@ class Builder final : public Sax {
     return false;
   }
 
-  Value* place(Value v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return &root_;
-    }
-    Value* parent = stack_.back();
-    if (parent->isArray()) {
-      parent->items().push_back(std::move(v));
-      return &parent->items().back();
-    }
-    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
-    pendingKey_.clear();
-    return &parent->members().back().second;
-  }
-
   bool put(Value v) {
-    place(std::move(v));
+    tree_.place(std::move(v));
     return true;
   }
 
@@ -286,23 +306,21 @@ class Builder final : public Sax {
   }
 
   bool open(Value v) {
-    if (static_cast<int>(stack_.size()) >= maxDepth_) {
+    if (static_cast<int>(tree_.depth()) >= maxDepth_) {
       return fail("JSON nesting is deeper than " + std::to_string(maxDepth_) + " levels");
     }
-    stack_.push_back(place(std::move(v)));
+    tree_.open(std::move(v));
     return true;
   }
 
   bool close() {
-    stack_.pop_back();
+    tree_.close();
     return true;
   }
 
   std::string_view text_;
   int maxDepth_;
-  Value root_;
-  std::vector<Value*> stack_;
-  std::string pendingKey_;
+  Tree tree_;
   std::string error_;
   std::vector<bool> negativeZeros_;
   std::size_t wholeNumbers_ = 0;
@@ -340,8 +358,137 @@ std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
 }
 }  // namespace
 
+#if STRATO_HAVE_RAPIDJSON
+namespace {
+
+// The quick reader: RapidJSON's SAX reader builds the same document several
+// times faster than the reader below. It takes only texts whose reading is
+// certain to match: well-formed UTF-8 (checked before), an object or array at the top, no
+// surrogate escapes, no nesting near the limit. Anything it does not read,
+// for whatever reason, goes to the reader below, which gives the result and
+// the exact error.
+bool isJSONNumber(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    std::size_t start = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i < t.size() && t[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == t.size();
+}
+
+class QuickBuilder {
+ public:
+  using Ch = char;
+
+  explicit QuickBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+
+  bool Null() { return put(Value()); }
+  bool Bool(bool b) { return put(Value::boolean(b)); }
+  // Numbers arrive as their text (kParseNumbersAsStringsFlag).
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    std::string_view text(s, n);
+    return isJSONNumber(text) && put(Value::number(std::string(text)));
+  }
+  bool String(const char* s, rapidjson::SizeType n, bool) { return put(Value::string(std::string(s, n))); }
+  bool Key(const char* s, rapidjson::SizeType n, bool) {
+    tree_.key(std::string(s, n));
+    return true;
+  }
+  bool StartObject() { return open(Value::object()); }
+  bool EndObject(rapidjson::SizeType) { return close(); }
+  bool StartArray() { return open(Value::array()); }
+  bool EndArray(rapidjson::SizeType) { return close(); }
+  // Never called with the flags used.
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(std::int64_t) { return false; }
+  bool Uint64(std::uint64_t) { return false; }
+  bool Double(double) { return false; }
+
+  Value take() { return tree_.take(); }
+  bool complete() const { return started_ && tree_.depth() == 0; }
+
+ private:
+  bool put(Value v) {
+    if (tree_.depth() == 0) return false;  // a scalar at the top: left to the other reader
+    tree_.place(std::move(v));
+    return true;
+  }
+  bool open(Value v) {
+    // Well below the limit: the other reader decides near it.
+    if (static_cast<int>(tree_.depth()) + 2 >= maxDepth_) return false;
+    started_ = true;
+    tree_.open(std::move(v));
+    return true;
+  }
+  bool close() {
+    tree_.close();
+    return true;
+  }
+
+  int maxDepth_;
+  bool started_ = false;
+  Tree tree_;
+};
+
+// Texts the quick reader leaves alone: a surrogate escape ("\uD800" to
+// "\uDFFF"), whose faults the two readers word and accept differently.
+bool hasSurrogateEscape(std::string_view text) {
+  for (std::size_t i = text.find("\\u"); i != std::string_view::npos; i = text.find("\\u", i + 2)) {
+    if (i + 3 < text.size() && (text[i + 2] == 'd' || text[i + 2] == 'D')) {
+      char c = text[i + 3];
+      if ((c >= '8' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Value> quickParse(std::string_view text, const ParseOptions& options) {
+  std::size_t first = text.find_first_not_of(" \t\n\r");
+  if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return std::nullopt;
+  if (hasSurrogateEscape(text)) return std::nullopt;
+  QuickBuilder builder(options.maxDepth);
+  rapidjson::Reader reader;
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  constexpr unsigned kFlags =
+      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
+  rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+  if (result.IsError() || !builder.complete()) return std::nullopt;
+  if (!options.firstValueOnly) {
+    // Only white space may follow the value.
+    std::size_t rest = stream.Tell();
+    if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return std::nullopt;
+  }
+  return builder.take();
+}
+
+}  // namespace
+#endif
+
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
   std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
+#if STRATO_HAVE_RAPIDJSON
+  // Only well-formed UTF-8 reaches the quick reader.
+  if (options.quick && !repaired) {
+    if (auto quick = quickParse(input, options)) return quick;
+  }
+#endif
   std::string_view text = repaired ? std::string_view(*repaired) : input;
   Builder b(text, options.maxDepth,
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});

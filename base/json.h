@@ -76,6 +76,9 @@ struct ParseOptions {
   // Reads the first JSON value and ignores whatever text follows it, as a
   // stream decoder does.
   bool firstValueOnly = false;
+  // Lets the quick reader try first (where the build has it); off, every
+  // text takes the exact reader. Both give the same results.
+  bool quick = true;
 };
 
 // Parses exactly one JSON text (surrounding white space allowed), or with

@@ -416,6 +416,10 @@ void writeValue(const T& v, json::Writer& w) {
     for (const auto& s : v) w.string(s);
     w.endArray();
   } else if constexpr (RecordListKind<T>) {
+    if (v.empty() && !v.given) {
+      w.null();
+      return;
+    }
     w.beginArray();
     for (const auto& e : v) writeValue(e, w);
     w.endArray();
@@ -478,6 +482,7 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
   } else if constexpr (RecordListKind<T>) {
     if (v.isNull()) {
       out.clear();
+      out.given = false;
       return true;
     }
     if (!v.isArray()) {
@@ -485,6 +490,7 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
       return false;
     }
     out.clear();
+    out.given = true;
     out.reserve(v.items().size());
     for (std::size_t i = 0; i < v.items().size(); ++i) {
       const json::Value& item = v.items()[i];
@@ -805,6 +811,15 @@ class ModelList : public std::vector<std::optional<T>> {
   using std::vector<std::optional<T>>::vector;
 
   static constexpr std::string_view listName() { return Name.view(); }
+
+  // Whether the list was there: read from a JSON array (an empty one
+  // included), or made with elements. A list that was absent or null is
+  // written as null on its own, and an empty one that was given as [].
+  // Comparisons look at the elements only.
+  bool given = false;
+
+  ModelList() = default;
+  ModelList(std::initializer_list<std::optional<T>> items) : std::vector<std::optional<T>>(items), given(true) {}
 
   Error Validate(const Formats& formats = {}) const {
     for (std::size_t i = 0; i < this->size(); ++i) {

@@ -12,6 +12,7 @@
 #include "plugin/commands/compute/flavors.h"
 #include "plugin/commands/compute/images.h"
 #include "plugin/commands/compute/keys.h"
+#include "plugin/commands/compute/servers.h"
 #include "plugin/commands/geography/regions.h"
 #include "plugin/commands/geography/zones.h"
 #include "plugin/commands/storage/volumes.h"
@@ -35,6 +36,7 @@ const std::vector<Family>& families() {
       geography::regionsFamily(),
       geography::zonesFamily(),
       storage::volumesFamily(),
+      compute::serversFamily(),
   };
   return registered;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace strato::json {
 namespace {
 
@@ -149,6 +152,49 @@ TEST(JsonParser, LimitsNesting) {
   EXPECT_FALSE(parse(deep + std::string(100000, ']'), &err));
   EXPECT_NE(err.find("nesting"), std::string::npos);
   EXPECT_TRUE(parse(std::string(100, '[') + std::string(100, ']')));
+}
+
+// The quick reader either reads a text exactly as the exact reader does or
+// leaves it to it: the same document, or the same error, for every text.
+TEST(JsonParser, QuickAndExactReadersAgree) {
+  const std::vector<std::string> texts = {
+      R"({"a":1,"b":[true,false,null],"c":"x","d":{}})",
+      R"(  [1, -0, 0.5, -1.25e+10, 1E3, 18446744073709551616, -9223372036854775809, 123456789012345678901234567890]  )",
+      R"({"k":"\u00e9\u0000\n\t\"\\\/","":""})",
+      R"({"a":1,"a":2})",
+      "{\"a\":\"\xC3\xA9\"}",
+      "{\"a\":\"\xFF\"}",                // not UTF-8
+      "\xEF\xBB\xBF{}",                  // byte order mark
+      R"({"s":"\ud83d\ude00"})",        // a surrogate pair
+      R"({"s":"\udc00"})",              // a lone low surrogate
+      R"({"s":"\ud800"})",              // a lone high surrogate
+      "{\"s\":\"a\tb\"}",                // a raw tab in a string
+      "{\"s\":\"a\x01\"}",               // a raw control character
+      R"([01])", R"([1.])", R"([.5])", R"([-])", R"([1e])", R"([+1])", R"([0x10])",
+      R"([NaN])", R"([Infinity])", R"([1,])", R"({"a":1,})", R"({"a" 1})", R"({a:1})",
+      R"([tru])", R"([nulll])", R"(["a"])", R"(["\x"])",
+      "[1] [2]", "{} x", "{}}", "[]]", "", "   ", "null", "1", "\"s\"", "[", "{\"a\":",
+      "// c\n{}", "{}\n",
+      std::string(600, '[') + std::string(600, ']'),
+      std::string(510, '[') + std::string(510, ']'),
+      std::string(511, '[') + std::string(511, ']'),
+      std::string(512, '[') + std::string(512, ']'),
+      std::string(513, '[') + std::string(513, ']'),
+  };
+  for (bool firstValueOnly : {false, true}) {
+    for (const auto& text : texts) {
+      SCOPED_TRACE(text.substr(0, 80) + (firstValueOnly ? " (first value)" : ""));
+      std::string quickError, exactError;
+      auto quick = parse(text, &quickError, {.firstValueOnly = firstValueOnly, .quick = true});
+      auto exact = parse(text, &exactError, {.firstValueOnly = firstValueOnly, .quick = false});
+      ASSERT_EQ(quick.has_value(), exact.has_value());
+      if (quick) {
+        EXPECT_EQ(*quick, *exact);
+      } else {
+        EXPECT_EQ(quickError, exactError);
+      }
+    }
+  }
 }
 
 TEST(JsonValue, SetReplacesInPlaceAndFindTakesTheLastDuplicate) {

@@ -1,11 +1,10 @@
-// The network interfaces of an instance and the floating IPs of an interface.
-// Their tables are the network commands' interface and floating IP tables.
+// A new network interface of an instance, and the readings of the values
+// the interface commands take.
 #include <charconv>
 
 #include "clients/compute/instance_client.h"
 #include "plugin/cli/cli.h"
 #include "plugin/commands/compute/instance_part_commands.h"
-#include "plugin/commands/network/floating_ips.h"
 #include "plugin/commands/network/interface_printers.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/output.h"
@@ -18,15 +17,7 @@ namespace msg = i18n::msg;
 namespace models = api::models;
 using clients::compute::InstanceClient;
 
-using Interfaces = models::GetInstancesInstanceIDNetworkInterfacesOKBodyNetworkInterfaces;
-using InterfaceFloatingIPs = models::GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBodyFloatingIps;
-
 void printInterface(const Call& in, const models::InstanceNetworkInterface& nic) { network::PrintInterface(in, nic); }
-void printFloatingIP(const Call& in, const models::FloatingIP& ip) { network::FloatingIPs::Print(in, ip); }
-
-// The port speed of an update as its check read it (the check has refused
-// a text that does not convert).
-std::int64_t updatePortSpeed(const Call& in) { return changedPortSpeed(in.c.String("port-speed")).value_or(0); }
 
 }  // namespace
 
@@ -56,31 +47,6 @@ std::vector<std::string> commaPieces(const std::vector<std::string>& values) {
   return pieces;
 }
 
-// --- Network interfaces ---------------------------------------------------------
-
-Error instanceListInterfaces(const Call& call) {
-  static const Command<InstanceClient, Interfaces> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .progress = {msg::kNicListing, {{"InstanceID", coloredArg(0)}}},
-      .call =
-          [](InstanceClient& c, const Call& in) {
-            return c.ListInterfacesWithFilter(in.arg(0), in.c.String("resource-group"), in.c.String("tag"));
-          },
-      .print = [](const Call& in, const Interfaces& nics) { network::PrintInterfaces(in, nics); },
-  };
-  return command.run(call);
-}
-
-Error instanceGetInterface(const Call& call) {
-  static const Command<InstanceClient, models::InstanceNetworkInterface> command{
-      .args = {2, msg::kNicInstanceAndInterfaceIdRequired},
-      .progress = {msg::kNicGetting, {{"Interfaceid", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
-      .call = [](InstanceClient& c, const Call& in) { return c.GetInterface(in.arg(0), in.arg(1)); },
-      .print = printInterface,
-  };
-  return command.run(call);
-}
-
 Error instanceCreateInterface(const Call& call) {
   // NIC_NAME INSTANCE_ID SUBNET_ID PORT_SPEED
   static const Command<InstanceClient, models::InstanceNetworkInterface> command{
@@ -100,94 +66,6 @@ Error instanceCreateInterface(const Call& call) {
                                   {});
           },
       .print = printInterface,
-  };
-  return command.run(call);
-}
-
-Error instanceInterfaceSet(const Call& call) {
-  static const Command<InstanceClient, models::InstanceNetworkInterface> command{
-      .args = {2, msg::kNicInstanceAndInterfaceIdRequired},
-      .check = [](const Call& in) -> Error {
-        // A speed that does not convert is refused, not taken for "not given".
-        auto speed = changedPortSpeed(in.c.String("port-speed"));
-        if (!speed) return frame::fail(in, msg::kPortSpeedNumber);
-        if (in.c.String("name").empty() && *speed == 0) return frame::fail(in, msg::kPleasePassAtleastOneOfTheFlags);
-        return nullptr;
-      },
-      .progress = {msg::kNicUpdating, {{"VnicName", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
-      .call =
-          [](InstanceClient& c, const Call& in) {
-            return c.UpdateInterface(in.arg(0), in.arg(1), in.c.String("name"), updatePortSpeed(in));
-          },
-      .print = printInterface,
-  };
-  return command.run(call);
-}
-
-Error instanceDeleteInterface(const Call& call) {
-  static const Command<InstanceClient, Nothing> command{
-      .args = {2, msg::kNicInstanceAndInterfaceIdRequired},
-      .progress = {msg::kNicDeleting, {{"Interfaceid", coloredArg(1)}, {"InstanceID", coloredArg(0)}}},
-      .alwaysProgress = true,
-      .confirm = {msg::kNicDeleteQuestion, {{"Interfaceid", arg(1)}}},
-      .call =
-          [](InstanceClient& c, const Call& in) {
-            return std::pair{Nothing{}, c.DeleteInterface(in.arg(0), in.arg(1))};
-          },
-      .done = Done{{msg::kNicDeleted, {{"Interfaceid", arg(1)}}}},
-  };
-  return command.run(call);
-}
-
-// --- Floating IPs of an interface, named by their address --------------------------
-
-Error instanceListInterfaceFloatingIPs(const Call& call) {
-  static const Command<InstanceClient, InterfaceFloatingIPs> command{
-      .args = {2, msg::kNicFipInstanceAndNicIdRequired},
-      .progress = {msg::kNicFipListing, {{"InstanceID", coloredArg(0)}}},
-      .call = [](InstanceClient& c, const Call& in) { return c.ListInterfaceFloatingIPs(in.arg(0), in.arg(1)); },
-      .print = [](const Call& in, const InterfaceFloatingIPs& ips) { network::FloatingIPs::PrintList(in, ips); },
-  };
-  return command.run(call);
-}
-
-Error instanceGetInterfaceFloatingIP(const Call& call) {
-  static const Command<InstanceClient, models::FloatingIP> command{
-      .args = {3, msg::kNicFipAddressRequired},
-      .progress = {msg::kNicFipGetting, {{"FloatingIP", coloredArg(2)}, {"InstanceID", coloredArg(0)}}},
-      .call =
-          [](InstanceClient& c, const Call& in) {
-            return c.GetInterfaceFloatingIP(in.arg(0), in.arg(1), in.arg(2));
-          },
-      .print = printFloatingIP,
-  };
-  return command.run(call);
-}
-
-Error instanceAddInterfaceFloatingIP(const Call& call) {
-  static const Command<InstanceClient, models::FloatingIP> command{
-      .args = {3, msg::kNicFipAddressRequired},
-      .progress = {msg::kNicFipCreating, {{"FloatingIP", coloredArg(2)}, {"InstanceID", coloredArg(0)}}},
-      .call =
-          [](InstanceClient& c, const Call& in) {
-            return c.AddInterfaceFloatingIP(in.arg(0), in.arg(1), in.arg(2));
-          },
-      .print = printFloatingIP,
-  };
-  return command.run(call);
-}
-
-Error instanceRemoveInterfaceFloatingIP(const Call& call) {
-  static const Command<InstanceClient, Nothing> command{
-      .args = {3, msg::kNicFipAddressRequired},
-      .progress = {msg::kNicFipDeleting, {{"FloatingipID", coloredArg(2)}, {"InstanceID", coloredArg(0)}}},
-      .alwaysProgress = true,
-      .confirm = {msg::kNicFipDeleteQuestion, {{"Floatingip", arg(2)}}},
-      .call =
-          [](InstanceClient& c, const Call& in) {
-            return std::pair{Nothing{}, c.RemoveInterfaceFloatingIP(in.arg(0), in.arg(1), in.arg(2))};
-          },
-      .done = Done{{msg::kNicFipDeleted, {{"FloatingipID", arg(2)}}}},
   };
   return command.run(call);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The commands on the parts of an instance, methods of the `Instances`
-// family: its network interfaces, the floating IPs of an interface and its
-// volume attachments. Each builds its descriptor on first use.
+// The instance commands that are not the machine commands, and the readings
+// of the values the interface commands take.
 
 #include <cstdint>
 #include <optional>
@@ -14,23 +13,10 @@
 
 namespace strato::plugin::commands::compute {
 
-// instance_interfaces.cpp
-Error instanceListInterfaces(const Call& in);
-Error instanceGetInterface(const Call& in);
-Error instanceCreateInterface(const Call& in);
-Error instanceInterfaceSet(const Call& in);
-Error instanceDeleteInterface(const Call& in);
-Error instanceListInterfaceFloatingIPs(const Call& in);
-Error instanceGetInterfaceFloatingIP(const Call& in);
-Error instanceAddInterfaceFloatingIP(const Call& in);
-Error instanceRemoveInterfaceFloatingIP(const Call& in);
-
-// instance_volume_attachments.cpp
-Error instanceListVolAttachments(const Call& in);
-Error instanceGetVolAttachment(const Call& in);
-Error instanceCreateVolAttachment(const Call& in);
-Error instanceVolAttachmentSet(const Call& in);
-Error instanceDeleteVolAttachment(const Call& in);
+// The commands of the `Instances` family that are the instances' own (the
+// others are the machine commands). Each builds its descriptor on first use.
+Error instanceCreateInterface(const Call& in);       // instance_interfaces.cpp
+Error instanceCreateVolAttachment(const Call& in);  // instance_volume_attachments.cpp
 
 // The port speed of a new interface: a decimal integer with an optional
 // sign that must convert whole into 64 bits.

@@ -67,16 +67,34 @@ std::string reference(const std::optional<Ref>& r, bool shortForm) {
   return utils::HumanizeIDHelper(r->ID, r->Name, shortForm);
 }
 
-// --- Instances -------------------------------------------------------------------
-
-// The instances list: one row per instance.
+// The flavor's name, "-" without a flavor.
 template <class R>
+std::string flavorName(const R& r) {
+  return r.Flavor ? nameText(r.Flavor->Name) : std::string("-");
+}
+
+// The profile's name, "-" without a profile.
+template <class R>
+std::string profileName(const R& r) {
+  return r.Profile ? r.Profile->Name : std::string("-");
+}
+
+// --- Instances and servers ---------------------------------------------------------
+
+// Where the two families' tables differ: an instance shows its profile (else
+// its flavor) after the generation; a server shows its flavor before the
+// generation and its profile before the status.
+enum class MachineLayout { Instance, Server };
+
+// The instances (servers) list: one row per machine.
+template <class R, MachineLayout L = MachineLayout::Instance>
 const Cells<R>& instanceListCells() {
   static const Cells<R> cells = {
       {msg::kHeadingID, [](const R& r) { return r.ID; }},
       {msg::kHeadingName, [](const R& r) { return r.Name; }},
       {msg::kHeadingAddress, [](const R& r) { return primaryAddress(r); }},
-      {msg::kHeadingProfile, [](const R& r) { return profileOrFlavor(r); }},
+      L == MachineLayout::Instance ? Cell<R>{msg::kHeadingProfile, [](const R& r) { return profileOrFlavor(r); }}
+                                   : Cell<R>{msg::kHeadingFlavor, [](const R& r) { return flavorName(r); }},
       {msg::kHeadingImage, [](const R& r) { return reference(r.Image, true); }},
       {msg::kHeadingCreated, [](const R& r) { return relativeTime(r.CreatedAt); }},
       {msg::kHeadingStatus, [](const R& r) { return r.Status; }},
@@ -111,16 +129,22 @@ void additionalRows(std::vector<DetailRow>& rows, const List& list, const std::o
   }
 }
 
-// The rows of one instance, in the order of its detail table. Processor, GPU,
-// further interfaces and volumes have rows only when the record has them.
+// The rows of one instance (server), in the order of its detail table.
+// Processor, GPU, further interfaces and volumes have rows only when the
+// record has them.
 template <class R>
-std::vector<DetailRow> instanceRows(const R& r) {
+std::vector<DetailRow> instanceRows(const R& r, MachineLayout layout = MachineLayout::Instance) {
   std::vector<DetailRow> rows = {
       {msg::kHeadingID, r.ID},
       {msg::kHeadingName, r.Name},
-      {msg::kHeadingGen, r.Generation},
-      {msg::kHeadingProfile, profileOrFlavor(r)},
   };
+  if (layout == MachineLayout::Instance) {
+    rows.push_back({msg::kHeadingGen, r.Generation});
+    rows.push_back({msg::kHeadingProfile, profileOrFlavor(r)});
+  } else {
+    rows.push_back({msg::kHeadingFlavor, flavorName(r)});
+    rows.push_back({msg::kHeadingGen, r.Generation});
+  }
   if (r.CPU) {
     rows.push_back({msg::kHeadingCPUArch, r.CPU->Architecture});
     rows.push_back({msg::kHeadingCPUCores, utils::Itoa(r.CPU->Cores)});
@@ -132,8 +156,9 @@ std::vector<DetailRow> instanceRows(const R& r) {
     rows.push_back({msg::kHeadingGPUModel, r.Gpu->Model});
     rows.push_back({msg::kHeadingGPUCores, utils::Itoa(r.Gpu->Cores)});
     rows.push_back({msg::kHeadingGPUCount, utils::Itoa(r.Gpu->Count)});
-    // The GPU's memory: the vocabulary has no other label for it.
-    rows.push_back({msg::kHeadingCPUMemory, utils::Itoa(r.Gpu->Memory)});
+    // The GPU's memory: the instance detail has always labelled it "CPU Memory".
+    rows.push_back({layout == MachineLayout::Server ? msg::kHeadingGPUMemory : msg::kHeadingCPUMemory,
+                    utils::Itoa(r.Gpu->Memory)});
   }
   rows.push_back({msg::kHeadingPrimaryIntf, reference(r.PrimaryNetworkInterface, false)});
   rows.push_back({msg::kHeadingPrimaryAddress, primaryAddress(r)});
@@ -150,6 +175,7 @@ std::vector<DetailRow> instanceRows(const R& r) {
                      msg::kHeadingVolumeProvidedBy, [](const auto& a) { return reference(a.Volume, false); });
     }
   }
+  if (layout == MachineLayout::Server) rows.push_back({msg::kHeadingProfile, profileName(r)});
   rows.push_back({msg::kHeadingStatus, r.Status});
   rows.push_back({msg::kHeadingCreated, relativeTime(r.CreatedAt)});
   rows.push_back({msg::kHeadingVPC, reference(r.Vpc, false)});
@@ -161,8 +187,8 @@ std::vector<DetailRow> instanceRows(const R& r) {
 
 // The detail table of one instance (instance, instance-create, instance-update).
 template <class R>
-void printInstance(UI& ui, const R& r) {
-  printRows(ui, instanceRows(r));
+void printInstance(UI& ui, const R& r, MachineLayout layout = MachineLayout::Instance) {
+  printRows(ui, instanceRows(r, layout));
 }
 
 // --- Actions ---------------------------------------------------------------------
@@ -205,6 +231,39 @@ const Cells<P>& profileCells() {
       {msg::kHeadingName, [](const P& p) { return p.Name; }},
       {msg::kHeadingGen, [](const P& p) { return std::string(p.Generation); }},
       {msg::kHeadingFamily, [](const P& p) { return p.Family; }},
+  };
+  return cells;
+}
+
+// --- Volume attachments ----------------------------------------------------------
+
+// The volume attachments list: references in their short form.
+template <class A>
+const Cells<A>& attachmentListCells() {
+  static const Cells<A> cells = {
+      {msg::kHeadingID, [](const A& a) { return a.ID; }},
+      {msg::kHeadingName, [](const A& a) { return a.Name; }},
+      {msg::kHeadingVolume, [](const A& a) { return reference(a.Volume, true); }},
+      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
+      {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
+      {msg::kHeadingResourceGroup, [](const A& a) { return reference(a.ResourceGroup, true); }},
+      {msg::kHeadingTags, [](const A& a) { return utils::HumanizeTags(a.Tags); }},
+  };
+  return cells;
+}
+
+// The detail of one attachment: references in their long form, the status
+// before the date.
+template <class A>
+const Cells<A>& attachmentDetailCells() {
+  static const Cells<A> cells = {
+      {msg::kHeadingID, [](const A& a) { return a.ID; }},
+      {msg::kHeadingName, [](const A& a) { return a.Name; }},
+      {msg::kHeadingVolume, [](const A& a) { return reference(a.Volume, false); }},
+      {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
+      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
+      {msg::kHeadingResourceGroup, [](const A& a) { return reference(a.ResourceGroup, false); }},
+      {msg::kHeadingTags, [](const A& a) { return utils::HumanizeTags(a.Tags); }},
   };
   return cells;
 }

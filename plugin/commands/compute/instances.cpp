@@ -1,16 +1,18 @@
 // The instance life cycle: list, detail, creation, update and deletion, and
 // the family's registration.
 #include <charconv>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "clients/compute/instance_client.h"
-#include "plugin/commands/compute/instance_commands.h"
+#include "plugin/commands/network/interface_printers.h"
 #include "plugin/commands/compute/instance_part_commands.h"
 #include "plugin/commands/compute/instance_printers.h"
 #include "plugin/commands/compute/instances.h"
+#include "plugin/commands/compute/machine_commands.h"
 
 namespace strato::plugin::commands::compute {
 
@@ -19,9 +21,6 @@ using clients::compute::InstanceClient;
 using utils::CommaSeparated;
 
 namespace {
-
-// The field of the progress lines that name the instance by its argument.
-MessageField coloredInstanceID() { return {"InstanceID", coloredArg(0)}; }
 
 void printOne(const Call& in, const models::Instance& instance) { printInstance(in.ui, instance); }
 
@@ -38,13 +37,6 @@ std::optional<std::int64_t> parseInt64(std::string_view text) {
   return value;
 }
 
-// Why a creation is refused before anything is sent: the message and whether
-// it goes through the catalogue.
-struct Refusal {
-  std::string_view text;
-  bool translated;
-};
-
 // The creation request from the command line, or the first refusal in the
 // order the checks run: port speed, zone, VPC, boot volume against image.
 // The argument count is checked before.
@@ -56,7 +48,7 @@ std::pair<models::PostInstancesParamsBody, std::optional<Refusal>> creationBody(
   auto volumes = CommaSeparated(c.String("volumes"));
   std::string image = c.String("image");
   auto portSpeed = parseInt64(in.arg(5));
-  if (!portSpeed) return {{}, Refusal{msg::kPortSpeedNumber, true}};
+  if (!portSpeed) return {{}, Refusal{std::string(msg::kPortSpeedNumber), true}};
   auto securityGroups = CommaSeparated(c.String("security-groups"));
   auto keys = CommaSeparated(c.String("keys"));
   std::string userData = c.String("user-data");
@@ -90,37 +82,7 @@ std::pair<models::PostInstancesParamsBody, std::optional<Refusal>> creationBody(
   return {std::move(body), std::nullopt};
 }
 
-Error checkCreation(const Call& in) {
-  auto refusal = creationBody(in).second;
-  if (!refusal) return nullptr;
-  if (refusal->translated) return frame::fail(in, refusal->text);
-  return utils::FailWithError(refusal->text, in.ui);
-}
-
-}  // namespace
-
-Error instanceList(const Call& call) {
-  static const Command<InstanceClient, models::GetInstancesOKBodyInstances> command{
-      .progress = {msg::kListingInstances, {}},
-      .call = [](InstanceClient& c, const Call& in) {
-        return c.ListWithFilter(in.c.String("tag"), in.c.String("zone"), in.c.String("vpc"), in.c.String("subnet"),
-                                in.c.String("resource-group"));
-      },
-      .print = listPrinter<models::Instance, models::GetInstancesOKBodyInstances>(
-          instanceListCells<models::Instance>()),
-  };
-  return command.run(call);
-}
-
-Error instanceGet(const Call& call) {
-  static const Command<InstanceClient, models::Instance> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .progress = {msg::kGettingInstance, {coloredInstanceID()}},
-      .call = [](InstanceClient& c, const Call& in) { return c.Get(in.arg(0)); },
-      .print = printOne,
-  };
-  return command.run(call);
-}
+Error checkCreation(const Call& in) { return reportRefusal(in, creationBody(in).second); }
 
 Error instanceCreate(const Call& call) {
   static const Command<InstanceClient, models::Instance> command{
@@ -133,67 +95,67 @@ Error instanceCreate(const Call& call) {
   return command.run(call);
 }
 
-Error instanceSet(const Call& call) {
-  static const Command<InstanceClient, models::Instance> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .check = [](const Call& in) -> Error {
-        if (in.c.String("name").empty() && in.c.String("profile").empty()) {
-          return frame::fail(in, msg::kPassOneOfTheFlags);
-        }
-        return nullptr;
-      },
-      .progress = {msg::kUpdatingInstance, {coloredInstanceID()}},
-      .call = [](InstanceClient& c, const Call& in) {
-        return c.Update(in.arg(0), in.c.String("name"), in.c.String("profile"));
-      },
-      .print = printOne,
-  };
-  return command.run(call);
-}
+// The instances' words and tables: the profile (else the flavor) beside
+// the generation, the network commands' interface tables, and a question
+// before stop, reboot and reset.
+struct InstanceFamily {
+  using Client = InstanceClient;
 
-Error instanceDelete(const Call& call) {
-  static const Command<InstanceClient, Nothing> command{
-      .args = {1, msg::kInstanceIDRequired},
-      .progress = {msg::kDeletingInstance, {coloredInstanceID()}},
-      .alwaysProgress = true,
-      .confirm = {msg::kDeleteInstanceQuestion, {{"InstanceID", arg(0)}}},
-      .call = [](InstanceClient& c, const Call& in) { return std::pair{Nothing{}, c.Delete(in.arg(0))}; },
-      .done = Done{{msg::kInstanceDeleted, {{"InstanceID", arg(0)}}}},
-  };
-  return command.run(call);
-}
+  static const MachineWords& words() {
+    static const MachineWords words{
+        .idField = "InstanceID",
+        .idRequired = msg::kInstanceIDRequired,
+        .idAndActionRequired = msg::kInstanceAndActionIDRequired,
+        .idAndInterfaceRequired = msg::kNicInstanceAndInterfaceIdRequired,
+        .idAndNicRequired = msg::kNicFipInstanceAndNicIdRequired,
+        .idNicAndAddressRequired = msg::kNicFipAddressRequired,
+        .idAndAttachmentRequired = msg::kVolAttInstanceAndAttachmentIdRequired,
+        .listing = msg::kListingInstances,
+        .getting = msg::kGettingInstance,
+        .updating = msg::kUpdatingInstance,
+        .deleteQuestion = msg::kDeleteInstanceQuestion,
+        .deleting = msg::kDeletingInstance,
+        .deleted = msg::kInstanceDeleted,
+        .creatingAction = msg::kCreatingAction,
+        .listingActions = msg::kListingActions,
+        .gettingAction = msg::kGettingAction,
+        .deletingAction = msg::kDeletingAction,
+        .nicListing = msg::kNicListing,
+        .nicGetting = msg::kNicGetting,
+        .nicUpdating = msg::kNicUpdating,
+        .nicDeleting = msg::kNicDeleting,
+        .fipListing = msg::kNicFipListing,
+        .fipGetting = msg::kNicFipGetting,
+        .fipAdding = msg::kNicFipCreating,
+        .fipDeleting = msg::kNicFipDeleting,
+        .volListing = msg::kVolAttListing,
+        .volGetting = msg::kVolAttGetting,
+        .volUpdating = msg::kVolAttUpdating,
+        .volDeleting = msg::kVolAttDeleting,
+    };
+    return words;
+  }
+  static void printList(const Call& in, const Client::Records& instances) {
+    commands::printList<models::Instance>(in.ui, instanceListCells<models::Instance>(), instances);
+  }
+  static void print(const Call& in, const models::Instance& instance) { printOne(in, instance); }
+  static void printInterfaces(const Call& in, const Client::Interfaces& nics) { network::PrintInterfaces(in, nics); }
+  static void printInterface(const Call& in, const Client::Interface& nic) { network::PrintInterface(in, nic); }
+  // The question of a power action, asked before the login is looked at and
+  // never translated: "stop server instance: X?". Declining ends with status 2.
+  static std::function<Error(const Call&)> powerCheck(std::string_view type) {
+    if (type == "start") return nullptr;
+    return [type](const Call& in) {
+      return utils::PromptDelete(in.c, std::string(type) + " server instance: " + in.arg(0) + "?", in.ui);
+    };
+  }
+};
+
+}  // namespace
 
 Family instancesFamily() {
-  return commandFamily("Instances", {
-                                        {"List", &instanceList},
-                                        {"Get", &instanceGet},
-                                        {"Create", &instanceCreate},
-                                        {"Set", &instanceSet},
-                                        {"Delete", &instanceDelete},
-                                        {"Start", &instanceStart},
-                                        {"Stop", &instanceStop},
-                                        {"Reboot", &instanceReboot},
-                                        {"Reset", &instanceReset},
-                                        {"ListActions", &instanceListActions},
-                                        {"GetAction", &instanceGetAction},
-                                        {"DeleteAction", &instanceDeleteAction},
-                                        {"ListProfiles", &instanceListProfiles},
-                                        {"GetProfile", &instanceGetProfile},
-                                        {"ListInterfaces", &instanceListInterfaces},
-                                        {"GetInterface", &instanceGetInterface},
-                                        {"CreateInterface", &instanceCreateInterface},
-                                        {"InterfaceSet", &instanceInterfaceSet},
-                                        {"DeleteInterface", &instanceDeleteInterface},
-                                        {"ListInterfaceFloatingIP", &instanceListInterfaceFloatingIPs},
-                                        {"GetInterfaceFloatingIP", &instanceGetInterfaceFloatingIP},
-                                        {"AddInterfaceFloatingIP", &instanceAddInterfaceFloatingIP},
-                                        {"RemoveInterfaceFloatingIP", &instanceRemoveInterfaceFloatingIP},
-                                        {"ListVolAttachments", &instanceListVolAttachments},
-                                        {"GetVolAttachment", &instanceGetVolAttachment},
-                                        {"CreateVolAttachment", &instanceCreateVolAttachment},
-                                        {"VolAttachmentSet", &instanceVolAttachmentSet},
-                                        {"DeleteVolAttachment", &instanceDeleteVolAttachment},
-                                    });
+  return machineFamily<InstanceFamily>(
+      "Instances", {&instanceCreate, &instanceCreateInterface, &instanceCreateVolAttachment});
 }
 
 }  // namespace strato::plugin::commands::compute

@@ -12,7 +12,6 @@ using utils::HumanizeDate;
 using utils::HumanizeID;
 using utils::HumanizeTags;
 using utils::Itoa;
-using Nic = models::InstanceNetworkInterface;
 
 namespace {
 
@@ -22,14 +21,14 @@ std::string some(const List& list) {
   return list.empty() ? "-" : "{...}";
 }
 
-}  // namespace
-
-void PrintInterfaces(const Call& in, const InterfaceList& interfaces) {
-  static const Cells<Nic> cells{
+// The list's cells, with the subnet under the heading `subnetHeading`.
+template <class Nic>
+Cells<Nic> interfaceCells(std::string_view subnetHeading) {
+  return {
       {msg::kHeadingID, [](const Nic& n) { return n.ID; }},
       {msg::kHeadingName, [](const Nic& n) { return n.Name; }},
       {msg::kHeadingType, [](const Nic& n) { return n.Type; }},
-      {msg::kHeadingSubnetCIDR, [](const Nic& n) { return HumanizeID(n.Subnet, true); }},
+      {subnetHeading, [](const Nic& n) { return HumanizeID(n.Subnet, true); }},
       {msg::kHeadingPrimaryAddress,
        [](const Nic& n) {
          if (n.PrimaryIPV6Address.empty()) return n.PrimaryIPV4Address;
@@ -43,10 +42,18 @@ void PrintInterfaces(const Call& in, const InterfaceList& interfaces) {
       {msg::kHeadingStatus, [](const Nic& n) { return n.Status; }},
       {msg::kHeadingResourceGroup, [](const Nic& n) { return HumanizeID(n.ResourceGroup, true); }},
   };
-  printList<Nic>(in.ui, cells, interfaces);
 }
 
-void PrintInterface(const Call& in, const Nic& n) {
+}  // namespace
+
+template <class Nic>
+void printInterfaceList(const Call& in, const std::vector<std::optional<Nic>>& interfaces,
+                        std::string_view subnetHeading) {
+  printList<Nic>(in.ui, interfaceCells<Nic>(subnetHeading), interfaces);
+}
+
+template <class Nic>
+void printInterfaceDetail(const Call& in, const Nic& n, std::string_view subnetHeading) {
   auto table = in.ui.Table({i18n::T(""), i18n::T("")});
   auto row = [&](std::string_view heading, std::string value) {
     table->Add({heading.empty() ? std::string() : i18n::T(heading), std::move(value)});
@@ -54,7 +61,7 @@ void PrintInterface(const Call& in, const Nic& n) {
   row(msg::kHeadingID, n.ID);
   row(msg::kHeadingName, n.Name);
   row(msg::kHeadingType, n.Type);
-  row(msg::kHeadingSubnetCIDR, HumanizeID(n.Subnet, false));
+  row(subnetHeading, HumanizeID(n.Subnet, false));
   row(msg::kHeadingSpeed, Itoa(n.PortSpeed));
   row(msg::kHeadingPrimaryV4, n.PrimaryIPV4Address);
   if (!n.PrimaryIPV6Address.empty()) row(msg::kHeadingPrimaryV6, n.PrimaryIPV6Address);
@@ -70,6 +77,21 @@ void PrintInterface(const Call& in, const Nic& n) {
   row(msg::kHeadingResourceGroup, HumanizeID(n.ResourceGroup, false));
   row(msg::kHeadingTags, HumanizeTags(n.Tags));
   table->Print();
+}
+
+template void printInterfaceList(const Call&, const std::vector<std::optional<models::InstanceNetworkInterface>>&,
+                                 std::string_view);
+template void printInterfaceList(const Call&, const std::vector<std::optional<models::ServerNetworkInterface>>&,
+                                 std::string_view);
+template void printInterfaceDetail(const Call&, const models::InstanceNetworkInterface&, std::string_view);
+template void printInterfaceDetail(const Call&, const models::ServerNetworkInterface&, std::string_view);
+
+void PrintInterfaces(const Call& in, const InterfaceList& interfaces) {
+  printInterfaceList(in, interfaces, msg::kHeadingSubnetCIDR);
+}
+
+void PrintInterface(const Call& in, const models::InstanceNetworkInterface& n) {
+  printInterfaceDetail(in, n, msg::kHeadingSubnetCIDR);
 }
 
 }  // namespace strato::plugin::commands::network

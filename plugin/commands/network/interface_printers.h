@@ -3,9 +3,11 @@
 // and an instance's interfaces in the compute commands.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "api/models/instance_network_interface.h"
+#include "api/models/server.h"
 #include "plugin/commands/frame.h"
 
 namespace strato::plugin::commands::network {
@@ -20,5 +22,14 @@ void PrintInterfaces(const Call& in, const InterfaceList& interfaces);
 
 // The detail of one interface (its floating IPs are not shown).
 void PrintInterface(const Call& in, const models::InstanceNetworkInterface& interface);
+
+// The same two tables for any interface record (instance or server
+// interfaces), with the subnet under `subnetHeading`: the network commands
+// say "Subnet CIDR", the server commands "Subnet".
+template <class Nic>
+void printInterfaceList(const Call& in, const std::vector<std::optional<Nic>>& interfaces,
+                        std::string_view subnetHeading);
+template <class Nic>
+void printInterfaceDetail(const Call& in, const Nic& interface, std::string_view subnetHeading);
 
 }  // namespace strato::plugin::commands::network

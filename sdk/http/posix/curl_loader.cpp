@@ -35,7 +35,7 @@ CurlLoad loadCurl() {
   };
   dlerror();
   // Kept for the life of the process: libcurl is never unloaded.
-  void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(kCurlLibrary, RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) {
     const char* text = dlerror();
     return failed(text != nullptr ? text : "unknown error");

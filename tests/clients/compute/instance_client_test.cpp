@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "errors/vorta_error.h"
-#include "session/session.h"
+#include "tests/clients/compute/client_cases.h"
 #include "tests/support/https_server.h"
 
 namespace strato::clients::compute {
@@ -21,40 +18,12 @@ namespace {
 using test::HttpsServer;
 using test::Reply;
 
-// What a method handed back: the record or list as compact JSON, "done"
-// for nothing, or the failure's kind and text.
-std::string describe(const Error& e) {
-  if (!e) return "done";
-  return std::string(errorAs<errors::VortaError>(e) ? "VortaError " : "error ") + e->message();
-}
-template <class T>
-std::string describe(const std::pair<T, Error>& r) {
-  if (r.second) return describe(r.second);
-  return api::models::toJSON(r.first);
-}
-
-struct ClientCase {
-  std::string name;
-  std::function<std::string(const InstanceClient&)> call;
-  std::string path;  // where the answer is registered
-  Reply reply;
-  std::string method;
-  std::string target;
-  std::optional<std::string> body;  // nullopt: the request has none
-  std::string outcome;
-};
-
 const std::string kErrorDocument = R"({"errors":[{"code":"not_found","message":"no such thing"}],"trace":"t-1"})";
 
 TEST(InstanceClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
-  HttpsServer server;
-  HttpsServer::trustTestCa();
-  auto [session, err] = session::New("tok", server.hostPort(), false);
-  ASSERT_EQ(err, nullptr);
-  InstanceClient client{session};
   const std::vector<std::string> none;
 
-  const std::vector<ClientCase> cases = {
+  checkClientCases<InstanceClient>({
       // Instances
       {"list sends only the page size when every filter is empty",
        [](const InstanceClient& c) { return describe(c.ListWithFilter("", "", "", "", "")); }, "/v1/instances",
@@ -73,8 +42,8 @@ TEST(InstanceClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
        [](const InstanceClient& c) { return describe(c.List()); }, "/v1/instances",
        Reply{200, R"({"instances":null,"servers":[{"id":"s-1"},null]})"}, "GET", "/v1/instances?limit=50",
        std::nullopt, R"([{"created_at":"0001-01-01T00:00:00.000Z","id":"s-1"},null])"},
-      {"a page with neither list is empty", [](const InstanceClient& c) { return describe(c.List()); },
-       "/v1/instances", Reply{200, R"({"limit":50})"}, "GET", "/v1/instances?limit=50", std::nullopt, "[]"},
+      {"a page with neither list is no list", [](const InstanceClient& c) { return describe(c.List()); },
+       "/v1/instances", Reply{200, R"({"limit":50})"}, "GET", "/v1/instances?limit=50", std::nullopt, "null"},
       {"get", [](const InstanceClient& c) { return describe(c.Get("i 1")); }, "/v1/instances/i%201",
        Reply{200, R"({"id":"i 1","name":"web"})"}, "GET", "/v1/instances/i%201", std::nullopt,
        R"({"created_at":"0001-01-01T00:00:00.000Z","id":"i 1","name":"web"})"},
@@ -139,7 +108,7 @@ TEST(InstanceClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
       {"list interfaces with filters",
        [](const InstanceClient& c) { return describe(c.ListInterfacesWithFilter("i-1", "g", "t")); },
        "/v1/instances/i-1/network_interfaces", Reply{200, "{}"}, "GET",
-       "/v1/instances/i-1/network_interfaces?resource_group.id=g&tag=t", std::nullopt, "[]"},
+       "/v1/instances/i-1/network_interfaces?resource_group.id=g&tag=t", std::nullopt, "null"},
       {"get an interface", [](const InstanceClient& c) { return describe(c.GetInterface("i-1", "n-1")); },
        "/v1/instances/i-1/network_interfaces/n-1", Reply{200, R"({"id":"n-1"})"}, "GET",
        "/v1/instances/i-1/network_interfaces/n-1", std::nullopt,
@@ -198,7 +167,7 @@ TEST(InstanceClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
       {"list volume attachments with filters",
        [](const InstanceClient& c) { return describe(c.ListVolAttachmentsWithFilter("i-1", "g", "t")); },
        "/v1/instances/i-1/volume_attachments", Reply{200, "{}"}, "GET",
-       "/v1/instances/i-1/volume_attachments?resource_group.id=g&tag=t", std::nullopt, "[]"},
+       "/v1/instances/i-1/volume_attachments?resource_group.id=g&tag=t", std::nullopt, "null"},
       {"get a volume attachment", [](const InstanceClient& c) { return describe(c.GetVolAttachment("i-1", "va-1")); },
        "/v1/instances/i-1/volume_attachments/va-1", Reply{200, R"({"id":"va-1"})"}, "GET",
        "/v1/instances/i-1/volume_attachments/va-1", std::nullopt,
@@ -222,28 +191,12 @@ TEST(InstanceClient, EveryMethodMakesItsRequestAndHandsBackTheAnswer) {
       {"detach a volume", [](const InstanceClient& c) { return describe(c.DeleteVolAttachment("i-1", "va-1")); },
        "/v1/instances/i-1/volume_attachments/va-1", Reply{204, ""}, "DELETE",
        "/v1/instances/i-1/volume_attachments/va-1", std::nullopt, "done"},
-  };
-
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    server.clearRequests();
-    server.on(c.method, c.path, c.reply);
-    EXPECT_EQ(c.call(client), c.outcome);
-    auto got = server.requests();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].method, c.method);
-    EXPECT_EQ(got[0].target, c.target);
-    EXPECT_EQ(got[0].header("X-Auth-Token"), "tok");
-    EXPECT_EQ(got[0].body, c.body.value_or(""));
-  }
+  });
 }
 
 TEST(InstanceClient, IdentifiersThatWouldNameAnotherResourceAreRefusedUnsent) {
   HttpsServer server;
-  HttpsServer::trustTestCa();
-  auto [session, err] = session::New("tok", server.hostPort(), false);
-  ASSERT_EQ(err, nullptr);
-  InstanceClient client{session};
+  auto client = clientOf<InstanceClient>(server);
   for (const std::string id : {".", ".."}) {
     EXPECT_EQ(describe(client.Get(id)),
               "error invalid value for path parameter \"id\": \"" + id + "\" cannot name a resource");

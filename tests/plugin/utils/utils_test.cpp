@@ -125,8 +125,14 @@ TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
   EXPECT_EQ(WriteJSON(r, *t.ui), nullptr);
   EXPECT_EQ(t.out->str(), "{\n    \"id\": \"id-1\",\n    \"name\": \"a\\u003cb\\u003e\\u0026c\"\n}");
   Terminal t2;
+  // A list that was never given is null; a given empty one is [].
   EXPECT_EQ(WriteJSON(api::models::VortaerrorErrors{}, *t2.ui), nullptr);
-  EXPECT_EQ(t2.out->str(), "[]");
+  EXPECT_EQ(t2.out->str(), "null");
+  api::models::VortaerrorErrors given;
+  given.given = true;
+  Terminal t4;
+  EXPECT_EQ(WriteJSON(given, *t4.ui), nullptr);
+  EXPECT_EQ(t4.out->str(), "[]");
   Terminal t3;
   EXPECT_EQ(WriteJSON(json::Value::object({{"b", json::Value::array()}, {"a", json::Value()}}), *t3.ui), nullptr);
   EXPECT_EQ(t3.out->str(), "{\n    \"a\": null,\n    \"b\": []\n}");
