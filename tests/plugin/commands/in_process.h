@@ -1,6 +1,7 @@
 #pragma once
 // Runs commands inside the test process, for the families whose catalogue
-// entries are not registered (the executable never reaches them). A command's
+// entries are not registered and for the action-table rows no entry declares
+// (the executable never reaches them). A command's
 // catalogue entry becomes a parser command bound to the action table's
 // action for its name, and the command application of the program runs it
 // with the command line, against the CommandWorld's server and home:
@@ -53,7 +54,15 @@ class InProcessCommands {
 
     // The program's command application, with every catalogue entry.
     cli::App app = getCliApp(*context, *ui, families());
-    app.commands = createActionCommands(metadata::allDeclaredCommands(), actionsFor(*ui, *context, families()));
+    ActionTable actions = actionsFor(*ui, *context, families());
+    app.commands = createActionCommands(metadata::allDeclaredCommands(), actions);
+    // Rows of the action table that no catalogue entry declares (the VPC
+    // address-prefix actions): a bare parser command each, without options.
+    for (const auto& [name, action] : actions) {
+      bool declared = false;
+      for (const auto& c : app.commands) declared = declared || c.name == name;
+      if (!declared) app.commands.push_back(cli::Command{.name = name, .action = action});
+    }
     std::string err;
     app.out = [&out](std::string_view s) { out->write(s); };
     app.err = [&err](std::string_view s) { err += s; };

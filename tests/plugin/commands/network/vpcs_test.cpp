@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/plugin/commands/network/records.h"
+#include "tests/plugin/commands/in_process.h"
 #include "tests/support/command_cases.h"
 
 namespace strato::test::network {
@@ -222,6 +223,35 @@ TEST(VpcCommands, EveryCommand) {
        .out = "FAILED\n"
               "VPC id and ACL ID are required\n"
               "\n"},
+  });
+}
+
+// The address-prefix actions: rows of the action table that no catalogue
+// entry declares, run through the action table in process.
+TEST(VpcAddressPrefixActions, ThroughTheActionTable) {
+  CommandWorld world;
+  plugin::commands::InProcessCommands commands(world);
+  commands.check({
+      {.name = "vpc-address-prefixes says its line, sends no page size and prints no table",
+       .args = {"vpc-address-prefixes", "v-1"},
+       .answers = {{"GET", "/v1/vpcs/v-1/address_prefixes",
+                    Reply{200, R"({"address_prefixes":[{"id":"p-1","cidr":"10.0.0.0/24"}]})"}}},
+       .requests = {{"GET", "/v1/vpcs/v-1/address_prefixes"}},
+       .out = underAccount("Listing address prefixes of VPC v-1")},
+      {.name = "vpc-address-prefixes reports an API error document with status 2",
+       .args = {"vpc-address-prefixes", "v-1"},
+       .answers = {{"GET", "/v1/vpcs/v-1/address_prefixes", Reply{404, kNotFoundDocument}}},
+       .requests = {{"GET", "/v1/vpcs/v-1/address_prefixes"}},
+       .status = 2,
+       .out = underAccount("Listing address prefixes of VPC v-1") + kNotFoundTable},
+      {.name = "vpc-address-prefixes without an id",
+       .args = {"vpc-address-prefixes"},
+       .status = 1,
+       .out = failed("VPC id is required")},
+      {.name = "vpc-address-prefix does nothing", .args = {"vpc-address-prefix", "v-1", "p-1"}},
+      {.name = "vpc-address-prefix-create does nothing", .args = {"vpc-address-prefix-create", "v-1"}},
+      {.name = "vpc-address-prefix-update does nothing", .args = {"vpc-address-prefix-update", "v-1", "p-1"}},
+      {.name = "vpc-address-prefix-delete does nothing", .args = {"vpc-address-prefix-delete", "v-1", "p-1"}},
   });
 }
 
