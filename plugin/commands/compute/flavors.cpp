@@ -1,5 +1,7 @@
 #include "plugin/commands/compute/flavors.h"
 
+#include <initializer_list>
+
 #include "clients/compute/flavor_client.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/output.h"
@@ -57,45 +59,51 @@ Error get(const Call& call) {
 
 }  // namespace
 
-const Cells<Flavor>& flavorListCells() {
-  using Gpu = models::FlavorGpu;
-  static const Cells<Flavor> cells{
+namespace {
+
+// The list and the detail show the same rows around the GPU's, which each
+// lays out its own way.
+Cells<Flavor> flavorCells(std::initializer_list<Cell<Flavor>> gpuCells) {
+  Cells<Flavor> cells{
       {msg::kComputeHeadingName, name},
       cpu(msg::kComputeHeadingCPUArch, &models::FlavorCPU::Architecture),
       cpu(msg::kComputeHeadingCPUCores, &models::FlavorCPU::Cores),
       cpu(msg::kComputeHeadingCPUFrequency, &models::FlavorCPU::Frequency),
       number(msg::kComputeHeadingMemory, &Flavor::Memory),
+  };
+  cells.insert(cells.end(), gpuCells);
+  for (auto&& tail : {number(msg::kComputeHeadingMaxVolumes, &Flavor::MaxVolumes),
+                      number(msg::kComputeHeadingMaxIOPS, &Flavor::MaxIops),
+                      number(msg::kComputeHeadingMaxInterfaces, &Flavor::MaxNetworkInterfaces),
+                      number(msg::kComputeHeadingMaxBandwidth, &Flavor::MaxBandwidth)}) {
+    cells.push_back(tail);
+  }
+  return cells;
+}
+
+}  // namespace
+
+const Cells<Flavor>& flavorListCells() {
+  using Gpu = models::FlavorGpu;
+  static const Cells<Flavor> cells = flavorCells({
       {msg::kComputeHeadingGPUModel,
        [](const Flavor& f) { return f.Gpu ? f.Gpu->Manufacturer + " " + f.Gpu->Model : std::string("-"); }},
       gpu(msg::kComputeHeadingGPUCores, &Gpu::Cores),
       gpu(msg::kComputeHeadingGPUCount, &Gpu::Count),
       gpu(msg::kComputeHeadingCPUMemory, &Gpu::Memory),
-      number(msg::kComputeHeadingMaxVolumes, &Flavor::MaxVolumes),
-      number(msg::kComputeHeadingMaxIOPS, &Flavor::MaxIops),
-      number(msg::kComputeHeadingMaxInterfaces, &Flavor::MaxNetworkInterfaces),
-      number(msg::kComputeHeadingMaxBandwidth, &Flavor::MaxBandwidth),
-  };
+  });
   return cells;
 }
 
 const Cells<Flavor>& flavorDetailCells() {
   using Gpu = models::FlavorGpu;
-  static const Cells<Flavor> cells{
-      {msg::kComputeHeadingName, name},
-      cpu(msg::kComputeHeadingCPUArch, &models::FlavorCPU::Architecture),
-      cpu(msg::kComputeHeadingCPUCores, &models::FlavorCPU::Cores),
-      cpu(msg::kComputeHeadingCPUFrequency, &models::FlavorCPU::Frequency),
-      number(msg::kComputeHeadingMemory, &Flavor::Memory),
+  static const Cells<Flavor> cells = flavorCells({
       gpu(msg::kComputeHeadingGPUManufacturer, &Gpu::Manufacturer),
       gpu(msg::kComputeHeadingGPUModel, &Gpu::Model),
       gpu(msg::kComputeHeadingGPUCount, &Gpu::Count),
       gpu(msg::kComputeHeadingGPUCores, &Gpu::Cores),
       gpu(msg::kComputeHeadingCPUMemory, &Gpu::Memory),
-      number(msg::kComputeHeadingMaxVolumes, &Flavor::MaxVolumes),
-      number(msg::kComputeHeadingMaxIOPS, &Flavor::MaxIops),
-      number(msg::kComputeHeadingMaxInterfaces, &Flavor::MaxNetworkInterfaces),
-      number(msg::kComputeHeadingMaxBandwidth, &Flavor::MaxBandwidth),
-  };
+  });
   return cells;
 }
 
