@@ -70,6 +70,10 @@ class InterruptWatcher {
           int n = ::poll(fds, 2, -1);
           if (n < 0 && errno == EINTR) continue;
           if (n > 0 && (fds[0].revents & POLLIN)) {
+            // What was typed of the secret so far is thrown away, so that
+            // neither the next program reading the terminal nor its echo
+            // shows it once echo is back on.
+            ::tcflush(terminalFd, TCIFLUSH);
             ::tcsetattr(terminalFd, TCSANOW, &saved);
             ::_exit(2);
           }

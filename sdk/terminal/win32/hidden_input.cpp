@@ -17,7 +17,11 @@ std::atomic<HANDLE> hiddenConsole{nullptr};
 std::atomic<DWORD> savedMode{0};
 
 BOOL WINAPI onInterrupt(DWORD) {
-  if (HANDLE h = hiddenConsole.load(); h != nullptr) ::SetConsoleMode(h, savedMode.load());
+  if (HANDLE h = hiddenConsole.load(); h != nullptr) {
+    // What was typed of the secret so far goes with the process.
+    ::FlushConsoleInputBuffer(h);
+    ::SetConsoleMode(h, savedMode.load());
+  }
   ::ExitProcess(2);
   return TRUE;
 }

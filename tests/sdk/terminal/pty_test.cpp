@@ -117,6 +117,21 @@ class PtyChild {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // What the next program to read the terminal would get: the slave side is
+  // switched to non-canonical reads, so a half-typed line shows too.
+  std::string pendingInput() const {
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    ::tcsetattr(slave_, TCSANOW, &t);
+    std::string pending;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(slave_, buffer, sizeof buffer)) > 0;) pending.append(buffer, static_cast<std::size_t>(n));
+    return pending;
+  }
+
   pid_t pid() const { return pid_; }
   const std::string& output() const { return output_; }
 
@@ -195,6 +210,8 @@ TEST_P(PtyInterrupt, RestoresEchoAndExitsWithStatus2) {
   EXPECT_TRUE(child.echoOn());
   EXPECT_EQ(child.output().find("RESULT:"), std::string::npos);
   EXPECT_EQ(child.output().find("half"), std::string::npos);
+  // Nor is the half-typed secret left for the shell to read and show.
+  EXPECT_EQ(child.pendingInput(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, PtyInterrupt,
