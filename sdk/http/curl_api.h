@@ -45,6 +45,10 @@ struct CurlLoad {
 // Fills the table; libcurl is not initialised yet.
 CurlLoad loadCurl();
 
+// Whether the TCP connection of one of libcurl's sockets is up (the peer's
+// address is known), while libcurl is still connecting it or after.
+bool socketConnected(curl_socket_t socket);
+
 // The kind of certificate failure, from the TLS library's verification
 // result (CURLINFO_SSL_VERIFYRESULT) and libcurl's message.
 TransportError::CertificateProblem certificateProblem(long verifyResult, const std::string& message);

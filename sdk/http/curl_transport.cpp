@@ -92,14 +92,18 @@ struct Exchange {
   bool statusSeen = false;
 };
 
-// Watches the TLS handshake of one transfer. libcurl reports the TLS
-// messages it sends to its debug callback: the first one (the client's
-// hello) starts the handshake. The progress callback, called about once a
-// second, ends the transfer once the handshake has taken longer than the
-// limit. Once the connection is ready for the request (a new one secured, or
-// a kept one reused) the watch has nothing more to do.
+// Watches the TLS handshake of one transfer. The handshake starts with the
+// first TLS message libcurl sends (reported to its debug callback by the TLS
+// libraries that report them, OpenSSL among them) or, on a direct connection
+// through a library that reports none (Schannel), once the TCP connection is
+// up. The progress callback, called at least once a second, ends the transfer
+// once the handshake has taken longer than the limit. Once the connection is
+// ready for the request (a new one secured, or a kept one reused) the watch
+// has nothing more to do.
 struct HandshakeWatch {
   std::chrono::steady_clock::duration limit{};
+  bool direct = true;                   // no proxy: the TCP connection is the server's
+  std::vector<curl_socket_t> sockets;   // the connection attempts of this transfer
   std::optional<std::chrono::steady_clock::time_point> started;
   bool ready = false;
   bool expired = false;
@@ -113,6 +117,11 @@ int onDebug(CURL*, curl_infotype type, char*, size_t, void* user) {
   return 0;
 }
 
+int onSocket(void* user, curl_socket_t socket, curlsocktype purpose) {
+  if (purpose == CURLSOCKTYPE_IPCXN) static_cast<HandshakeWatch*>(user)->sockets.push_back(socket);
+  return CURL_SOCKOPT_OK;
+}
+
 int onConnectionReady(void* user, char*, char*, int, int) {
   static_cast<HandshakeWatch*>(user)->ready = true;
   return CURL_PREREQFUNC_OK;
@@ -120,8 +129,15 @@ int onConnectionReady(void* user, char*, char*, int, int) {
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* watch = static_cast<HandshakeWatch*>(user);
-  if (watch->ready || !watch->started) return 0;
-  if (std::chrono::steady_clock::now() - *watch->started <= watch->limit) return 0;
+  if (watch->ready) return 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (!watch->started) {
+    if (watch->direct && std::any_of(watch->sockets.begin(), watch->sockets.end(), socketConnected)) {
+      watch->started = now;
+    }
+    return 0;
+  }
+  if (now - *watch->started <= watch->limit) return 0;
   watch->expired = true;
   return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
 }
@@ -313,6 +329,9 @@ Result CurlTransport::RoundTrip(const Request& request) {
   HandshakeWatch watch;
   if (options_.tlsHandshakeTimeout.count() > 0 && url->scheme == "https") {
     watch.limit = options_.tlsHandshakeTimeout;
+    watch.direct = proxy.empty();
+    api.set(h, CURLOPT_SOCKOPTFUNCTION, onSocket);
+    api.set(h, CURLOPT_SOCKOPTDATA, static_cast<void*>(&watch));
     // The debug callback sees the TLS messages only in verbose mode; it takes
     // all of libcurl's verbose output, so nothing is printed.
     api.set(h, CURLOPT_VERBOSE, 1L);

@@ -96,10 +96,11 @@ struct TransportOptions {
   bool insecureSkipVerify = false;
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
   std::chrono::seconds keepAlive = std::chrono::seconds(30);
-  // Limit of the TLS handshake of an https connection, from the moment the
-  // TCP connection stands; zero means none. Checked about once a second, so
-  // the exchange ends up to a second after the limit, with a Timeout error
-  // "net/http: TLS handshake timeout".
+  // Limit of the TLS handshake of an https connection, from its first
+  // message (or, where the TLS library does not tell, from the moment the
+  // TCP connection to the server stands); zero means none. Checked about
+  // once a second, so the exchange ends up to a second after the limit, with
+  // a Timeout error "net/http: TLS handshake timeout".
   std::chrono::milliseconds tlsHandshakeTimeout{0};
 };
 

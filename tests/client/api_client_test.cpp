@@ -4,12 +4,8 @@
 
 #include "client/api_client.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +14,7 @@
 #include "sdk/terminal/colors.h"
 #include "sdk/trace/printer.h"
 #include "tests/client/older_fixture.h"
+#include "tests/support/silent_listener.h"
 
 namespace strato::client {
 namespace {
@@ -266,34 +263,8 @@ TEST_F(APIClientTest, AServerThatNeverAnswersRunsIntoTheConfiguredTimeOut) {
   EXPECT_THAT(errorText(r.error), StartsWith("Get \"" + base() + "/regions\": "));
 }
 
-// A TCP listener on 127.0.0.1 that never says a word: connections stand, but
-// no TLS handshake ever completes.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 8) != 0 ||
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-      ADD_FAILURE() << "cannot listen on 127.0.0.1";
-    }
-    port_ = ntohs(a.sin_port);
-  }
-  ~SilentListener() { ::close(fd_); }
-  SilentListener(const SilentListener&) = delete;
-  SilentListener& operator=(const SilentListener&) = delete;
-  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
 TEST_F(APIClientTest, AHandshakeThatNeverCompletesEndsAfterTenSeconds) {
-  SilentListener silent;
+  test::SilentListener silent;
   writeHost("Bearer access-1", 60);  // the whole exchange could wait far longer
   const auto start = std::chrono::steady_clock::now();
   http::Result r = get(client(silent.url("/v1")));

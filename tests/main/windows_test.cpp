@@ -11,6 +11,7 @@
 #include "tests/support/command_cases.h"
 #include "tests/support/https_server.h"
 #include "tests/support/process.h"
+#include "tests/support/silent_listener.h"
 #include "tests/support/temp_home.h"
 
 namespace strato {
@@ -252,6 +253,17 @@ TEST_F(WindowsTransport, CertificateAndConnectionFailuresAreTold) {
   r = probe(probeProgram, {"GET", "https://localhost:" + std::to_string(HttpsServer::unusedPort()) + "/v1/x"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.out.starts_with("error connect none\n")) << r.out;
+}
+
+// Schannel does not report its TLS messages: the handshake limit counts from
+// the TCP connection instead, and still ends a handshake that never completes.
+TEST_F(WindowsTransport, AHandshakeThatNeverCompletesEndsAtTheLimit) {
+  REQUIRE_WINDOWS_PROGRAM(probeProgram, "STRATO_WINDOWS_PROBE");
+  test::SilentListener silent;
+  const std::string target = silent.url("/v1/regions", probeProgram.loopbackHost());
+  ProcessResult r = probe(probeProgram, {"-handshake-limit", "2000", "GET", target});
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_EQ(r.out, "error timeout none\nGet \"" + target + "\": net/http: TLS handshake timeout");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <openssl/x509_vfy.h>
+#include <sys/socket.h>
 
 #include "sdk/http/curl_api.h"
 
@@ -55,6 +56,12 @@ CurlLoad loadCurl() {
     return failed(why);
   }
   return out;
+}
+
+bool socketConnected(curl_socket_t socket) {
+  sockaddr_storage peer{};
+  socklen_t len = sizeof peer;
+  return ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &len) == 0;
 }
 
 // OpenSSL's verification result and, for the host name check that libcurl

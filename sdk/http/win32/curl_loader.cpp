@@ -20,6 +20,12 @@ CurlLoad loadCurl() {
   return out;
 }
 
+bool socketConnected(curl_socket_t socket) {
+  sockaddr_storage peer{};
+  int len = sizeof peer;
+  return ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &len) == 0;
+}
+
 // Schannel gives no verification code; libcurl's message names the
 // security status of the failed check.
 TransportError::CertificateProblem certificateProblem(long, const std::string& message) {

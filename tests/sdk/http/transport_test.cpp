@@ -5,6 +5,7 @@
 
 #include "sdk/http/transport.h"
 #include "tests/support/https_server.h"
+#include "tests/support/silent_listener.h"
 
 namespace strato::sdk::http {
 namespace {
@@ -135,6 +136,21 @@ TEST_F(TransportTest, HandshakeLimitLeavesSlowAnswersAlone) {
     ASSERT_FALSE(r.error) << round << ": " << errorText(r.error);
     EXPECT_EQ(r.response->body, "late");
   }
+}
+
+TEST_F(TransportTest, HandshakeLimitEndsAHandshakeThatNeverCompletes) {
+  test::SilentListener silent;
+  TransportOptions options;
+  options.tlsHandshakeTimeout = std::chrono::seconds(1);
+  Request req{.url = silent.url("/x")};
+  req.timeout = std::chrono::seconds(20);
+  const auto start = std::chrono::steady_clock::now();
+  Result r = Client(NewCurlTransport(options)).Do(req);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  auto* te = errorAs<TransportError>(r.error);
+  ASSERT_NE(te, nullptr) << errorText(r.error);
+  EXPECT_EQ(te->kind(), TransportError::Kind::Timeout);
+  EXPECT_EQ(te->message(), "Get \"" + silent.url("/x") + "\": net/http: TLS handshake timeout");
 }
 
 TEST_F(TransportTest, ConnectionRefused) {

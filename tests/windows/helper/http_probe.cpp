@@ -1,7 +1,7 @@
 // A child program for the Linux tests of the Windows build: sends one request
 // through the program's libcurl transport and prints what came back.
 //
-//   http_probe.exe METHOD URL [BODY]
+//   http_probe.exe [-handshake-limit MS] METHOD URL [BODY]
 //
 // Prints "<status code>\n<body>" and exits 0, or "error <kind> <certificate
 // problem>\n<message>" and exits 1.
@@ -9,14 +9,21 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "sdk/http/transport.h"
 
 int main(int argc, char** argv) {
   using strato::sdk::http::TransportError;
+  strato::sdk::http::TransportOptions options;
+  if (argc > 2 && std::string(argv[1]) == "-handshake-limit") {
+    options.tlsHandshakeTimeout = std::chrono::milliseconds(std::atol(argv[2]));
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) {
-    std::fputs("usage: http_probe METHOD URL [BODY]\n", stderr);
+    std::fputs("usage: http_probe [-handshake-limit MS] METHOD URL [BODY]\n", stderr);
     return 2;
   }
   ::_setmode(1, _O_BINARY);
@@ -28,7 +35,7 @@ int main(int argc, char** argv) {
     request.header.Set("Content-Type", "application/json");
   }
   request.timeout = std::chrono::seconds(20);
-  auto result = strato::sdk::http::DefaultTransport()->RoundTrip(request);
+  auto result = strato::sdk::http::NewCurlTransport(options)->RoundTrip(request);
   std::string out;
   if (result.error) {
     const auto* te = strato::errorAs<TransportError>(result.error);
