@@ -27,9 +27,15 @@ function(strato_layer target dir)
 endfunction()
 
 # strato_test_dir(<dir> <deps...>)
-# One test executable per test directory, made of every *_test.cpp in it.
+# One test executable per test directory, made of every *_test.cpp in it
+# (on Linux, of every .cpp: helpers of the directory's tests included).
 function(strato_test_dir dir)
-  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(WIN32)
+    set(_pattern *_test.cpp)
+  else()
+    set(_pattern *.cpp)
+  endif()
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/${_pattern})
   if(NOT _srcs)
     return()
   endif()
@@ -40,9 +46,15 @@ function(strato_test_dir dir)
   # and their own speed does not matter; the code under test keeps its flags.
   target_compile_options(${_target} PRIVATE ${STRATO_WARNINGS} -O1 -g0)
   target_link_libraries(${_target} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${_target} PRIVATE
-    STRATO_BINARY="$<TARGET_FILE:stratoline>"
-    STRATO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_dependencies(${_target} stratoline)
-  gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  target_compile_definitions(${_target} PRIVATE STRATO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(WIN32)
+    # Run under Wine as one test each: listing the cases would start Wine
+    # once more per executable.
+    add_test(NAME ${_target} COMMAND ${_target} --gtest_brief=1)
+    set_tests_properties(${_target} PROPERTIES TIMEOUT 300)
+  else()
+    target_compile_definitions(${_target} PRIVATE STRATO_BINARY="$<TARGET_FILE:stratoline>")
+    add_dependencies(${_target} stratoline)
+    gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()

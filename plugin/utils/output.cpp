@@ -206,6 +206,9 @@ std::string HumanizeTags(const std::vector<std::string>& tags) {
 
 std::string PItoA(const std::optional<std::int64_t>& value) { return value ? std::to_string(*value) : "-"; }
 std::string Itoa(std::int64_t value) { return std::to_string(value); }
+
+std::string OrDash(const std::string& text) { return text.empty() ? std::string("-") : text; }
+std::string OrDash(const std::optional<std::string>& text) { return text ? *text : std::string("-"); }
 std::string I32toa(std::int32_t value) { return std::to_string(value); }
 std::string Inttoa(int value) { return std::to_string(value); }
 

@@ -71,6 +71,10 @@ std::string HumanizeIDHelper(std::string_view id, std::string_view name, bool sh
 // "-" for no tags, else the tags joined by ",".
 std::string HumanizeTags(const std::vector<std::string>& tags);
 
+// The text, or "-" when it is empty (or, for an optional text, absent).
+std::string OrDash(const std::string& text);
+std::string OrDash(const std::optional<std::string>& text);
+
 // "-" when absent, else the decimal text.
 std::string PItoA(const std::optional<std::int64_t>& value);
 std::string Itoa(std::int64_t value);

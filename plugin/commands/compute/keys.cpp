@@ -14,7 +14,6 @@ namespace models = api::models;
 using clients::compute::KeyClient;
 using models::Key;
 
-std::string orDash(const std::optional<std::string>& s) { return s ? *s : std::string("-"); }
 std::string lengthCell(const Key& k) { return k.Length ? utils::I32toa(*k.Length) : std::string("-"); }
 
 void printKey(const Call& in, const Key& k) { printDetail(in.ui, keyDetailCells(), k); }
@@ -127,7 +126,7 @@ const Cells<Key>& keyListCells() {
   static const Cells<Key> cells{
       {msg::kComputeHeadingID, [](const Key& k) { return k.ID; }},
       {msg::kComputeHeadingName, [](const Key& k) { return k.Name; }},
-      {msg::kComputeHeadingType, [](const Key& k) { return orDash(k.Type); }},
+      {msg::kComputeHeadingType, [](const Key& k) { return utils::OrDash(k.Type); }},
       {msg::kComputeHeadingLength, lengthCell},
       {msg::kComputeHeadingFingerPrint, [](const Key& k) { return shortFingerprint(k.Fingerprint); }},
       {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDate(k.CreatedAt.format()); }},
@@ -141,7 +140,7 @@ const Cells<Key>& keyDetailCells() {
   static const Cells<Key> cells{
       {msg::kComputeHeadingID, [](const Key& k) { return k.ID; }},
       {msg::kComputeHeadingName, [](const Key& k) { return k.Name; }},
-      {msg::kComputeHeadingType, [](const Key& k) { return orDash(k.Type); }},
+      {msg::kComputeHeadingType, [](const Key& k) { return utils::OrDash(k.Type); }},
       {msg::kComputeHeadingLength, lengthCell},
       {msg::kComputeHeadingFingerPrint, [](const Key& k) { return k.Fingerprint; }},
       {msg::kComputeHeadingKey, [](const Key& k) { return k.PublicKey; }},

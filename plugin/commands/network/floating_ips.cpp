@@ -61,7 +61,7 @@ const Cells<FloatingIP>& detailCells() {
       {msg::kHeadingTargetIP,
        [](const FloatingIP& ip) -> std::string {
          if (!ip.Target) return "";
-         return orDash(ip.Target->PrimaryIPV4Address);
+         return utils::OrDash(ip.Target->PrimaryIPV4Address);
        }},
       same(msg::kHeadingCreated),
       same(msg::kHeadingStatus),

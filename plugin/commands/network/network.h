@@ -48,7 +48,4 @@ std::string zoneName(const std::optional<Z>& zone) {
   return zone ? zone->Name : std::string("-");
 }
 
-// The text, or "-" when it is empty.
-inline std::string orDash(const std::string& text) { return text.empty() ? std::string("-") : text; }
-
 }  // namespace strato::plugin::commands::network

@@ -14,8 +14,6 @@ namespace {
 
 using Rule = models::NetworkACLRule;
 
-std::string orDash(const std::string& text) { return text.empty() ? "-" : text; }
-
 const Cells<models::NetworkACL>& aclDetail() {
   static const Cells<models::NetworkACL> cells{
       {msg::kHeadingID, [](const auto& a) { return a.ID; }},
@@ -40,7 +38,7 @@ const Cells<Rule>& ruleList() {
       {msg::kHeadingID, [](const Rule& r) { return r.ID; }},
       {msg::kHeadingName, [](const Rule& r) { return r.Name; }},
       {msg::kHeadingAction, [](const Rule& r) { return r.Action; }},
-      {msg::kHeadingIPVersion, [](const Rule& r) { return orDash(r.IPVersion); }},
+      {msg::kHeadingIPVersion, [](const Rule& r) { return utils::OrDash(r.IPVersion); }},
       {msg::kHeadingProtocol,
        [](const Rule& r) { return protocolCell(r.Protocol, r.Type, r.Code, r.PortMin, r.PortMax); }},
       {msg::kHeadingSource, [](const Rule& r) { return r.Source; }},
@@ -49,7 +47,6 @@ const Cells<Rule>& ruleList() {
   };
   return cells;
 }
-
 
 void printDirRules(const Call& in, std::string_view title, const NetworkACLRuleList& rules) {
   in.ui.Say("");

@@ -16,8 +16,6 @@ using utils::Itoa;
 
 namespace {
 
-std::string orDash(const std::optional<std::string>& text) { return text ? *text : std::string("-"); }
-
 template <class Ref>
 std::string nameOrDash(const std::optional<Ref>& ref) {
   return ref ? ref->Name : std::string("-");
@@ -71,7 +69,7 @@ Cell<V> typeCell() {
   return {msg::kVolHeadType, [](const V& v) { return v.Type; }};
 }
 Cell<V> billingCell() {
-  return {msg::kVolHeadBilling, [](const V& v) { return orDash(v.BillingTerm); }};
+  return {msg::kVolHeadBilling, [](const V& v) { return utils::OrDash(v.BillingTerm); }};
 }
 Cell<V> zoneCell() {
   return {msg::kVolHeadZone, [](const V& v) { return nameOrDash(v.Zone); }};

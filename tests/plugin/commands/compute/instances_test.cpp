@@ -52,6 +52,31 @@ const std::string kBare =
 // Neither profile nor flavor; an image reference without a name and with a
 // short identifier.
 const std::string kPlain = R"({"id":"i-3","name":"plain","image":{"id":"x12"},"status":"stopped"})";
+// How the commands that answer with one instance show it.
+const std::string kPlainDetail = lines({"                     ",
+                                        "ID                i-3   ",
+                                        "Name              plain   ",
+                                        "Gen                  ",
+                                        "Profile           -   ",
+                                        "Memory            0   ",
+                                        "Primary Intf      -   ",
+                                        "Primary Address   -   ",
+                                        "Image             (x12)   ",
+                                        "Status            stopped   ",
+                                        "Created           a long while ago   ",
+                                        "VPC               -   ",
+                                        "Zone              -   ",
+                                        "Resource Group    -   ",
+                                        "Tags              -   "});
+const std::string kPlainJson = "{\n"
+                               "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
+                               "    \"id\": \"i-3\",\n"
+                               "    \"image\": {\n"
+                               "        \"id\": \"x12\"\n"
+                               "    },\n"
+                               "    \"name\": \"plain\",\n"
+                               "    \"status\": \"stopped\"\n"
+                               "}";
 
 const std::string kErrorDocument =
     R"({"errors":[{"code":"not_found","message":"Instance not found","more_info":"https://docs/x",)"
@@ -187,15 +212,7 @@ std::vector<CommandCase> cases() {
        .args = {"instance", "i-3", "--json"},
        .answers = {{"GET", "/v1/instances/i-3", Reply{200, kPlain}}},
        .requests = {{"GET", "/v1/instances/i-3"}},
-       .out = "{\n"
-              "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
-              "    \"id\": \"i-3\",\n"
-              "    \"image\": {\n"
-              "        \"id\": \"x12\"\n"
-              "    },\n"
-              "    \"name\": \"plain\",\n"
-              "    \"status\": \"stopped\"\n"
-              "}"},
+       .out = kPlainJson},
       {.name = "instance without an identifier", .args = {"instance"}, .status = 1, .out = "FAILED\n"
               "instance id is required\n"
               "\n"},
@@ -218,55 +235,17 @@ std::vector<CommandCase> cases() {
                        "k-1,,k-2", "--user-data", "#!/bin/sh", "--generation", "gt", "--profile", "unread"}),
        .answers = {{"POST", "/v1/instances", Reply{201, kPlain}}},
        .requests = {{"POST", "/v1/instances", R"({"flavor":{"name":"bx2-2x8"},"generation":"gt","image":{"id":"img-1"},"keys":[{"id":"k-1"},{},{"id":"k-2"}],"name":"web","primary_network_interface":{"name":"primary","port_speed":100,"security_groups":[{"id":"sg-1"},{"id":" sg-2"}],"subnet":{"id":"sn-1"}},"profile":{"name":"bx2-2x8"},"resource_group":{"id":"rg-1"},"user_data":"#!/bin/sh","volume_attachments":[{"volume":{"id":"vol-1"}},{"volume":{"id":"vol-2"}}],"vpc":{"id":"vpc-1"},"zone":{"name":"us-south-1"}})"}},
-       .out = "Creating instance web in resource group rg under account acme as user ann@example.com...\n"
-              "                     \n"
-              "ID                i-3   \n"
-              "Name              plain   \n"
-              "Gen                  \n"
-              "Profile           -   \n"
-              "Memory            0   \n"
-              "Primary Intf      -   \n"
-              "Primary Address   -   \n"
-              "Image             (x12)   \n"
-              "Status            stopped   \n"
-              "Created           a long while ago   \n"
-              "VPC               -   \n"
-              "Zone              -   \n"
-              "Resource Group    -   \n"
-              "Tags              -   \n"},
+       .out = "Creating instance web in resource group rg under account acme as user ann@example.com...\n" + kPlainDetail},
       {.name = "instance-create from a boot volume, as JSON",
        .args = create({"--boot-volume", "vol-9", "--json"}),
        .answers = {{"POST", "/v1/instances", Reply{201, kPlain}}},
        .requests = {{"POST", "/v1/instances", R"({"boot_volume_attachment":{"volume":{"id":"vol-9"}},"flavor":{"name":"bx2-2x8"},"name":"web","primary_network_interface":{"name":"primary","port_speed":100,"subnet":{"id":"sn-1"}},"profile":{"name":"bx2-2x8"},"resource_group":{"id":"rg-1"},"vpc":{"id":"vpc-1"},"zone":{"name":"us-south-1"}})"}},
-       .out = "{\n"
-              "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
-              "    \"id\": \"i-3\",\n"
-              "    \"image\": {\n"
-              "        \"id\": \"x12\"\n"
-              "    },\n"
-              "    \"name\": \"plain\",\n"
-              "    \"status\": \"stopped\"\n"
-              "}"},
+       .out = kPlainJson},
       {.name = "instance-create with port speed 0 and neither image nor boot volume",
        .args = {"instance-create", "web", "vpc-1", "z", "p", "sn", "0"},
        .answers = {{"POST", "/v1/instances", Reply{201, kPlain}}},
        .requests = {{"POST", "/v1/instances", R"({"flavor":{"name":"p"},"name":"web","primary_network_interface":{"name":"primary","subnet":{"id":"sn"}},"profile":{"name":"p"},"resource_group":{"id":"rg-1"},"vpc":{"id":"vpc-1"},"zone":{"name":"z"}})"}},
-       .out = "Creating instance web in resource group rg under account acme as user ann@example.com...\n"
-              "                     \n"
-              "ID                i-3   \n"
-              "Name              plain   \n"
-              "Gen                  \n"
-              "Profile           -   \n"
-              "Memory            0   \n"
-              "Primary Intf      -   \n"
-              "Primary Address   -   \n"
-              "Image             (x12)   \n"
-              "Status            stopped   \n"
-              "Created           a long while ago   \n"
-              "VPC               -   \n"
-              "Zone              -   \n"
-              "Resource Group    -   \n"
-              "Tags              -   \n"},
+       .out = "Creating instance web in resource group rg under account acme as user ann@example.com...\n" + kPlainDetail},
       {.name = "instance-create with five arguments",
        .args = {"instance-create", "a", "b", "c", "d", "e"}, .status = 1, .out = "FAILED\n"
               "Missing required parameters. Please check help\n"
@@ -314,35 +293,12 @@ std::vector<CommandCase> cases() {
        .args = {"instance-update", "i-3", "--name", "new", "--profile", "bx2-4x16"},
        .answers = {{"PATCH", "/v1/instances/i-3", Reply{200, kPlain}}},
        .requests = {{"PATCH", "/v1/instances/i-3", R"({"name":"new","profile":{"name":"bx2-4x16"}})"}},
-       .out = "Updating instance i-3 under account acme as user ann@example.com...\n"
-              "                     \n"
-              "ID                i-3   \n"
-              "Name              plain   \n"
-              "Gen                  \n"
-              "Profile           -   \n"
-              "Memory            0   \n"
-              "Primary Intf      -   \n"
-              "Primary Address   -   \n"
-              "Image             (x12)   \n"
-              "Status            stopped   \n"
-              "Created           a long while ago   \n"
-              "VPC               -   \n"
-              "Zone              -   \n"
-              "Resource Group    -   \n"
-              "Tags              -   \n"},
+       .out = "Updating instance i-3 under account acme as user ann@example.com...\n" + kPlainDetail},
       {.name = "instance-update with only a profile, as JSON",
        .args = {"instance-update", "i-3", "--profile", "bx2-4x16", "--json"},
        .answers = {{"PATCH", "/v1/instances/i-3", Reply{200, kPlain}}},
        .requests = {{"PATCH", "/v1/instances/i-3", R"({"profile":{"name":"bx2-4x16"}})"}},
-       .out = "{\n"
-              "    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n"
-              "    \"id\": \"i-3\",\n"
-              "    \"image\": {\n"
-              "        \"id\": \"x12\"\n"
-              "    },\n"
-              "    \"name\": \"plain\",\n"
-              "    \"status\": \"stopped\"\n"
-              "}"},
+       .out = kPlainJson},
       {.name = "instance-update without a change", .args = {"instance-update", "i-3"}, .status = 1, .out = "FAILED\n"
               "Please pass atleast one of the flags\n"
               "\n"},
