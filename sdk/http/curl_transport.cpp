@@ -90,7 +90,14 @@ std::string envValue(const char* name) {
 struct Exchange {
   Response response;
   bool statusSeen = false;
+  bool tooLarge = false;  // the body passed kMaxAnswerBytes
 };
+
+// Why an answer was cut off: "the answer is larger than 32 MiB, ...".
+std::string tooLargeCause() {
+  return "the answer is larger than " + std::to_string(kMaxAnswerBytes >> 20) +
+         " MiB, the most that is accepted; the transfer was stopped";
+}
 
 // Watches the TLS handshake of one transfer. The handshake starts with the
 // first TLS message libcurl sends (reported to its debug callback by the TLS
@@ -173,8 +180,13 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* ex = static_cast<Exchange*>(user);
-  ex->response.body.append(data, size * count);
-  return size * count;
+  const size_t n = size * count;
+  if (n > kMaxAnswerBytes - ex->response.body.size()) {
+    ex->tooLarge = true;
+    return 0;  // ends the transfer with CURLE_WRITE_ERROR
+  }
+  ex->response.body.append(data, n);
+  return n;
 }
 
 class CurlHeaderList {
@@ -295,6 +307,9 @@ Result CurlTransport::RoundTrip(const Request& request) {
   api.set(h, CURLOPT_WRITEFUNCTION, onBody);
   api.set(h, CURLOPT_WRITEDATA, &ex);
   api.set(h, CURLOPT_HTTPHEADER, headers.get());
+  // An announced length past the cap ends the transfer before the body;
+  // onBody holds the cap for the rest (no length, or a decoded transfer coding).
+  api.set(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxAnswerBytes));
 
   const std::string proxy = ProxyConfig::FromEnvironment().proxyFor(*url);
   // The choice is made above; libcurl must not revise it from the environment.
@@ -368,6 +383,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   release(api, h);
 
   if (watch.expired) return fail(TransportError::Kind::Timeout, "net/http: TLS handshake timeout");
+  if (ex.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) return fail(TransportError::Kind::Other, tooLargeCause());
   if (rc != CURLE_OK) {
     std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(api.easyStrerror(rc));
     switch (rc) {

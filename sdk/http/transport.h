@@ -14,6 +14,7 @@
 //   if (r.error) ...; else r.response->statusCode, ->header, ->body
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,12 +105,20 @@ struct TransportOptions {
   std::chrono::milliseconds tlsHandshakeTimeout{0};
 };
 
+// The largest answer body the transport takes in: 32 MiB, far beyond any
+// real answer (a page of 50 full instance records is about 110 KB). Past it
+// the transfer stops and the exchange fails with an error naming the limit;
+// the count is of the bytes as they are handed on, so an answer that the
+// transfer decodes (a compressed transfer coding) cannot expand past it.
+inline constexpr std::size_t kMaxAnswerBytes = std::size_t{32} << 20;
+
 // The libcurl transport. HTTP/1.1 only; proxies from the environment
 // (HTTPS_PROXY/https_proxy, HTTP_PROXY/http_proxy, NO_PROXY/no_proxy, read
 // at each request; loopback hosts never go through a proxy); certificates
 // verified against the system store or SSL_CERT_FILE / SSL_CERT_DIR; the
 // request goes out as given (path kept as is, no added Accept, Content-Type
-// or Expect). Header values holding line breaks are refused. libcurl itself
+// or Expect). Header values holding line breaks are refused. Answer bodies
+// are capped at kMaxAnswerBytes. libcurl itself
 // (libcurl.so.4) is loaded on the first request of the process; when it cannot
 // be, every request fails with "cannot load libcurl.so.4: <reason>".
 std::shared_ptr<Transport> NewCurlTransport(TransportOptions options = {});

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -252,6 +253,17 @@ struct HttpsServer::Impl {
           [](size_t, httplib::DataSink&) { return false; });
       return;
     }
+    if (reply.chunked) {
+      res.set_chunked_content_provider(
+          reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+          [body = std::move(reply.body)](size_t offset, httplib::DataSink& sink) {
+            const std::size_t chunk = 64 * 1024;
+            if (offset < body.size()) return sink.write(body.data() + offset, std::min(chunk, body.size() - offset));
+            sink.done();
+            return true;
+          });
+      return;
+    }
     if (!reply.contentType.empty()) {
       res.set_content(reply.body, reply.contentType.c_str());
     } else {
@@ -261,6 +273,9 @@ struct HttpsServer::Impl {
 };
 
 HttpsServer::HttpsServer(ServerOptions options) : impl_(std::make_unique<Impl>()), tls_(options.tls) {
+  // A client may hang up while an answer is still being written (an answer
+  // it refuses to take in whole): the write fails, the test goes on.
+  std::signal(SIGPIPE, SIG_IGN);
   if (options.tls) {
     TestCa& ca = options.trustedCertificate ? trustedCa() : untrustedCa();
     impl_->key = makeKey();

@@ -35,6 +35,8 @@ struct Reply {
   std::chrono::milliseconds delay{0};
   // Sends the status line and headers, then drops the connection.
   bool abort = false;
+  // Sends the body in chunks, without announcing its length.
+  bool chunked = false;
 };
 
 // One part of a multipart/form-data request, as the server decoded it.

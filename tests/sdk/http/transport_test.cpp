@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include "sdk/http/transport.h"
 #include "tests/support/https_server.h"
 #include "tests/support/silent_listener.h"
@@ -102,6 +104,67 @@ TEST_F(TransportTest, ErrorStatusesComeBackAsResponses) {
   ASSERT_FALSE(r.error);
   EXPECT_EQ(r.response->statusCode, 404);
   EXPECT_EQ(r.response->body, R"({"errors":[]})");
+}
+
+// --- answer size -------------------------------------------------------------
+
+// The gzip form of a text.
+std::string gzip(const std::string& text) {
+  z_stream zs{};
+  EXPECT_EQ(deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&zs, text.size()), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs.avail_in = static_cast<uInt>(text.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+// An answer body is taken in up to 32 MiB. Past that the transfer stops and
+// the exchange fails with an error naming the limit, whether the answer
+// announced its length, came in chunks without one, or carried a compressed
+// transfer coding that libcurl expands on the way. A compressed content
+// coding, which nobody asked for, is handed on as it came.
+TEST_F(TransportTest, AnswerBodiesAreCappedAt32MiB) {
+  ASSERT_EQ(kMaxAnswerBytes, 32u * 1024 * 1024);
+  const std::string atLimit(kMaxAnswerBytes, 'a');
+  const std::string pastLimit = atLimit + "b";
+  const std::string bomb = gzip(std::string(kMaxAnswerBytes + 1, '0'));  // about 33 KB
+  ASSERT_LT(bomb.size(), 100u * 1024);
+  struct Case {
+    std::string name;
+    Reply reply;
+    std::optional<std::string> body;  // nullopt: refused
+  };
+  const Case cases[] = {
+      {"at the limit, length announced", Reply{200, atLimit}, atLimit},
+      {"at the limit, in chunks", Reply{.body = atLimit, .chunked = true}, atLimit},
+      {"one byte past, length announced", Reply{200, pastLimit}, std::nullopt},
+      {"one byte past, in chunks", Reply{.body = pastLimit, .chunked = true}, std::nullopt},
+      {"an error answer past the limit", Reply{.status = 500, .body = pastLimit, .chunked = true}, std::nullopt},
+      {"a gzip transfer coding expanding past the limit",
+       Reply{.body = bomb, .headers = {{"Transfer-Encoding", "gzip"}}}, std::nullopt},
+      {"a gzip content coding", Reply{.body = bomb, .headers = {{"Content-Encoding", "gzip"}}}, bomb},
+  };
+  const std::string url = server_.url("/big");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.on("GET", "/big", c.reply);
+    Result r = DefaultClient().Do(Request{.url = url});
+    if (c.body) {
+      ASSERT_FALSE(r.error) << errorText(r.error);
+      EXPECT_EQ(r.response->body.size(), c.body->size());
+      EXPECT_TRUE(r.response->body == *c.body);
+    } else {
+      EXPECT_FALSE(r.response);
+      EXPECT_EQ(errorText(r.error), "Get \"" + url +
+                                        "\": the answer is larger than 32 MiB, the most that is accepted; the "
+                                        "transfer was stopped");
+    }
+  }
 }
 
 TEST_F(TransportTest, TimeOut) {
