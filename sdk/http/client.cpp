@@ -71,6 +71,12 @@ Result Client::Do(Request request) const {
     }
     Url to = resolveReference(*from, *ref);
     to.hasFragment = false;
+    if (lower(from->scheme) == "https" && lower(to.scheme) == "http") {
+      // Whatever a plain http answer said could have been written by anyone on the way.
+      return Result{std::nullopt, makeErrorOf<TransportError>(TransportError::Kind::Other, request.method, request.url,
+                                                               "refused to follow the redirect to \"" + to.toString() +
+                                                                   "\": it leaves https for plain http")};
+    }
     if (response.statusCode <= 303 && request.method != "GET" && request.method != "HEAD") {
       request.method = "GET";
       request.body.reset();

@@ -138,7 +138,9 @@ std::shared_ptr<Transport> DefaultTransport();
 // origin (another scheme, host or port) drops the credential headers
 // (Authorization, Proxy-Authorization, Cookie, and every header whose name
 // begins with X-Auth); a 307 or 308 that would carry a body to another
-// origin is not followed at all, and comes back as the answer.
+// origin is not followed at all, and comes back as the answer. A redirect
+// from https to plain http is never followed: the exchange fails with an
+// error naming the refused location, and nothing is sent there.
 class Client {
  public:
   Client() = default;

@@ -279,7 +279,7 @@ TEST_F(APIClientTest, AHandshakeThatNeverCompletesEndsAfterTenSeconds) {
 // Redirects and trace
 // ---------------------------------------------------------------------------
 
-TEST_F(APIClientTest, RedirectsCarryNoCredentialToAnotherHostOrToPlainHttp) {
+TEST_F(APIClientTest, RedirectsCarryNoCredentialToAnotherHostAndNeverGoToPlainHttp) {
   HttpsServer other;  // reached as "localhost": another host than 127.0.0.1
   HttpsServer plain(ServerOptions{.tls = false});
   other.on("GET", "/v1/landed", Reply{200, "{}"});
@@ -292,7 +292,7 @@ TEST_F(APIClientTest, RedirectsCarryNoCredentialToAnotherHostOrToPlainHttp) {
     std::string location;
     HttpsServer* lands;
     bool keepsCredentials;
-  } cases[] = {{otherHost, &other, false}, {plainHttp, &plain, false}, {api.url("/v1/landed"), &api, true}};
+  } cases[] = {{otherHost, &other, false}, {api.url("/v1/landed"), &api, true}};
   for (const auto& c : cases) {
     api.on("GET", "/v1/regions", Reply{302, "", "", {{"Location", c.location}}});
     c.lands->clearRequests();
@@ -304,6 +304,14 @@ TEST_F(APIClientTest, RedirectsCarryNoCredentialToAnotherHostOrToPlainHttp) {
     EXPECT_EQ(got.hasHeader("X-Auth-Token"), c.keepsCredentials) << c.location;
     EXPECT_EQ(got.hasHeader("Authorization"), c.keepsCredentials) << c.location;
   }
+
+  // Plain http is not followed at all, and the refusal is passed on as it is.
+  api.on("GET", "/v1/regions", Reply{302, "", "", {{"Location", plainHttp}}});
+  http::Result r = get(client());
+  EXPECT_FALSE(r.response);
+  EXPECT_EQ(errorText(r.error), "Get \"" + base() + "/regions\": refused to follow the redirect to \"" + plainHttp +
+                                    "\": it leaves https for plain http");
+  EXPECT_TRUE(plain.requests().empty());
 }
 
 TEST_F(APIClientTest, ExchangesAreTracedWithCredentialsMasked) {

@@ -385,14 +385,10 @@ TEST_F(RedirectTest, AnotherOriginGetsNoCredentials) {
 // followed, and the redirect is the answer.
 TEST_F(RedirectTest, BodyNeverGoesToAnotherOrigin) {
   HttpsServer other;
-  HttpsServer plain(ServerOptions{.tls = false});
   other.otherwise(Reply{200, "{}"});
-  plain.otherwise(Reply{200, "{}"});
   const std::vector<std::string> targets = {
       "https://localhost:" + std::to_string(other.port()) + "/landing",
       other.url("/landing"),
-      plain.url("/landing"),
-      "http://127.0.0.1:" + std::to_string(server_.port()) + "/landing",  // same host and port, plain http
   };
   for (const auto& target : targets) {
     for (int status : {307, 308}) {
@@ -402,7 +398,6 @@ TEST_F(RedirectTest, BodyNeverGoesToAnotherOrigin) {
       ASSERT_FALSE(r.error) << errorText(r.error);
       EXPECT_EQ(r.response->statusCode, status);
       EXPECT_TRUE(other.requests().empty());
-      EXPECT_TRUE(plain.requests().empty());
     }
   }
 }
@@ -416,18 +411,46 @@ TEST_F(RedirectTest, NotFollowedWhenTheRequestSaysSo) {
   EXPECT_EQ(server_.requests().size(), 1u);
 }
 
-TEST_F(RedirectTest, DowngradeToPlainHttpGetsNoCredentials) {
+// Leaving https for plain http is never followed, whatever the status and
+// method, also to the same host and port or after an https hop elsewhere:
+// the exchange fails naming the refused location, and nothing is sent there.
+TEST_F(RedirectTest, DowngradeToPlainHttpIsRefused) {
   HttpsServer plain(ServerOptions{.tls = false});
-  plain.on("GET", "/insecure", Reply{200, "{}"});
-  server_.on("POST", "/down", Reply{.status = 303, .headers = {{"Location", plain.url("/insecure")}}});
-  Result r = DefaultClient().Do(credentialed("/down"));
-  ASSERT_FALSE(r.error) << errorText(r.error);
-  auto got = plain.lastRequest();
-  EXPECT_EQ(got.method, "GET");  // 303 turns the POST into a GET without body
-  EXPECT_EQ(got.body, "");
-  EXPECT_FALSE(got.hasHeader("X-Auth-Token"));
-  EXPECT_FALSE(got.hasHeader("Authorization"));
-  EXPECT_FALSE(got.hasHeader("Content-Type"));
+  HttpsServer hop;
+  plain.otherwise(Reply{200, R"({"said":"in the clear"})"});
+  hop.on("GET", "/hop", Reply{.status = 302, .headers = {{"Location", plain.url("/insecure")}}});
+  const std::string samePort = "http://127.0.0.1:" + std::to_string(server_.port()) + "/insecure";
+  const std::string down = server_.url("/down");
+  struct Case {
+    int status;
+    std::string method;
+    std::string location;
+    std::string failed;   // the exchange that was answered with the redirect to plain http
+    std::string refused;  // the location the error names
+  };
+  const Case cases[] = {
+      {301, "GET", plain.url("/insecure"), "Get \"" + down, plain.url("/insecure")},
+      {302, "POST", plain.url("/insecure?x=1"), "Post \"" + down, plain.url("/insecure?x=1")},
+      {303, "POST", plain.url("/insecure"), "Post \"" + down, plain.url("/insecure")},
+      {307, "POST", plain.url("/insecure"), "Post \"" + down, plain.url("/insecure")},
+      {308, "PUT", plain.url("/insecure"), "Put \"" + down, plain.url("/insecure")},
+      {302, "GET", samePort, "Get \"" + down, samePort},
+      {302, "GET", "HTTP://127.0.0.1:" + std::to_string(plain.port()) + "/insecure", "Get \"" + down,
+       plain.url("/insecure")},
+      {302, "GET", hop.url("/hop"), "Get \"" + hop.url("/hop"), plain.url("/insecure")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + c.method + " to " + c.location);
+    server_.on(c.method, "/down", Reply{.status = c.status, .headers = {{"Location", c.location}}});
+    Request req = credentialed("/down");
+    req.method = c.method;
+    if (c.method == "GET") req.body.reset();
+    Result r = DefaultClient().Do(req);
+    EXPECT_FALSE(r.response);
+    EXPECT_EQ(errorText(r.error), c.failed + "\": refused to follow the redirect to \"" + c.refused +
+                                      "\": it leaves https for plain http");
+    EXPECT_TRUE(plain.requests().empty());
+  }
 }
 
 TEST_F(RedirectTest, StopsAfterTenRedirects) {
