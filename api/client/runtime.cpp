@@ -12,6 +12,29 @@ namespace strato::api::client {
 
 namespace http = sdk::http;
 
+namespace {
+
+// The debug dumps, on standard error with credentials masked: each request
+// as it goes out and each answer once it has come, so a followed redirect
+// shows every hop.
+class DebugDumpTransport : public http::Transport {
+ public:
+  explicit DebugDumpTransport(std::shared_ptr<http::Transport> rt) : rt_(std::move(rt)) {}
+
+  http::Result RoundTrip(const http::Request& request) override {
+    auto [dump, err] = http::dumpRequest(request, true);
+    if (!err) std::cerr << sdk::trace::Sanitize(dump) << "\n" << std::flush;
+    http::Result result = rt_->RoundTrip(request);
+    if (result.response) std::cerr << sdk::trace::Sanitize(http::dumpResponse(*result.response)) << "\n" << std::flush;
+    return result;
+  }
+
+ private:
+  std::shared_ptr<http::Transport> rt_;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // ClientRequest
 // ---------------------------------------------------------------------------
@@ -227,19 +250,18 @@ Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequ
     req.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(built.timeout());
   }
 
-  if (debug_) {
-    auto [dump, err] = http::dumpRequest(req, true);
-    if (!err) std::cerr << sdk::trace::Sanitize(dump) << "\n" << std::flush;
-  }
-
   const http::Client& sender = client ? *client : (client_ ? *client_ : http::DefaultClient());
-  http::Result result = sender.Do(std::move(req));
+  http::Result result;
+  if (debug_) {
+    auto dumping = std::make_shared<DebugDumpTransport>(sender.transport() ? sender.transport() : http::DefaultTransport());
+    result = http::Client(std::move(dumping), sender.timeout()).Do(std::move(req));
+  } else {
+    result = sender.Do(std::move(req));
+  }
   if (result.error) {
     out.error = result.error;
     return out;
   }
-
-  if (debug_) std::cerr << sdk::trace::Sanitize(http::dumpResponse(*result.response)) << "\n" << std::flush;
 
   std::string contentType = result.response->header.Get("Content-Type");
   std::string media(JSONMime);
