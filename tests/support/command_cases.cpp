@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 
 namespace strato::test {
 
@@ -22,23 +23,31 @@ std::string b64url(const std::string& in) {
   return out;
 }
 
+// A web token of ann@example.com that expires this many seconds from now.
+std::string tokenExpiringIn(std::int64_t seconds) {
+  auto exp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count() +
+             seconds;
+  return b64url(R"({"alg":"RS256"})") + "." +
+         b64url(R"({"email":"ann@example.com","exp":)" + std::to_string(exp) + "}") + ".c2ln";
+}
+
 }  // namespace
 
 std::string CommandWorld::token() {
-  static const std::string t = [] {
-    auto exp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                   .count() +
-               24 * 3600;
-    return b64url(R"({"alg":"RS256"})") + "." +
-           b64url(R"({"email":"ann@example.com","exp":)" + std::to_string(exp) + "}") + ".c2ln";
-  }();
+  static const std::string t = tokenExpiringIn(24 * 3600);
   return t;
 }
 
-CommandWorld::CommandWorld() {
+std::string CommandWorld::expiredToken() { return tokenExpiringIn(-60); }
+
+CommandWorld::CommandWorld() { login("Bearer " + token()); }
+
+void CommandWorld::login(const std::string& storedToken, const std::string& iamEndpoint) const {
   home.write(".nimbrel/config.json",
-             R"({"IAMToken":"Bearer )" + token() +
-                 R"(","IAMRefreshToken":"refresh-1","Account":{"GUID":"acc-1","Name":"acme","Owner":""},)"
+             R"({"IAMToken":")" + storedToken + "\"," +
+                 (iamEndpoint.empty() ? std::string() : R"("IAMEndpoint":")" + iamEndpoint + "\",") +
+                 R"("IAMRefreshToken":"refresh-1","Account":{"GUID":"acc-1","Name":"acme","Owner":""},)"
                  R"("ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""}})");
 }
 
@@ -49,6 +58,7 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.env = program.env(std::move(options.env));
   options.env["SX_URL"] = program.loopbackHost() + ":" + std::to_string(server.port());
   options.env["NIMBREL_COLOR"] = "false";
+  for (const auto& [k, v] : env) options.env[k] = v;
   options.input = input;
   options.timeoutSeconds = program.timeoutSeconds();
   std::vector<std::string> argv = program.command;

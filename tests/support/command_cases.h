@@ -17,6 +17,7 @@
 // (GUID "rg-1"), a token valid for an hour, no colours, SX_URL at the server.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ class CommandWorld {
 
   // The access token every request carries as X-Auth-Token.
   static std::string token();
+  // A token of the same form that expired a minute ago.
+  static std::string expiredToken();
+
+  // Stores a login in the host's configuration: the stored token ("Bearer "
+  // and the token) and the identity service's address, over the world's
+  // account and resource group. The world starts logged in with token().
+  void login(const std::string& storedToken, const std::string& iamEndpoint = "") const;
 
   ProcessResult run(const std::vector<std::string>& args, const std::string& input = "") const;
   // Runs every row and reports each difference under the row's name.
@@ -69,6 +77,8 @@ class CommandWorld {
 
   HttpsServer server;
   TempHome home;
+  // Further environment variables of every run (SX_DEBUG ...).
+  std::map<std::string, std::optional<std::string>> env;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();
