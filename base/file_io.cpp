@@ -41,9 +41,11 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-RegularFileRead readRefused(RegularFileRead::Problem problem) {
+RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem) {
   RegularFileRead out;
   out.problem = problem;
+  out.error = problem == RegularFileRead::Problem::TooLarge ? fileError("read", path, EFBIG)
+                                                            : notRegularFileError("open", path);
   return out;
 }
 
@@ -63,7 +65,19 @@ std::string parentDirectory(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string FileError::message() const { return op_ + " " + path_ + ": " + errnoText(code_); }
+std::string FileError::message() const {
+  return op_ + " " + path_ + ": " + (reason_.empty() ? errnoText(code_) : reason_);
+}
+
+namespace {
+
+const char* const kNotRegularFile = "not a regular file";
+
+}  // namespace
+
+Error notRegularFileError(const std::string& op, const std::string& path) {
+  return makeErrorOf<FileError>(op, path, 0, kNotRegularFile);
+}
 
 bool isNotExist(const Error& err) {
   const auto* fe = errorAs<FileError>(err);

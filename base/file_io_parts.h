@@ -23,7 +23,7 @@ std::string tempPrefix(const std::string& target);
 bool isTemporaryName(std::string_view name, std::string_view prefix);
 
 // The answers of readRegularFile other than the file's bytes.
-RegularFileRead readRefused(RegularFileRead::Problem problem);
+RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem);
 RegularFileRead readFailed(const std::string& path, const std::string& op, int code);
 
 }  // namespace strato::file_io

@@ -148,8 +148,10 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0) return readFailed(path, "stat", errno);
-  if (!S_ISREG(st.st_mode)) return readRefused(Problem::NotRegular);
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return readRefused(Problem::TooLarge);
+  if (!S_ISREG(st.st_mode)) return readRefused(path, Problem::NotRegular);
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    return readRefused(path, Problem::TooLarge);
+  }
   RegularFileRead out;
   char buf[8192];
   for (;;) {
@@ -161,7 +163,7 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     if (n == 0) break;
     out.bytes.append(buf, static_cast<std::size_t>(n));
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) return readRefused(Problem::TooLarge);
+    if (out.bytes.size() > maxBytes) return readRefused(path, Problem::TooLarge);
   }
   return out;
 }
@@ -204,6 +206,8 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   if (::stat(target.c_str(), &st) == 0) {
     if (!replaceExisting) return fileError("open", path, EEXIST);
     if (S_ISDIR(st.st_mode)) return fileError("open", path, EISDIR);
+    // The rename would put a file in the place of a pipe or a device.
+    if (!S_ISREG(st.st_mode)) return notRegularFileError("open", path);
     mode = st.st_mode & 07777;
     existing = st;
   }

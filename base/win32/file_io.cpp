@@ -54,6 +54,16 @@ bool isDirectory(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// Whether an existing path is a file on a disk: not a pipe, the console or
+// another device. A path that cannot be opened to ask counts as one; the
+// save then fails on it by itself.
+bool isDiskFile(const std::string& path) {
+  Handle file(::CreateFileW(win32::widen(path).c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !file.ok() || ::GetFileType(file.get()) == FILE_TYPE_DISK;
+}
+
 bool isRoot(const std::string& path) {
   // "C:", "C:\", "\", "\\server\share" are not made.
   return path.empty() || path == "/" || path == "\\" || (path.size() <= 3 && path.size() >= 2 && path[1] == ':') ||
@@ -118,16 +128,18 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   using file_io::readFailed;
   using file_io::readRefused;
   // A directory cannot be opened for reading here: it is no regular file.
-  if (isDirectory(attributesOf(path))) return readRefused(Problem::NotRegular);
+  if (isDirectory(attributesOf(path))) return readRefused(path, Problem::NotRegular);
   Handle file(::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.ok()) return readFailed(path, "open", lastErrno());
   // Pipes and character devices (the console, "NUL") are no files.
-  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return readRefused(Problem::NotRegular);
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return readRefused(path, Problem::NotRegular);
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size)) return readFailed(path, "stat", lastErrno());
-  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) return readRefused(Problem::TooLarge);
+  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
+    return readRefused(path, Problem::TooLarge);
+  }
   RegularFileRead out;
   char buf[8192];
   for (;;) {
@@ -136,7 +148,7 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     if (n == 0) break;
     out.bytes.append(buf, n);
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) return readRefused(Problem::TooLarge);
+    if (out.bytes.size() > maxBytes) return readRefused(path, Problem::TooLarge);
   }
   return out;
 }
@@ -168,6 +180,8 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if (!replaceExisting) return fileError("open", path, EEXIST);
     if (isDirectory(attributes)) return fileError("open", path, EISDIR);
+    // The move would put a file in the place of a device.
+    if (!isDiskFile(path)) return notRegularFileError("open", path);
   }
 
   const std::string dir = parentDirectory(path);

@@ -25,10 +25,10 @@ bool DiskPersistor::Exists() const { return FileExists(filePath_); }
 
 Error DiskPersistor::read(DataInterface& data) const {
   if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return err;
-  auto [bytes, err] = readFile(filePath_);
-  if (err) return err;
+  RegularFileRead got = readRegularFile(filePath_, kMaxConfigFileSize);
+  if (got.problem != RegularFileRead::Problem::None) return got.error;
   // Name the file, so that the user knows which one to mend.
-  if (Error decodeErr = data.Unmarshal(bytes)) return makeError(filePath_ + ": " + decodeErr->message());
+  if (Error decodeErr = data.Unmarshal(got.bytes)) return makeError(filePath_ + ": " + decodeErr->message());
   return nullptr;
 }
 

@@ -37,7 +37,9 @@ class Persistor {
 // mode 0700, a file it creates 0600; files are always written whole (a
 // temporary file renamed over the target), so a failed or interrupted save
 // leaves the old content in place. A file that does not decode gives the
-// record's error prefixed with the file's path.
+// record's error prefixed with the file's path. A directory, pipe or device
+// at the path is refused at once, by a load and by a save, and one that grows
+// past kMaxConfigFileSize is not read.
 class DiskPersistor : public Persistor {
  public:
   explicit DiskPersistor(std::string filePath) : filePath_(std::move(filePath)) {}
@@ -56,5 +58,8 @@ class DiskPersistor : public Persistor {
 };
 
 std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath);
+
+// The most a configuration file may hold.
+inline constexpr std::size_t kMaxConfigFileSize = 16 * 1024 * 1024;
 
 }  // namespace strato::sdk::configuration

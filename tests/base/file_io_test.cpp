@@ -96,6 +96,24 @@ std::vector<std::string> sortedEntries(const std::string& dir) {
   return names;
 }
 
+// The rename of a save would put a plain file in the place of a pipe or a
+// device; the save is refused instead and the path left as it was.
+TEST(WriteFileAtomicallyTest, APipeOrADeviceAtThePathIsNotReplaced) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/null", dir.file("device").c_str()), 0);
+  for (const char* name : {"pipe", "device"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(errorText(writeFileAtomically(dir.file(name), "x")), "open " + dir.file(name) + ": not a regular file");
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.file("pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::lstat(dir.file("device").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(sortedEntries(dir.path()), (std::vector<std::string>{"device", "pipe"}));
+}
+
 // A save killed half-way (here by the file size limit, which ends the
 // process in the middle of its write) leaves its temporary file, holding
 // part of the tokens; the next save of the same file removes it.
@@ -187,6 +205,39 @@ TEST(FileIOTest, ReadAndMakeDirectories) {
   ASSERT_NE(dirErr, nullptr);
   EXPECT_EQ(dirErr->message(), "read " + dir.file("a") + ": is a directory");
 }
+
+// What a bounded read refuses, each refusal naming the path.
+TEST(FileIOTest, BoundedReadRefusals) {
+  test::TempDir dir;
+  dir.write("four", "1234");
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(dir.file("dir").c_str(), 0700), 0);
+  using Problem = RegularFileRead::Problem;
+  struct Case {
+    std::string name;
+    std::string path;
+    Problem problem;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"file within the bound", dir.file("four"), Problem::None, ""},
+      {"missing", dir.file("none"), Problem::CannotRead, "open " + dir.file("none") + ": no such file or directory"},
+      {"pipe, without waiting for a writer", dir.file("pipe"), Problem::NotRegular,
+       "open " + dir.file("pipe") + ": not a regular file"},
+      {"directory", dir.file("dir"), Problem::NotRegular, "open " + dir.file("dir") + ": not a regular file"},
+      {"device", "/dev/zero", Problem::NotRegular, "open /dev/zero: not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegularFileRead got = readRegularFile(c.path, 4);
+    EXPECT_EQ(got.problem, c.problem);
+    EXPECT_EQ(errorText(got.error), c.error);
+  }
+  RegularFileRead large = readRegularFile(dir.file("four"), 3);
+  EXPECT_EQ(large.problem, Problem::TooLarge);
+  EXPECT_EQ(errorText(large.error), "read " + dir.file("four") + ": file too large");
+}
+
 
 }  // namespace
 }  // namespace strato

@@ -4,34 +4,22 @@
 
 #include <chrono>
 
+#include "tests/sdk/configuration/test_tokens.h"
+
 namespace strato::test {
 
-namespace {
-
-std::string b64url(const std::string& in) {
-  static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  unsigned v = 0;
-  int bits = 0;
-  for (unsigned char c : in) {
-    v = (v << 8) | c;
-    bits += 8;
-    while (bits >= 6) out += abc[(v >> (bits -= 6)) & 63];
-  }
-  if (bits > 0) out += abc[(v << (6 - bits)) & 63];
-  return out;
+std::int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
-}  // namespace
+std::string webToken(const std::string& claims) {
+  return sdk::configuration::testing::makeToken(claims, R"({"alg":"RS256"})");
+}
 
 std::string CommandWorld::token() {
-  static const std::string t = [] {
-    auto exp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                   .count() +
-               24 * 3600;
-    return b64url(R"({"alg":"RS256"})") + "." +
-           b64url(R"({"email":"ann@example.com","exp":)" + std::to_string(exp) + "}") + ".c2ln";
-  }();
+  static const std::string t =
+      webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(nowSeconds() + 24 * 3600) + "}");
   return t;
 }
 
