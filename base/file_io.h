@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,5 +83,21 @@ bool pathExists(const std::string& path);
 // the save is refused (EISDIR, notRegularFileError).
 Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                           bool replaceExisting = true);
+
+// An exclusive advisory lock on a lock file, held until the object goes away
+// (and never longer than the process: the system drops it with the process,
+// so a lock file left by a killed process blocks nobody). Between processes
+// the lock excludes; inside one process it is re-entrant on the thread that
+// holds it, and other threads wait for it. The object must be destroyed on
+// the thread that made it.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// Takes the lock on path, creating the file (empty, with mode) when it is
+// missing, and waits while another process holds it. A directory, pipe or
+// device at the path is refused at once.
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, mode_t mode = 0600);
 
 }  // namespace strato

@@ -252,4 +252,33 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   return nullptr;
 }
 
+Error file_io::openLockFile(const std::string& path, mode_t mode, LockHandle& out) {
+  // Not blocking on a pipe before it is known to be a file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+  if (fd < 0) return fileError("open", path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int code = errno;
+    ::close(fd);
+    return fileError("stat", path, code);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return notRegularFileError("open", path);
+  }
+  out = LockHandle{fd, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return nullptr;
+}
+
+Error file_io::lockHandle(const std::string& path, const LockHandle& lock) {
+  // flock, not fcntl: its lock belongs to the open file, so that closing
+  // another descriptor of the same file does not drop it.
+  while (::flock(static_cast<int>(lock.handle), LOCK_EX) != 0) {
+    if (errno != EINTR) return fileError("lock", path, errno);
+  }
+  return nullptr;
+}
+
+void file_io::closeLockFile(const LockHandle& lock) { ::close(static_cast<int>(lock.handle)); }
+
 }  // namespace strato

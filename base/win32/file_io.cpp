@@ -37,6 +37,8 @@ class Handle {
   Handle& operator=(const Handle&) = delete;
   bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return h_; }
+  // Gives the handle up without closing it.
+  void release() { h_ = INVALID_HANDLE_VALUE; }
   bool close() {
     if (h_ == INVALID_HANDLE_VALUE) return true;
     BOOL done = ::CloseHandle(h_);
@@ -221,5 +223,31 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   }
   return nullptr;
 }
+
+Error file_io::openLockFile(const std::string& path, mode_t, LockHandle& out) {
+  if (isDirectory(attributesOf(path))) return fileError("open", path, EISDIR);
+  HANDLE opened = ::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) return fileError("open", path, lastErrno());
+  Handle file(opened);
+  if (::GetFileType(opened) != FILE_TYPE_DISK) return notRegularFileError("open", path);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(opened, &info)) return fileError("stat", path, lastErrno());
+  out = LockHandle{reinterpret_cast<std::intptr_t>(opened), info.dwVolumeSerialNumber,
+                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  file.release();
+  return nullptr;
+}
+
+Error file_io::lockHandle(const std::string& path, const LockHandle& lock) {
+  OVERLAPPED at{};
+  if (!::LockFileEx(reinterpret_cast<HANDLE>(lock.handle), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
+    return fileError("lock", path, lastErrno());
+  }
+  return nullptr;
+}
+
+void file_io::closeLockFile(const LockHandle& lock) { ::CloseHandle(reinterpret_cast<HANDLE>(lock.handle)); }
 
 }  // namespace strato

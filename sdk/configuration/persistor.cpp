@@ -50,6 +50,12 @@ Error DiskPersistor::Load(DataInterface& data) {
 
 Error DiskPersistor::Save(const DataInterface& data) { return write(data, /*replaceExisting=*/true); }
 
+std::pair<std::unique_ptr<FileLock>, Error> DiskPersistor::Lock() {
+  // Beside the file, so that it is made where the file is.
+  if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return {nullptr, err};
+  return lockFile(filePath_ + ".lock", 0600);
+}
+
 std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath) {
   return std::make_unique<DiskPersistor>(std::move(filePath));
 }

@@ -238,6 +238,75 @@ TEST(FileIOTest, BoundedReadRefusals) {
   EXPECT_EQ(errorText(large.error), "read " + dir.file("four") + ": file too large");
 }
 
+// Whether another process could take the lock on path now (a child tries
+// without waiting).
+bool otherProcessCanLock(const std::string& path) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    _exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileLockTest, ExcludesOtherProcessesUntilTheLastHolderLetsGo) {
+  test::TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  auto [outer, err] = lockFile(path, 0600);
+  ASSERT_EQ(err, nullptr) << errorText(err);
+  EXPECT_EQ(dir.mode("config.json.lock"), 0600);
+  EXPECT_EQ(dir.read("config.json.lock"), "");
+  EXPECT_FALSE(otherProcessCanLock(path));
+  {
+    // The holder takes it again, under another name of the same file,
+    // without waiting for itself.
+    auto [inner, innerErr] = lockFile(dir.path() + "/./config.json.lock");
+    ASSERT_EQ(innerErr, nullptr);
+  }
+  EXPECT_FALSE(otherProcessCanLock(path));
+  outer.reset();
+  EXPECT_TRUE(otherProcessCanLock(path));
+}
+
+// The lock goes with the process that held it: a killed holder leaves the
+// file, which blocks nobody.
+TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
+  test::TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto [held, err] = lockFile(path);
+    char done = err ? 'n' : 'y';
+    if (::write(ready[1], &done, 1) != 1) _exit(1);
+    ::pause();
+    _exit(0);
+  }
+  ::close(ready[1]);
+  char done = 0;
+  ASSERT_EQ(::read(ready[0], &done, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(done, 'y');
+  EXPECT_FALSE(otherProcessCanLock(path));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(dir.exists("config.json.lock"));
+  EXPECT_TRUE(otherProcessCanLock(path));
+  auto [lock, err] = lockFile(path);
+  EXPECT_EQ(err, nullptr);
+}
+
+TEST(FileLockTest, APipeOrADirectoryIsRefusedAtOnce) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.lock").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(dir.file("dir.lock").c_str(), 0700), 0);
+  EXPECT_EQ(errorText(lockFile(dir.file("pipe.lock")).second), "open " + dir.file("pipe.lock") + ": not a regular file");
+  EXPECT_EQ(errorText(lockFile(dir.file("dir.lock")).second), "open " + dir.file("dir.lock") + ": is a directory");
+}
 
 }  // namespace
 }  // namespace strato
