@@ -56,9 +56,9 @@ bool isDirectory(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// Whether an existing path is a file on a disk: not a pipe, the console or
-// another device. A path that cannot be opened to ask counts as one; the
-// save then fails on it by itself.
+// Whether a path is a file on a disk, or nothing yet: not a pipe, the
+// console or another device. A path that cannot be opened to ask counts as
+// one; the save then fails on it by itself.
 bool isDiskFile(const std::string& path) {
   Handle file(::CreateFileW(win32::widen(path).c_str(), FILE_READ_ATTRIBUTES,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -182,9 +182,10 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if (!replaceExisting) return fileError("open", path, EEXIST);
     if (isDirectory(attributes)) return fileError("open", path, EISDIR);
-    // The move would put a file in the place of a device.
-    if (!isDiskFile(path)) return notRegularFileError("open", path);
   }
+  // The move would put a file in the place of a device (which a name such as
+  // "NUL" may stand for without being listed in its directory).
+  if (!isDiskFile(path)) return notRegularFileError("open", path);
 
   const std::string dir = parentDirectory(path);
   const std::string prefix = tempPrefix(path);
