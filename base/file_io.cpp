@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "base/file_io_parts.h"
 
@@ -41,9 +43,11 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-RegularFileRead readRefused(RegularFileRead::Problem problem) {
+RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem) {
   RegularFileRead out;
   out.problem = problem;
+  out.error = problem == RegularFileRead::Problem::TooLarge ? fileError("read", path, EFBIG)
+                                                            : notRegularFileError("open", path);
   return out;
 }
 
@@ -63,7 +67,79 @@ std::string parentDirectory(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string FileError::message() const { return op_ + " " + path_ + ": " + errnoText(code_); }
+std::string FileError::message() const {
+  return op_ + " " + path_ + ": " + (reason_.empty() ? errnoText(code_) : reason_);
+}
+
+namespace {
+
+const char* const kNotRegularFile = "not a regular file";
+
+// The locks this process holds, each with the number of its holders. The
+// mutex is held by the thread that holds the locks, so that other threads
+// wait; neither is ever destroyed, as a lock may still be held when the
+// process exits.
+struct HeldLock {
+  file_io::LockHandle lock;
+  int depth = 0;
+};
+std::recursive_mutex& heldLocksMutex() {
+  static auto* mutex = new std::recursive_mutex;
+  return *mutex;
+}
+std::vector<HeldLock>& heldLocks() {
+  static auto* held = new std::vector<HeldLock>;
+  return *held;
+}
+
+class HeldFileLock : public FileLock {
+ public:
+  HeldFileLock(std::unique_lock<std::recursive_mutex> guard, const file_io::LockHandle& lock)
+      : guard_(std::move(guard)), lock_(lock) {}
+  ~HeldFileLock() override {
+    auto& held = heldLocks();
+    for (auto it = held.begin(); it != held.end(); ++it) {
+      if (it->lock.device != lock_.device || it->lock.file != lock_.file) continue;
+      if (--it->depth == 0) {
+        file_io::closeLockFile(it->lock);
+        held.erase(it);
+      }
+      break;
+    }
+  }
+
+ private:
+  std::unique_lock<std::recursive_mutex> guard_;
+  file_io::LockHandle lock_;
+};
+
+}  // namespace
+
+Error notRegularFileError(const std::string& op, const std::string& path) {
+  return makeErrorOf<FileError>(op, path, 0, kNotRegularFile);
+}
+
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, mode_t mode) {
+  std::unique_lock guard(heldLocksMutex());
+  file_io::LockHandle opened;
+  if (Error err = file_io::openLockFile(path, mode, opened)) return {nullptr, err};
+  auto& held = heldLocks();
+  for (auto& h : held) {
+    if (h.lock.device == opened.device && h.lock.file == opened.file) {
+      // Held by this thread already: the lock is on the first descriptor,
+      // which stays open.
+      file_io::closeLockFile(opened);
+      ++h.depth;
+      return {std::make_unique<HeldFileLock>(std::move(guard), h.lock), nullptr};
+    }
+  }
+  if (Error err = file_io::lockHandle(path, opened)) {
+    file_io::closeLockFile(opened);
+    return {nullptr, err};
+  }
+  held.push_back(HeldLock{opened, 1});
+  return {std::make_unique<HeldFileLock>(std::move(guard), opened), nullptr};
+}
 
 bool isNotExist(const Error& err) {
   const auto* fe = errorAs<FileError>(err);

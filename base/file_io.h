@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,9 +15,11 @@
 namespace strato {
 
 // A failed file system call: what was done, on which path, and the errno.
+// A refusal of our own carries its reason in place of the errno's text.
 class FileError : public ErrorBase {
  public:
-  FileError(std::string op, std::string path, int code) : op_(std::move(op)), path_(std::move(path)), code_(code) {}
+  FileError(std::string op, std::string path, int code, std::string reason = {})
+      : op_(std::move(op)), path_(std::move(path)), code_(code), reason_(std::move(reason)) {}
   std::string message() const override;
   const std::string& op() const { return op_; }
   const std::string& path() const { return path_; }
@@ -26,7 +29,13 @@ class FileError : public ErrorBase {
   std::string op_;
   std::string path_;
   int code_;
+  std::string reason_;
 };
+
+// The refusal of a path that names a pipe, a device or anything else that is
+// not a regular file (a directory is refused with EISDIR): "<op> <path>: not
+// a regular file".
+Error notRegularFileError(const std::string& op, const std::string& path);
 
 // Whether err is a FileError saying that the path does not exist.
 bool isNotExist(const Error& err);
@@ -43,12 +52,15 @@ struct RegularFileRead {
   enum class Problem { None, CannotRead, NotRegular, TooLarge };
   Problem problem = Problem::None;
   std::string bytes;  // with None: the whole file, unchanged
-  Error error;        // with CannotRead
+  // With every problem: a FileError naming the path ("open <path>: no such
+  // file or directory", "open <path>: not a regular file", "read <path>:
+  // file too large").
+  Error error;
 };
 
 // Reads path when it is a regular file of at most maxBytes; a directory, a
-// pipe or a device is refused without blocking on it, and so is a file that
-// grows past maxBytes while being read.
+// pipe or a device is refused at once, without blocking on it, and so is a
+// file that grows past maxBytes while being read.
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes);
 
 // Creates a directory and every missing parent, each with the given mode;
@@ -67,8 +79,25 @@ bool pathExists(const std::string& path);
 // left untouched and the result is an "open" FileError with EEXIST. The
 // temporary file (".<name>.tmp-XXXXXX", locked while the save runs) never
 // outlives the call; those that killed saves of the same file left behind
-// are removed.
+// are removed. A directory, pipe or device at the path is never replaced:
+// the save is refused (EISDIR, notRegularFileError).
 Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                           bool replaceExisting = true);
+
+// An exclusive advisory lock on a lock file, held until the object goes away
+// (and never longer than the process: the system drops it with the process,
+// so a lock file left by a killed process blocks nobody). Between processes
+// the lock excludes; inside one process it is re-entrant on the thread that
+// holds it, and other threads wait for it. The object must be destroyed on
+// the thread that made it.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// Takes the lock on path, creating the file (empty, with mode) when it is
+// missing, and waits while another process holds it. A directory, pipe or
+// device at the path is refused at once.
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, mode_t mode = 0600);
 
 }  // namespace strato

@@ -2,6 +2,9 @@
 // Pieces shared by the file helpers of each operating system (base/posix,
 // base/win32); not for use outside them.
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,7 +26,22 @@ std::string tempPrefix(const std::string& target);
 bool isTemporaryName(std::string_view name, std::string_view prefix);
 
 // The answers of readRegularFile other than the file's bytes.
-RegularFileRead readRefused(RegularFileRead::Problem problem);
+RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem);
 RegularFileRead readFailed(const std::string& path, const std::string& op, int code);
+
+// The system's side of lockFile.
+struct LockHandle {
+  std::intptr_t handle = -1;  // the descriptor or HANDLE
+  // Which file it is, so that two names of one file are one lock.
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+};
+// Opens the lock file, creating it with mode when missing; refuses anything
+// that is not a regular file.
+Error openLockFile(const std::string& path, mode_t mode, LockHandle& out);
+// Waits for the exclusive lock on an open lock file.
+Error lockHandle(const std::string& path, const LockHandle& lock);
+// Closes the lock file, which drops a lock taken through it.
+void closeLockFile(const LockHandle& lock);
 
 }  // namespace strato::file_io

@@ -148,8 +148,10 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0) return readFailed(path, "stat", errno);
-  if (!S_ISREG(st.st_mode)) return readRefused(Problem::NotRegular);
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return readRefused(Problem::TooLarge);
+  if (!S_ISREG(st.st_mode)) return readRefused(path, Problem::NotRegular);
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    return readRefused(path, Problem::TooLarge);
+  }
   RegularFileRead out;
   char buf[8192];
   for (;;) {
@@ -161,7 +163,7 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     if (n == 0) break;
     out.bytes.append(buf, static_cast<std::size_t>(n));
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) return readRefused(Problem::TooLarge);
+    if (out.bytes.size() > maxBytes) return readRefused(path, Problem::TooLarge);
   }
   return out;
 }
@@ -204,6 +206,8 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   if (::stat(target.c_str(), &st) == 0) {
     if (!replaceExisting) return fileError("open", path, EEXIST);
     if (S_ISDIR(st.st_mode)) return fileError("open", path, EISDIR);
+    // The rename would put a file in the place of a pipe or a device.
+    if (!S_ISREG(st.st_mode)) return notRegularFileError("open", path);
     mode = st.st_mode & 07777;
     existing = st;
   }
@@ -247,5 +251,34 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   syncDirectory(dir);
   return nullptr;
 }
+
+Error file_io::openLockFile(const std::string& path, mode_t mode, LockHandle& out) {
+  // Not blocking on a pipe before it is known to be a file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+  if (fd < 0) return fileError("open", path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int code = errno;
+    ::close(fd);
+    return fileError("stat", path, code);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return notRegularFileError("open", path);
+  }
+  out = LockHandle{fd, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return nullptr;
+}
+
+Error file_io::lockHandle(const std::string& path, const LockHandle& lock) {
+  // flock, not fcntl: its lock belongs to the open file, so that closing
+  // another descriptor of the same file does not drop it.
+  while (::flock(static_cast<int>(lock.handle), LOCK_EX) != 0) {
+    if (errno != EINTR) return fileError("lock", path, errno);
+  }
+  return nullptr;
+}
+
+void file_io::closeLockFile(const LockHandle& lock) { ::close(static_cast<int>(lock.handle)); }
 
 }  // namespace strato

@@ -37,6 +37,8 @@ class Handle {
   Handle& operator=(const Handle&) = delete;
   bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return h_; }
+  // Gives the handle up without closing it.
+  void release() { h_ = INVALID_HANDLE_VALUE; }
   bool close() {
     if (h_ == INVALID_HANDLE_VALUE) return true;
     BOOL done = ::CloseHandle(h_);
@@ -52,6 +54,16 @@ DWORD attributesOf(const std::string& path) { return ::GetFileAttributesW(win32:
 
 bool isDirectory(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Whether a path is a file on a disk, or nothing yet: not a pipe, the
+// console or another device. A path that cannot be opened to ask counts as
+// one; the save then fails on it by itself.
+bool isDiskFile(const std::string& path) {
+  Handle file(::CreateFileW(win32::widen(path).c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !file.ok() || ::GetFileType(file.get()) == FILE_TYPE_DISK;
 }
 
 bool isRoot(const std::string& path) {
@@ -118,16 +130,18 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   using file_io::readFailed;
   using file_io::readRefused;
   // A directory cannot be opened for reading here: it is no regular file.
-  if (isDirectory(attributesOf(path))) return readRefused(Problem::NotRegular);
+  if (isDirectory(attributesOf(path))) return readRefused(path, Problem::NotRegular);
   Handle file(::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.ok()) return readFailed(path, "open", lastErrno());
   // Pipes and character devices (the console, "NUL") are no files.
-  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return readRefused(Problem::NotRegular);
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return readRefused(path, Problem::NotRegular);
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size)) return readFailed(path, "stat", lastErrno());
-  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) return readRefused(Problem::TooLarge);
+  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
+    return readRefused(path, Problem::TooLarge);
+  }
   RegularFileRead out;
   char buf[8192];
   for (;;) {
@@ -136,7 +150,7 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     if (n == 0) break;
     out.bytes.append(buf, n);
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) return readRefused(Problem::TooLarge);
+    if (out.bytes.size() > maxBytes) return readRefused(path, Problem::TooLarge);
   }
   return out;
 }
@@ -169,6 +183,9 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
     if (!replaceExisting) return fileError("open", path, EEXIST);
     if (isDirectory(attributes)) return fileError("open", path, EISDIR);
   }
+  // The move would put a file in the place of a device (which a name such as
+  // "NUL" may stand for without being listed in its directory).
+  if (!isDiskFile(path)) return notRegularFileError("open", path);
 
   const std::string dir = parentDirectory(path);
   const std::string prefix = tempPrefix(path);
@@ -207,5 +224,31 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   }
   return nullptr;
 }
+
+Error file_io::openLockFile(const std::string& path, mode_t, LockHandle& out) {
+  if (isDirectory(attributesOf(path))) return fileError("open", path, EISDIR);
+  HANDLE opened = ::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) return fileError("open", path, lastErrno());
+  Handle file(opened);
+  if (::GetFileType(opened) != FILE_TYPE_DISK) return notRegularFileError("open", path);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(opened, &info)) return fileError("stat", path, lastErrno());
+  out = LockHandle{reinterpret_cast<std::intptr_t>(opened), info.dwVolumeSerialNumber,
+                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  file.release();
+  return nullptr;
+}
+
+Error file_io::lockHandle(const std::string& path, const LockHandle& lock) {
+  OVERLAPPED at{};
+  if (!::LockFileEx(reinterpret_cast<HANDLE>(lock.handle), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
+    return fileError("lock", path, lastErrno());
+  }
+  return nullptr;
+}
+
+void file_io::closeLockFile(const LockHandle& lock) { ::CloseHandle(reinterpret_cast<HANDLE>(lock.handle)); }
 
 }  // namespace strato

@@ -14,13 +14,7 @@ void Logf(std::string_view format, const sdk::trace::Values& values) {
 }
 
 std::pair<sdk::configuration::TimeClaims, Error> parseJWTToken(std::string_view storedToken) {
-  std::string_view token = storedToken;
-  if (token.starts_with("bearer ")) {
-    token.remove_prefix(7);
-  } else if (token.starts_with("Bearer ")) {
-    token.remove_prefix(7);
-  }
-  return sdk::configuration::ReadJWTTimeClaims(token);
+  return sdk::configuration::ReadStoredTokenTimeClaims(storedToken);
 }
 
 std::pair<std::string, Error> getTokens(const TokenAccess& access) {

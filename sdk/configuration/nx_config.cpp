@@ -256,13 +256,37 @@ void nxConfig::SetIAMRefreshToken(const std::string& token) {
     d.raw.map.set(kRefreshTokenKey, json::Value::string(token));
   });
 }
-void nxConfig::SetIAMTokens(const std::string& token, const std::string& refreshToken) {
-  writeRaw([&](NXConfigData& d) {
-    d.IAMToken = token;
-    d.raw.map.set(kTokenKey, json::Value::string(token));
-    d.IAMRefreshToken = refreshToken;
-    d.raw.map.set(kRefreshTokenKey, json::Value::string(refreshToken));
+std::pair<std::string, Error> nxConfig::RenewIAMTokens(const TokenRenewal& renew) {
+  auto [held, lockErr] = lockFile();
+  if (lockErr) return {std::string(), lockErr};
+  struct Found {
+    Error err;
+    std::string token;
+    std::string refreshToken;
+    bool renewedElsewhere = false;
+  };
+  const Found found = modify([this](NXConfigData& d) {
+    const std::string used = d.IAMToken;
+    if (Error err = reload(d)) return Found{err};
+    return Found{nullptr, d.IAMToken, d.IAMRefreshToken, d.IAMToken != used};
   });
+  if (found.err) return {std::string(), found.err};
+  if (found.renewedElsewhere && StoredTokenValid(found.token)) return {found.token, nullptr};
+
+  auto [renewed, err] = renew(found.refreshToken);
+  if (err) return {std::string(), err};
+  modify([&](NXConfigData& d) {
+    // The file may have changed while the identity service answered.
+    const bool read = reload(d) == nullptr;
+    d.IAMToken = renewed.token;
+    d.raw.map.set(kTokenKey, json::Value::string(renewed.token));
+    d.IAMRefreshToken = renewed.refreshToken;
+    d.raw.map.set(kRefreshTokenKey, json::Value::string(renewed.refreshToken));
+    // One save, so the file never holds the new access token beside the old
+    // refresh token.
+    if (read) persistOrReport(d.raw);
+  });
+  return {renewed.token, nullptr};
 }
 void nxConfig::SetAccount(const configuration::Account& account) {
   write([&](NXConfigData& d) { d.Account = account; });

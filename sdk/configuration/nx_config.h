@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,15 @@ struct NXConfigData : public DataInterface {
 
 const RecordCodec<NXConfigData>& nxConfigCodec();
 
+// What a renewal at the identity service gives: the new token text (token
+// type, one blank, access token) and the new refresh token.
+struct RenewedTokens {
+  std::string token;
+  std::string refreshToken;
+};
+// Renews with the stored refresh token.
+using TokenRenewal = std::function<std::pair<RenewedTokens, Error>(const std::string& refreshToken)>;
+
 // The store over the host file: loads it once on first use, answers getters
 // under the shared side of its lock and setters under the exclusive side,
 // and saves at once after every change.
@@ -104,9 +114,16 @@ class nxConfig : private RecordStore<NXConfigData> {
   void SetIAMEndpoint(const std::string& endpoint);
   void SetIAMToken(const std::string& token);
   void SetIAMRefreshToken(const std::string& token);
-  // Both tokens of a renewal in one change and one save, so the file never
-  // holds the new access token beside the old refresh token.
-  void SetIAMTokens(const std::string& token, const std::string& refreshToken);
+  // Renews the stored tokens under the host file's lock, so that processes
+  // renewing at the same time spend the refresh token once and lose nothing
+  // of what others saved. With the lock held it reads the file again: when
+  // the file now holds another access token than this store did and that
+  // token's time claims hold, another process has renewed, and that token is
+  // the answer. Otherwise renew runs with the file's refresh token, and both
+  // new tokens go in one key-map save into the file as it is after the
+  // renewal, every other member as it stands then. Gives the access token
+  // text, or the lock's, the file's or the renewal's error (nothing stored).
+  std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew);
   void SetAccount(const configuration::Account& account);
   void SetResourceGroup(const configuration::ResourceGroup& group);
   void SetPluginRepo(const configuration::PluginRepo& repo);

@@ -25,10 +25,10 @@ bool DiskPersistor::Exists() const { return FileExists(filePath_); }
 
 Error DiskPersistor::read(DataInterface& data) const {
   if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return err;
-  auto [bytes, err] = readFile(filePath_);
-  if (err) return err;
+  RegularFileRead got = readRegularFile(filePath_, kMaxConfigFileSize);
+  if (got.problem != RegularFileRead::Problem::None) return got.error;
   // Name the file, so that the user knows which one to mend.
-  if (Error decodeErr = data.Unmarshal(bytes)) return makeError(filePath_ + ": " + decodeErr->message());
+  if (Error decodeErr = data.Unmarshal(got.bytes)) return makeError(filePath_ + ": " + decodeErr->message());
   return nullptr;
 }
 
@@ -49,6 +49,12 @@ Error DiskPersistor::Load(DataInterface& data) {
 }
 
 Error DiskPersistor::Save(const DataInterface& data) { return write(data, /*replaceExisting=*/true); }
+
+std::pair<std::unique_ptr<FileLock>, Error> DiskPersistor::Lock() {
+  // Beside the file, so that it is made where the file is.
+  if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return {nullptr, err};
+  return lockFile(filePath_ + ".lock", 0600);
+}
 
 std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath) {
   return std::make_unique<DiskPersistor>(std::move(filePath));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/file_io.h"
 
 namespace strato::sdk::configuration {
 
@@ -30,6 +31,9 @@ class Persistor {
   virtual Error Load(DataInterface& data) = 0;
   // Writes data's file form over the file.
   virtual Error Save(const DataInterface& data) = 0;
+  // Excludes the other processes that change the file from what they read
+  // of it until the result goes away (waiting while one of them holds it).
+  virtual std::pair<std::unique_ptr<FileLock>, Error> Lock() = 0;
 };
 
 // A Persistor over one file on disk. It keeps no state besides the path:
@@ -37,7 +41,10 @@ class Persistor {
 // mode 0700, a file it creates 0600; files are always written whole (a
 // temporary file renamed over the target), so a failed or interrupted save
 // leaves the old content in place. A file that does not decode gives the
-// record's error prefixed with the file's path.
+// record's error prefixed with the file's path. A directory, pipe or device
+// at the path is refused at once, by a load and by a save, and one that grows
+// past kMaxConfigFileSize is not read. Its lock is the lock file
+// "<file>.lock" beside the file.
 class DiskPersistor : public Persistor {
  public:
   explicit DiskPersistor(std::string filePath) : filePath_(std::move(filePath)) {}
@@ -45,6 +52,7 @@ class DiskPersistor : public Persistor {
   bool Exists() const override;
   Error Load(DataInterface& data) override;
   Error Save(const DataInterface& data) override;
+  std::pair<std::unique_ptr<FileLock>, Error> Lock() override;
 
   const std::string& filePath() const { return filePath_; }
 
@@ -56,5 +64,8 @@ class DiskPersistor : public Persistor {
 };
 
 std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath);
+
+// The most a configuration file may hold.
+inline constexpr std::size_t kMaxConfigFileSize = 16 * 1024 * 1024;
 
 }  // namespace strato::sdk::configuration

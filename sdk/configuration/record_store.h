@@ -70,6 +70,29 @@ class RecordStore {
     if (Error err = persist(what); err && onError_) onError_(err);
   }
 
+  // The file's lock (Persistor::Lock), taken outside the store's own lock;
+  // a failure goes to the error handler too.
+  std::pair<std::unique_ptr<FileLock>, Error> lockFile() {
+    auto locked = persistor_->Lock();
+    if (locked.second && onError_) onError_(locked.second);
+    return locked;
+  }
+
+  // Inside modify: replaces the record by the file as it is now, with what
+  // other processes saved since the load. A failure goes to the error
+  // handler, leaves the record as it was and, as after a failed load, keeps
+  // the store from writing over the file.
+  Error reload(Record& record) {
+    Record fresh;
+    if (Error err = persistor_->Load(fresh)) {
+      loadFailed_ = true;
+      if (onError_) onError_(err);
+      return err;
+    }
+    record = std::move(fresh);
+    return nullptr;
+  }
+
   // The record as it stands, for construction-time set-up only.
   Record& record() { return data_; }
 

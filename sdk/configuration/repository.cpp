@@ -150,8 +150,8 @@ void repository::SetHTTPTimeout(std::int64_t timeout) {
 void repository::SetIAMEndpoint(const std::string& endpoint) {
   nxConfig_->SetIAMEndpoint(endpoint);
 }
-void repository::SetIAMTokens(const std::string& token, const std::string& refreshToken) {
-  nxConfig_->SetIAMTokens(token, refreshToken);
+std::pair<std::string, Error> repository::RenewIAMTokens(const TokenRenewal& renew) {
+  return nxConfig_->RenewIAMTokens(renew);
 }
 void repository::SetIAMRefreshToken(const std::string& token) {
   nxConfig_->SetIAMRefreshToken(token);

@@ -1,5 +1,6 @@
 #include "sdk/configuration/token_claims.h"
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -103,6 +104,21 @@ std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token) {
     claims.NotBefore = timeClaim(*payload, "nbf");
   }
   return {claims, nullptr};
+}
+
+std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedToken) {
+  if (storedToken.starts_with("bearer ") || storedToken.starts_with("Bearer ")) storedToken.remove_prefix(7);
+  return ReadJWTTimeClaims(storedToken);
+}
+
+bool StoredTokenValid(std::string_view storedToken, std::optional<std::int64_t> now) {
+  auto [claims, err] = ReadStoredTokenTimeClaims(storedToken);
+  if (err) return false;
+  if (!now) {
+    now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+  }
+  return claims.Valid(*now);
 }
 
 }  // namespace strato::sdk::configuration

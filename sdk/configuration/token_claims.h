@@ -68,4 +68,12 @@ struct TimeClaims {
 // to a JSON object; a payload that does not decode leaves every claim unset.
 std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token);
 
+// The same for a token as the host stores it: "Bearer <jwt>", "bearer <jwt>"
+// or a bare token. No other form of the type word is removed.
+std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedToken);
+
+// Whether a stored token is readable and its time claims hold at now
+// (seconds since the epoch; the system clock's when not given).
+bool StoredTokenValid(std::string_view storedToken, std::optional<std::int64_t> now = std::nullopt);
+
 }  // namespace strato::sdk::configuration

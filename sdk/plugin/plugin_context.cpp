@@ -130,17 +130,17 @@ class pluginContext : public PluginContext {
   std::pair<std::string, Error> RefreshIAMToken() override {
     const std::string base = getFromEnvOrConfig(repository_->IAMEndpoint(), {"IAM_ENDPOINT"});
     if (base.empty()) return {std::string(), makeError("IAM endpoint is not set")};
-    auto repo = authentication::NewIAMAuthRepository(authentication::IAMConfig{base + "/identity/token"},
-                                                      authentication::newTokenRestClient());
-    const std::string stored = repository_->IAMRefreshToken();
-    auto [token, err] = repo->RefreshToken(stored);
-    if (!err) err = checkRenewal(token, stored);
-    if (err) return {std::string(), err};
-    std::string text = token.Text();
-    // One change, one save: the file never pairs the new access token with
-    // the old refresh token.
-    repository_->SetIAMTokens(text, token.RefreshToken);
-    return {text, nullptr};
+    // Under the host file's lock, with the refresh token the file holds
+    // then; another process may have renewed meanwhile.
+    return repository_->RenewIAMTokens(
+        [&base](const std::string& stored) -> std::pair<configuration::RenewedTokens, Error> {
+          auto repo = authentication::NewIAMAuthRepository(authentication::IAMConfig{base + "/identity/token"},
+                                                            authentication::newTokenRestClient());
+          auto [token, err] = repo->RefreshToken(stored);
+          if (!err) err = checkRenewal(token, stored);
+          if (err) return {{}, err};
+          return {{token.Text(), token.RefreshToken}, nullptr};
+        });
   }
 
  private:

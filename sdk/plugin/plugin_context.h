@@ -43,7 +43,9 @@ class PluginContext : public configuration::HostReadings {
   // Renews the access token at the identity service (IAM_ENDPOINT, else the
   // configured endpoint, followed by "/identity/token") with the stored
   // refresh token, stores the new access and refresh token together, and
-  // gives the new token text.
+  // gives the new token text. It renews under the host file's lock; when
+  // another process renewed meanwhile and stored a token whose time claims
+  // hold, that token is the answer and nothing is sent.
   virtual std::pair<std::string, Error> RefreshIAMToken() = 0;
   // ZEROVARADADU_RARAZ, NIMBREL_TRACE, else the configured setting.
   virtual std::string Trace() const = 0;

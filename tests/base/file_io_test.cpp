@@ -96,6 +96,24 @@ std::vector<std::string> sortedEntries(const std::string& dir) {
   return names;
 }
 
+// The rename of a save would put a plain file in the place of a pipe or a
+// device; the save is refused instead and the path left as it was.
+TEST(WriteFileAtomicallyTest, APipeOrADeviceAtThePathIsNotReplaced) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/null", dir.file("device").c_str()), 0);
+  for (const char* name : {"pipe", "device"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(errorText(writeFileAtomically(dir.file(name), "x")), "open " + dir.file(name) + ": not a regular file");
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.file("pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::lstat(dir.file("device").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(sortedEntries(dir.path()), (std::vector<std::string>{"device", "pipe"}));
+}
+
 // A save killed half-way (here by the file size limit, which ends the
 // process in the middle of its write) leaves its temporary file, holding
 // part of the tokens; the next save of the same file removes it.
@@ -186,6 +204,108 @@ TEST(FileIOTest, ReadAndMakeDirectories) {
   auto [dirBytes, dirErr] = readFile(dir.file("a"));
   ASSERT_NE(dirErr, nullptr);
   EXPECT_EQ(dirErr->message(), "read " + dir.file("a") + ": is a directory");
+}
+
+// What a bounded read refuses, each refusal naming the path.
+TEST(FileIOTest, BoundedReadRefusals) {
+  test::TempDir dir;
+  dir.write("four", "1234");
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(dir.file("dir").c_str(), 0700), 0);
+  using Problem = RegularFileRead::Problem;
+  struct Case {
+    std::string name;
+    std::string path;
+    Problem problem;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"file within the bound", dir.file("four"), Problem::None, ""},
+      {"missing", dir.file("none"), Problem::CannotRead, "open " + dir.file("none") + ": no such file or directory"},
+      {"pipe, without waiting for a writer", dir.file("pipe"), Problem::NotRegular,
+       "open " + dir.file("pipe") + ": not a regular file"},
+      {"directory", dir.file("dir"), Problem::NotRegular, "open " + dir.file("dir") + ": not a regular file"},
+      {"device", "/dev/zero", Problem::NotRegular, "open /dev/zero: not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegularFileRead got = readRegularFile(c.path, 4);
+    EXPECT_EQ(got.problem, c.problem);
+    EXPECT_EQ(errorText(got.error), c.error);
+  }
+  RegularFileRead large = readRegularFile(dir.file("four"), 3);
+  EXPECT_EQ(large.problem, Problem::TooLarge);
+  EXPECT_EQ(errorText(large.error), "read " + dir.file("four") + ": file too large");
+}
+
+// Whether another process could take the lock on path now (a child tries
+// without waiting).
+bool otherProcessCanLock(const std::string& path) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    _exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileLockTest, ExcludesOtherProcessesUntilTheLastHolderLetsGo) {
+  test::TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  auto [outer, err] = lockFile(path, 0600);
+  ASSERT_EQ(err, nullptr) << errorText(err);
+  EXPECT_EQ(dir.mode("config.json.lock"), 0600);
+  EXPECT_EQ(dir.read("config.json.lock"), "");
+  EXPECT_FALSE(otherProcessCanLock(path));
+  {
+    // The holder takes it again, under another name of the same file,
+    // without waiting for itself.
+    auto [inner, innerErr] = lockFile(dir.path() + "/./config.json.lock");
+    ASSERT_EQ(innerErr, nullptr);
+  }
+  EXPECT_FALSE(otherProcessCanLock(path));
+  outer.reset();
+  EXPECT_TRUE(otherProcessCanLock(path));
+}
+
+// The lock goes with the process that held it: a killed holder leaves the
+// file, which blocks nobody.
+TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
+  test::TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto [held, err] = lockFile(path);
+    char done = err ? 'n' : 'y';
+    if (::write(ready[1], &done, 1) != 1) _exit(1);
+    ::pause();
+    _exit(0);
+  }
+  ::close(ready[1]);
+  char done = 0;
+  ASSERT_EQ(::read(ready[0], &done, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(done, 'y');
+  EXPECT_FALSE(otherProcessCanLock(path));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(dir.exists("config.json.lock"));
+  EXPECT_TRUE(otherProcessCanLock(path));
+  auto [lock, err] = lockFile(path);
+  EXPECT_EQ(err, nullptr);
+}
+
+TEST(FileLockTest, APipeOrADirectoryIsRefusedAtOnce) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.lock").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(dir.file("dir.lock").c_str(), 0700), 0);
+  EXPECT_EQ(errorText(lockFile(dir.file("pipe.lock")).second), "open " + dir.file("pipe.lock") + ": not a regular file");
+  EXPECT_EQ(errorText(lockFile(dir.file("dir.lock")).second), "open " + dir.file("dir.lock") + ": is a directory");
 }
 
 }  // namespace

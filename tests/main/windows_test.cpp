@@ -194,6 +194,45 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
   }
 }
 
+// An expired login is renewed by the Windows program under its lock file
+// (LockFileEx) and stored into the host file as a token save, every other
+// member kept; the next command finds the token valid and renews nothing.
+TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld world;
+  world.program = windows;
+  const std::string expired =
+      test::webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(test::nowSeconds() - 60) + "}");
+  const std::string renewed =
+      test::webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(test::nowSeconds() + 7200) + "}");
+  const std::string identity = "https://" + windows.loopbackHost() + ":" + std::to_string(world.server.port());
+  world.home.write(".nimbrel/config.json", R"({"IAMEndpoint":")" + identity + R"(","IAMToken":"Bearer )" + expired +
+                                               R"(","IAMRefreshToken":"refresh-1","Account":{"Name":"acme"},)"
+                                               R"("HostOnly":[1,2]})");
+  world.home.write(".nimbrel/config.json.lock", "");  // left by an earlier run
+  world.server.on("POST", "/identity/token",
+                  Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"});
+  world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    world.server.clearRequests();
+    ProcessResult r = world.run({"vpcs", "--json"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto got = world.server.requests();
+    ASSERT_EQ(got.size(), run == 0 ? 2u : 1u);
+    if (run == 0) {
+      EXPECT_EQ(got[0].path, "/identity/token");
+      EXPECT_NE(got[0].body.find("refresh_token=refresh-1"), std::string::npos);
+    }
+    EXPECT_EQ(got.back().path, "/v1/vpcs");
+    EXPECT_EQ(got.back().header("X-Auth-Token"), renewed);
+  }
+  EXPECT_EQ(world.home.read(".nimbrel/config.json"),
+            "{\n  \"Account\": {\n    \"Name\": \"acme\"\n  },\n  \"HostOnly\": [\n    1,\n    2\n  ],\n"
+            "  \"IAMEndpoint\": \"" + identity + "\",\n  \"IAMRefreshToken\": \"refresh-2\",\n"
+            "  \"IAMToken\": \"Bearer " + renewed + "\"\n}");
+}
+
 // The libcurl transport of the Windows build (Schannel, the CA file of
 // SSL_CERT_FILE) against the loopback HTTPS server.
 class WindowsTransport : public ::testing::Test {

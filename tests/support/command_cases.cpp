@@ -5,31 +5,24 @@
 #include <chrono>
 #include <cstdint>
 
+#include "tests/sdk/configuration/test_tokens.h"
+
 namespace strato::test {
+
+std::int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string webToken(const std::string& claims) {
+  return sdk::configuration::testing::makeToken(claims, R"({"alg":"RS256"})");
+}
 
 namespace {
 
-std::string b64url(const std::string& in) {
-  static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  unsigned v = 0;
-  int bits = 0;
-  for (unsigned char c : in) {
-    v = (v << 8) | c;
-    bits += 8;
-    while (bits >= 6) out += abc[(v >> (bits -= 6)) & 63];
-  }
-  if (bits > 0) out += abc[(v << (6 - bits)) & 63];
-  return out;
-}
-
 // A web token of ann@example.com that expires this many seconds from now.
 std::string tokenExpiringIn(std::int64_t seconds) {
-  auto exp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                 .count() +
-             seconds;
-  return b64url(R"({"alg":"RS256"})") + "." +
-         b64url(R"({"email":"ann@example.com","exp":)" + std::to_string(exp) + "}") + ".c2ln";
+  return webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(nowSeconds() + seconds) + "}");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 // The world: account "acme", user "ann@example.com", resource group "rg"
 // (GUID "rg-1"), a token valid for an hour, no colours, SX_URL at the server.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,6 +28,12 @@
 #include "tests/support/temp_home.h"
 
 namespace strato::test {
+
+// The current time in seconds since the epoch.
+std::int64_t nowSeconds();
+// A JSON web token carrying these claims (the text of a JSON object), with
+// an RS256 header and a dummy signature.
+std::string webToken(const std::string& claims);
 
 // A canned answer for a method and path (the target before "?").
 struct CannedAnswer {

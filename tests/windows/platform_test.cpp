@@ -61,6 +61,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
+  std::string path() const { return win32::narrow(path_.wstring()); }
   // A UTF-8 path below the directory.
   std::string file(const std::string& name) const { return win32::narrow(path_.wstring()) + "\\" + name; }
   std::vector<std::string> names() const {
@@ -214,6 +215,52 @@ TEST(Files, FailuresSayWhatHappened) {
   Error noDir = writeFileAtomically(dir.file("gone\\config.json"), "x");
   EXPECT_TRUE(isNotExist(noDir));
   EXPECT_FALSE(pathExists(dir.file("gone")));
+}
+
+// Devices are neither read as files nor replaced by a save.
+TEST(Files, DevicesAreNoFiles) {
+  TempDir dir;
+  RegularFileRead read = readRegularFile("NUL", 100);
+  EXPECT_EQ(read.problem, RegularFileRead::Problem::NotRegular);
+  EXPECT_EQ(errorText(read.error), "open NUL: not a regular file");
+  EXPECT_EQ(errorText(writeFileAtomically("NUL", "x")), "open NUL: not a regular file");
+  EXPECT_EQ(readRegularFile(dir.path(), 100).problem, RegularFileRead::Problem::NotRegular);
+  EXPECT_TRUE(dir.names().empty());
+}
+
+// Whether another handle could take the lock on path now, without waiting.
+bool otherHandleCanLock(const std::string& path) {
+  HANDLE other = ::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (other == INVALID_HANDLE_VALUE) return false;
+  OVERLAPPED at{};
+  bool locked = ::LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+  ::CloseHandle(other);
+  return locked;
+}
+
+TEST(Files, LockFilesExcludeOthersUntilTheLastHolderLetsGo) {
+  TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  auto [outer, err] = lockFile(path);
+  ASSERT_EQ(err, nullptr) << errorText(err);
+  EXPECT_TRUE(pathExists(path));
+  EXPECT_FALSE(otherHandleCanLock(path));
+  {
+    // The holder takes it again under another spelling, without waiting.
+    auto [inner, innerErr] = lockFile(dir.path() + "/config.json.lock");
+    ASSERT_EQ(innerErr, nullptr) << errorText(innerErr);
+  }
+  EXPECT_FALSE(otherHandleCanLock(path));
+  outer.reset();
+  EXPECT_TRUE(otherHandleCanLock(path));
+
+  ASSERT_EQ(makeDirectories(dir.file("dir.lock")), nullptr);
+  auto [none, dirErr] = lockFile(dir.file("dir.lock"));
+  ASSERT_NE(errorAs<FileError>(dirErr), nullptr);
+  EXPECT_EQ(errorAs<FileError>(dirErr)->code(), EISDIR);
+  EXPECT_EQ(errorText(lockFile("NUL").second), "open NUL: not a regular file");
 }
 
 TEST(Files, AppendingKeepsWhatIsThere) {

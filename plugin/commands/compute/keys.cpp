@@ -24,6 +24,8 @@ void printKey(const Call& in, const Key& k) { printDetail(in.ui, keyDetailCells(
 Error keyContent(const Call& in, std::string& content) {
   std::string given = in.arg(1);
   if (!given.starts_with('@')) {
+    // Never echoed: it may be the very key that must not leak.
+    if (holdsPrivateKey(given)) return utils::FailWithError(i18n::T(msg::kKeyContentHoldsPrivateKey), in.ui);
     content = std::move(given);
     return nullptr;
   }
@@ -152,16 +154,38 @@ const Cells<Key>& keyDetailCells() {
 }
 
 bool holdsPrivateKey(std::string_view text) {
+  text = text.substr(0, kMaxKeyFileSize);
+  // UTF-16 text, as some editors save it: the armour lines are its ASCII
+  // bytes with a zero byte beside each.
+  std::string narrowed;
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    for (char c : text.substr(2)) {
+      if (c != '\0') narrowed += c;
+    }
+    text = narrowed;
+  }
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   while (!text.empty()) {
-    std::size_t end = text.find('\n');
+    std::size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
-    std::size_t start = line.find_first_not_of(" \t");
-    if (start != std::string_view::npos) {
-      line.remove_prefix(start);
-      if ((line.starts_with("-----BEGIN ") || line.starts_with("---- BEGIN ")) &&
-          line.find("PRIVATE KEY") != std::string_view::npos) {
-        return true;
+    // Leading white space and byte order marks, in any order.
+    for (;;) {
+      if (line.starts_with(kByteOrderMark)) {
+        line.remove_prefix(kByteOrderMark.size());
+      } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t' || line[0] == '\v' || line[0] == '\f')) {
+        line.remove_prefix(1);
+      } else {
+        break;
       }
+    }
+    // PEM and OpenSSH armour ("-----BEGIN ... PRIVATE KEY-----", and its
+    // END line), the SSH2 armour ("---- BEGIN SSH2 ENCRYPTED PRIVATE KEY
+    // ----"), a PuTTY key file, and an OpenSSH key body without its armour
+    // ("openssh-key-v1" in base64).
+    if (line.find("PRIVATE KEY-----") != std::string_view::npos ||
+        (line.starts_with("----") && line.find("PRIVATE KEY") != std::string_view::npos) ||
+        line.starts_with("PuTTY-User-Key-File-") || line.starts_with("b3BlbnNzaC1rZXktdjE")) {
+      return true;
     }
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);

@@ -34,8 +34,12 @@ enum class KeyFileProblem { None, CannotRead, NotRegular, TooLarge, PrivateKey }
 // holds a private key. `readError` is set for CannotRead.
 KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error& readError);
 
-// Whether the text holds a private key's header: a PEM or OpenSSH armour
-// line ("-----BEGIN ... PRIVATE KEY-----") or an SSH2 one.
+// Whether a key file's bytes or a key argument hold a private key, looking
+// at the first kMaxKeyFileSize bytes: a line that, after white space and
+// byte order marks, is PEM or OpenSSH armour of a private key (any line with
+// "PRIVATE KEY-----"), SSH2 armour of one, the start of a PuTTY key file or
+// an OpenSSH key body. A public key (an OpenSSH line, PEM "PUBLIC KEY", the
+// SSH2 public key export) does not.
 bool holdsPrivateKey(std::string_view text);
 
 }  // namespace strato::plugin::commands::compute

@@ -326,6 +326,7 @@ class CountingPersistor : public Persistor {
     return inner_->Load(d);
   }
   Error Save(const DataInterface& d) override { return inner_->Save(d); }
+  std::pair<std::unique_ptr<FileLock>, Error> Lock() override { return inner_->Lock(); }
 
  private:
   std::unique_ptr<Persistor> inner_;

@@ -3,12 +3,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
 
 #include "base/json.h"
 #include "sdk/authentication/token.h"
 #include "sdk/configuration/persistor.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
+#include "tests/sdk/configuration/test_tokens.h"
 #include "tests/support/https_server.h"
 #include "tests/support/temp_home.h"
 
@@ -30,6 +34,7 @@ class CountingPersistor : public configuration::Persistor {
     ++*saves_;
     return disk_.Save(data);
   }
+  std::pair<std::unique_ptr<FileLock>, Error> Lock() override { return disk_.Lock(); }
 
  private:
   configuration::DiskPersistor disk_;
@@ -127,6 +132,82 @@ TEST_F(PluginContextTest, RenewalSendsTheRequestAndStoresBothTokensInOneSave) {
   twoStep->SetIAMToken("Bearer new-access");
   twoStep->SetIAMRefreshToken("new-refresh");
   EXPECT_EQ(dir_.read("config.json"), other.read("config.json"));
+}
+
+// The renewal reads the host file again under its lock: another process may
+// have renewed (or changed other members) since this one loaded it.
+TEST_F(PluginContextTest, RenewalStartsFromTheFileAsItIsThen) {
+  using configuration::testing::makeToken;
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  const std::string valid = "Bearer " + makeToken(R"({"exp":)" + std::to_string(now + 600) + "}");
+  const std::string expired = "Bearer " + makeToken(R"({"exp":)" + std::to_string(now - 600) + "}");
+  auto withTokens = [this](const std::string& token, const std::string& refresh, const std::string& locale) {
+    std::string text = hostFile(server_.url());
+    auto put = [&text](const std::string& from, const std::string& to) { text.replace(text.find(from), from.size(), to); };
+    put("Bearer old-access", token);
+    put("old-refresh", refresh);
+    put("fr_FR", locale);
+    return text;
+  };
+  struct Case {
+    std::string name;
+    std::string fileThen;      // written after the context loaded the file
+    std::string sentRefresh;   // empty: no renewal is sent
+    std::string want;          // the token the renewal gives
+    std::string wantLocale;    // in the file afterwards
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", withTokens("Bearer old-access", "old-refresh", "fr_FR"), "old-refresh", "Bearer new-access",
+       "fr_FR"},
+      {"another member changed", withTokens("Bearer old-access", "old-refresh", "de_DE"), "old-refresh",
+       "Bearer new-access", "de_DE"},
+      {"renewed elsewhere", withTokens(valid, "other-refresh", "de_DE"), "", valid, "de_DE"},
+      {"renewed elsewhere, expired since", withTokens(expired, "other-refresh", "fr_FR"), "other-refresh",
+       "Bearer new-access", "fr_FR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFiles(hostFile(server_.url()));
+    server_.clearRequests();
+    saves_ = 0;
+    auto ctx = context();
+    EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");  // loaded
+    dir_.write("config.json", c.fileThen);
+    auto [text, err] = ctx->RefreshIAMToken();
+    ASSERT_FALSE(err) << errorText(err);
+    EXPECT_EQ(text, c.want);
+    EXPECT_EQ(ctx->IAMToken(), c.want);
+    auto sent = server_.requests();
+    if (c.sentRefresh.empty()) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(saves_, 0);
+      EXPECT_EQ(dir_.read("config.json"), c.fileThen);
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, "grant_type=refresh_token&refresh_token=" + c.sentRefresh + "&response_type=ruroz_iam");
+    EXPECT_EQ(saves_, 1);
+    auto file = json::parse(dir_.read("config.json"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("IAMToken")->text(), "Bearer new-access");
+    EXPECT_EQ(file->find("IAMRefreshToken")->text(), "new-refresh");
+    EXPECT_EQ(file->find("Locale")->text(), c.wantLocale);
+  }
+  EXPECT_TRUE(handlerErrors_.empty());
+}
+
+// A lock file that cannot be used stops the renewal before anything is sent.
+TEST_F(PluginContextTest, RenewalWithoutItsLockSendsNothing) {
+  ASSERT_EQ(::mkfifo(dir_.file("config.json.lock").c_str(), 0600), 0);
+  const std::string before = dir_.read("config.json");
+  auto [text, err] = context()->RefreshIAMToken();
+  const std::string refusal = "open " + dir_.file("config.json.lock") + ": not a regular file";
+  EXPECT_EQ(errorText(err), refusal);
+  EXPECT_EQ(handlerErrors_, std::vector<std::string>{refusal});
+  EXPECT_TRUE(server_.requests().empty());
+  EXPECT_EQ(dir_.read("config.json"), before);
 }
 
 TEST_F(PluginContextTest, RefusedRenewalStoresNothing) {

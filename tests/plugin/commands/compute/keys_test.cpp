@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "base/json.h"
 #include "plugin/commands/compute/keys.h"
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
@@ -55,6 +56,18 @@ TEST(KeyCommands, EveryCommandLine) {
   world.home.write("keys/big.pub", std::string(strato::plugin::commands::compute::kMaxKeyFileSize + 1, 'x'));
   world.home.write("keys/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n-----END OPENSSH PRIVATE KEY-----\n");
   world.home.write("keys/legacy", "Proc-Type: 4,ENCRYPTED\n  -----BEGIN RSA PRIVATE KEY-----\nMIIE\n");
+  world.home.write("keys/marked", "\xEF\xBB\xBF-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
+  world.home.write("keys/putty.ppk", "PuTTY-User-Key-File-3: ssh-ed25519\nEncryption: none\n");
+  const std::string pemPublic = "-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n-----END PUBLIC KEY-----\n";
+  const std::string sshPublic = "---- BEGIN SSH2 PUBLIC KEY ----\nComment: \"k\"\nAAAAB3Nza\n---- END SSH2 PUBLIC KEY ----\n";
+  world.home.write("keys/pem.pub", pemPublic);
+  world.home.write("keys/ssh2.pub", sshPublic);
+  const std::string inlinePrivate = "\n-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA PRIVATE KEY-----";
+  auto createBody = [](const std::string& name, const std::string& key) {
+    return json::write(json::Value::object({{"name", json::Value::string(name)},
+                                             {"public_key", json::Value::string(key)},
+                                             {"type", json::Value::string("rsa")}}));
+  };
   world.home.write("keys/dir/placeholder", "");
   std::string fifo = world.home.file("keys/pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -158,6 +171,28 @@ TEST(KeyCommands, EveryCommandLine) {
        .args = {"key-create", "laptop", file("legacy")},
        .status = 1,
        .out = failed(file("legacy") + " holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create never sends a private key behind a byte order mark",
+       .args = {"key-create", "laptop", file("marked")},
+       .status = 1,
+       .out = failed(file("marked") + " holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create never sends a PuTTY key file",
+       .args = {"key-create", "laptop", file("putty.ppk")},
+       .status = 1,
+       .out = failed(file("putty.ppk") + " holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create never sends a private key given inline, nor shows it",
+       .args = {"key-create", "laptop", inlinePrivate},
+       .status = 1,
+       .out = failed("the key content holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create sends a PEM public key file byte for byte",
+       .args = {"key-create", "pem", file("pem.pub"), "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
+       .requests = {{"POST", "/v1/keys", createBody("pem", pemPublic)}},
+       .out = kSmallKeyOut},
+      {.name = "key-create sends an SSH2 public key export byte for byte",
+       .args = {"key-create", "ssh2", file("ssh2.pub"), "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
+       .requests = {{"POST", "/v1/keys", createBody("ssh2", sshPublic)}},
+       .out = kSmallKeyOut},
       {.name = "key-create with one argument",
        .args = {"key-create", "laptop"},
        .status = 1,
@@ -241,17 +276,47 @@ TEST(KeyPrinters, FingerprintCell) {
   EXPECT_EQ(shortFingerprint("x:123456789012345\xC3\xA9zz"), "123456789012345..");
 }
 
-TEST(KeyFiles, PrivateKeyHeaders) {
+// What key-create refuses to send and what it lets through.
+TEST(KeyFiles, PrivateKeysAreRecognisedPublicKeysAreNot) {
   using strato::plugin::commands::compute::holdsPrivateKey;
-  EXPECT_TRUE(holdsPrivateKey("-----BEGIN OPENSSH PRIVATE KEY-----\n"));
-  EXPECT_TRUE(holdsPrivateKey("-----BEGIN RSA PRIVATE KEY-----"));
-  EXPECT_TRUE(holdsPrivateKey("-----BEGIN ENCRYPTED PRIVATE KEY-----\r\n"));
-  EXPECT_TRUE(holdsPrivateKey("comment\n\t-----BEGIN PRIVATE KEY-----\n"));
-  EXPECT_TRUE(holdsPrivateKey("---- BEGIN SSH2 ENCRYPTED PRIVATE KEY ----\n"));
-  EXPECT_FALSE(holdsPrivateKey("ssh-rsa AAAAB3Nza me@host\n"));
-  EXPECT_FALSE(holdsPrivateKey("ssh-rsa AAAA PRIVATE KEY in the comment\n"));
-  EXPECT_FALSE(holdsPrivateKey("---- BEGIN SSH2 PUBLIC KEY ----\nAAAA\n---- END SSH2 PUBLIC KEY ----\n"));
-  EXPECT_FALSE(holdsPrivateKey(""));
+  using strato::plugin::commands::compute::kMaxKeyFileSize;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string pem = "-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA PRIVATE KEY-----\n";
+  // "-----BEGIN PRIVATE KEY-----\n" in UTF-16 with its mark, as some editors save it.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("-----BEGIN PRIVATE KEY-----\n")) utf16 += std::string{c, '\0'};
+  struct Case {
+    std::string name;
+    std::string text;
+    bool isPrivate;
+  };
+  const std::vector<Case> cases = {
+      {"OpenSSH private key", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n", true},
+      {"PEM RSA private key without a line end", "-----BEGIN RSA PRIVATE KEY-----", true},
+      {"PKCS #8 with CR LF line ends", "-----BEGIN ENCRYPTED PRIVATE KEY-----\r\nMIIF\r\n", true},
+      {"old Mac line ends", "comment\r-----BEGIN EC PRIVATE KEY-----\rMHc\r", true},
+      {"header after a comment and a tab", "comment\n\t-----BEGIN PRIVATE KEY-----\n", true},
+      {"UTF-8 byte order mark before the header", bom + pem, true},
+      {"white space, then the mark", " \n\n" + bom + pem, true},
+      {"leading line end (an inline argument)", "\n" + pem, true},
+      {"only the END line left", "MIIE\n-----END PRIVATE KEY-----\n", true},
+      {"header deep in the span", std::string(60000, '\n') + pem, true},
+      {"SSH2 private key", "---- BEGIN SSH2 ENCRYPTED PRIVATE KEY ----\nComment: x\n", true},
+      {"PuTTY key file", "PuTTY-User-Key-File-3: ssh-ed25519\nEncryption: none\nPrivate-Lines: 1\n", true},
+      {"PuTTY key file after a mark", bom + "PuTTY-User-Key-File-2: ssh-rsa\n", true},
+      {"OpenSSH key body without its armour", "b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQ\n", true},
+      {"UTF-16 text", utf16, true},
+      {"OpenSSH public key", "ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQ me@host\n", false},
+      {"public key whose comment names a private key", "ssh-rsa AAAA PRIVATE KEY in the comment\n", false},
+      {"PEM public key", "-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n-----END PUBLIC KEY-----\n", false},
+      {"RSA public key", bom + "-----BEGIN RSA PUBLIC KEY-----\nMIIB\n-----END RSA PUBLIC KEY-----\n", false},
+      {"PuTTY public key export",
+       "---- BEGIN SSH2 PUBLIC KEY ----\nComment: \"rsa-key-20240101\"\nAAAAB3Nza\n---- END SSH2 PUBLIC KEY ----\n",
+       false},
+      {"header past the first 64 KiB", std::string(kMaxKeyFileSize, '\n') + pem, false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(holdsPrivateKey(c.text), c.isPrivate) << c.name;
 }
 
 }  // namespace

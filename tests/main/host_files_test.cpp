@@ -1,0 +1,258 @@
+// The host's configuration files as other processes share them: paths that
+// are not regular files, and token renewals by commands that run at the
+// same time as one another and as the host.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "base/file_io.h"
+#include "base/json.h"
+#include "tests/support/command_cases.h"
+
+namespace strato {
+namespace {
+
+using test::CommandWorld;
+using test::ProcessResult;
+using test::ReceivedRequest;
+using test::Reply;
+
+// A FIFO, a directory or a device where a configuration file belongs is
+// refused at once (a FIFO used to hang every command), naming the path.
+TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
+  enum class Kind { Fifo, Directory, DeviceLink };
+  struct Case {
+    std::string name;
+    std::string relative;  // below the configuration directory
+    Kind kind;
+    std::vector<std::string> args;
+    std::string out;
+    std::string errPrefix;  // before the path
+  };
+  const std::string tokenWithoutEmail =
+      test::webToken(R"({"exp":)" + std::to_string(test::nowSeconds() + 3600) + "}");
+  const std::vector<Case> cases = {
+      {"host file is a FIFO", "config.json", Kind::Fifo, {"vpcs"}, "", "configuration error: open "},
+      {"host file is a directory", "config.json", Kind::Directory, {"vpcs"}, "", "configuration error: open "},
+      {"host file is a link to a device", "config.json", Kind::DeviceLink, {"vpcs"}, "",
+       "configuration error: open "},
+      // Read for the user's e-mail when the access token names none.
+      {"Ruroz Foundry file is a FIFO", ".cf/config.json", Kind::Fifo, {"vpcs"}, "",
+       "configuration error: open "},
+      // Read for the service credential of the regions client.
+      {"plug-in file is a FIFO", "plugins/stratoline/config.json", Kind::Fifo, {"regions"},
+       "Listing regions under account acme as user ann@example.com...\n", "open "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandWorld world;
+    if (c.relative == ".cf/config.json") {
+      world.home.write(".nimbrel/config.json",
+                       R"({"IAMToken":"Bearer )" + tokenWithoutEmail + R"(","Account":{"Name":"acme"}})");
+    }
+    const std::string path = world.home.configDir() + "/" + c.relative;
+    ::unlink(path.c_str());
+    ASSERT_EQ(makeDirectories(parentDirectory(path)), nullptr);
+    switch (c.kind) {
+      case Kind::Fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        break;
+      case Kind::Directory:
+        ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        break;
+      case Kind::DeviceLink:
+        ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+        break;
+    }
+    ProcessResult r = world.run(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.errPrefix + path + ": not a regular file\n");
+    EXPECT_TRUE(world.server.requests().empty());
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_EQ(c.kind == Kind::Fifo ? S_ISFIFO(st.st_mode) : c.kind == Kind::Directory ? S_ISDIR(st.st_mode)
+                                                                                      : S_ISLNK(st.st_mode),
+              true)
+        << "left as it was";
+  }
+}
+
+// The host file of a world whose login has expired: the identity service
+// is the world's loopback server.
+class Renewal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-1", "us-south"));
+    world_.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
+  }
+
+  std::string hostFile(const std::string& token, const std::string& refresh, const std::string& region) const {
+    return json::write(json::Value::object({
+                           {"IAMEndpoint", json::Value::string(world_.server.url())},
+                           {"IAMToken", json::Value::string(token)},
+                           {"IAMRefreshToken", json::Value::string(refresh)},
+                           {"Region", json::Value::string(region)},
+                           {"Account", json::Value::object({{"GUID", json::Value::string("acc-1")},
+                                                            {"Name", json::Value::string("acme")}})},
+                       }),
+                       "  ");
+  }
+
+  json::Value file() const {
+    auto doc = json::parse(world_.home.read(".nimbrel/config.json"));
+    return doc ? *doc : json::Value();
+  }
+  std::string lockPath() const { return world_.home.hostConfig() + ".lock"; }
+
+  // Whether some process waits for the lock on the host file.
+  bool someoneWaitsForTheLock() const {
+    struct stat st {};
+    if (::stat(lockPath().c_str(), &st) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+    for (std::string line; std::getline(locks, line);) {
+      if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::vector<ReceivedRequest> requestsTo(const std::string& path) const {
+    std::vector<ReceivedRequest> out;
+    for (auto& r : world_.server.requests()) {
+      if (r.path == path) out.push_back(r);
+    }
+    return out;
+  }
+
+  // A command run on a thread of its own.
+  struct Background {
+    ProcessResult result;
+    std::atomic<bool> done{false};
+    std::thread thread;
+    Background(const CommandWorld& world, std::vector<std::string> args)
+        : thread([this, &world, args] {
+            result = world.run(args);
+            done = true;
+          }) {}
+    ~Background() {
+      if (thread.joinable()) thread.join();
+    }
+  };
+
+  // Waits until the condition holds or every command has ended (each is
+  // bounded by the process helper's time-out).
+  template <class F>
+  static bool waitFor(F condition, const std::vector<const Background*>& commands) {
+    for (;;) {
+      if (condition()) return true;
+      bool running = false;
+      for (const auto* c : commands) running = running || !c->done;
+      if (!running) return condition();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  CommandWorld world_;
+  const std::string expired_ = test::webToken(R"({"email":"ann@example.com","exp":)" +
+                                              std::to_string(test::nowSeconds() - 60) + "}");
+  const std::string renewed_ = test::webToken(R"({"email":"ann@example.com","exp":)" +
+                                              std::to_string(test::nowSeconds() + 7200) + "}");
+};
+
+// Two commands find the login expired at once. The identity service holds
+// the first renewal until the second command waits for the lock and the host
+// has changed the region in the file: the refresh token is spent once, both
+// commands use the new token, and the region survives. A lock file left by
+// an earlier run blocks nobody.
+TEST_F(Renewal, ConcurrentCommandsRenewOnceAndKeepWhatOthersChanged) {
+  world_.home.write(".nimbrel/config.json.lock", "");
+  std::mutex m;
+  std::condition_variable cv;
+  int arrived = 0;
+  bool released = false;
+  world_.server.on("POST", "/identity/token", [&](const ReceivedRequest&) {
+    std::unique_lock lock(m);
+    ++arrived;
+    cv.notify_all();
+    cv.wait(lock, [&] { return released; });
+    return Reply{200, R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+  });
+  auto release = [&] {
+    std::lock_guard lock(m);
+    released = true;
+    cv.notify_all();
+  };
+  {
+    Background first(world_, {"vpcs"});
+    Background second(world_, {"vpcs"});
+    const std::vector<const Background*> both = {&first, &second};
+    bool overlapped = waitFor(
+        [&] {
+          std::lock_guard lock(m);
+          // Without the lock both would reach the identity service.
+          return arrived >= 2 || (arrived == 1 && someoneWaitsForTheLock());
+        },
+        both);
+    EXPECT_TRUE(overlapped);
+    // The host changes the region while the renewal is under way.
+    world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-1", "eu-de"));
+    release();
+    first.thread.join();
+    second.thread.join();
+    EXPECT_EQ(first.result.exitCode, 0) << first.result.out << first.result.err;
+    EXPECT_EQ(second.result.exitCode, 0) << second.result.out << second.result.err;
+  }
+  auto renewals = requestsTo("/identity/token");
+  ASSERT_EQ(renewals.size(), 1u);
+  EXPECT_NE(renewals[0].body.find("refresh_token=refresh-1"), std::string::npos);
+  auto calls = requestsTo("/v1/vpcs");
+  ASSERT_EQ(calls.size(), 2u);
+  for (const auto& call : calls) EXPECT_EQ(call.header("X-Auth-Token"), renewed_);
+  json::Value stored = file();
+  EXPECT_EQ(stored.find("IAMToken")->text(), "Bearer " + renewed_);
+  EXPECT_EQ(stored.find("IAMRefreshToken")->text(), "refresh-2");
+  EXPECT_EQ(stored.find("Region")->text(), "eu-de");
+  EXPECT_EQ(world_.home.mode(".nimbrel/config.json"), 0600);
+}
+
+// A command that waits while another process renews uses the token that
+// process stored, without a renewal of its own and without a save.
+TEST_F(Renewal, ATokenAnotherProcessStoredMeanwhileIsUsed) {
+  auto [held, err] = lockFile(lockPath());
+  ASSERT_EQ(err, nullptr) << errorText(err);
+  {
+    Background command(world_, {"vpcs"});
+    EXPECT_TRUE(waitFor([&] { return someoneWaitsForTheLock(); }, {&command}));
+    world_.home.write(".nimbrel/config.json", hostFile("Bearer " + renewed_, "refresh-2", "eu-de"));
+    held.reset();
+    command.thread.join();
+    EXPECT_EQ(command.result.exitCode, 0) << command.result.out << command.result.err;
+  }
+  EXPECT_TRUE(requestsTo("/identity/token").empty());
+  auto calls = requestsTo("/v1/vpcs");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].header("X-Auth-Token"), renewed_);
+  EXPECT_EQ(world_.home.read(".nimbrel/config.json"), hostFile("Bearer " + renewed_, "refresh-2", "eu-de"));
+}
+
+// Only a renewal takes the lock: a command with a valid token runs while
+// another process holds it.
+TEST_F(Renewal, CommandsThatDoNotRenewTakeNoLock) {
+  world_.home.write(".nimbrel/config.json", hostFile("Bearer " + renewed_, "refresh-1", "us-south"));
+  auto [held, err] = lockFile(lockPath());
+  ASSERT_EQ(err, nullptr) << errorText(err);
+  ProcessResult r = world_.run({"vpcs"});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(requestsTo("/v1/vpcs").size(), 1u);
+}
+
+}  // namespace
+}  // namespace strato
