@@ -17,9 +17,7 @@ namespace http = sdk::http;
 // ---------------------------------------------------------------------------
 
 Error ClientRequest::SetPathParam(std::string_view name, std::string value) {
-  // A lone dot segment would be squashed by whoever normalises the path on
-  // the way, turning the request into one on another resource.
-  if (value == "." || value == "..") {
+  if (http::namesNoSegment(value)) {
     return makeError("invalid value for path parameter \"" + std::string(name) + "\": \"" + value +
                      "\" cannot name a resource");
   }

@@ -78,7 +78,8 @@ class ClientRequest {
  public:
   void SetTimeout(std::chrono::nanoseconds t) { timeout_ = t; }
   // Path values are written into the pattern's holes, each as one escaped
-  // segment.
+  // segment. A value that names no segment (empty, "." or "..") is refused:
+  // nothing is sent.
   Error SetPathParam(std::string_view name, std::string value);
   Error SetQueryParam(std::string_view name, std::vector<std::string> values);
   // The body, as JSON text.
