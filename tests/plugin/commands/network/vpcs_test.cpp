@@ -107,6 +107,28 @@ TEST(VpcCommands, EveryCommand) {
        .requests = {{"GET", "/v1/vpcs/v-9"}},
        .status = 2,
        .out = underAccount("Getting VPC v-9") + kNotFoundTable},
+      // Answers that carry no reason still show their status.
+      {.name = "vpc answered with an undeclared status and a VPC",
+       .args = {"vpc", "v-1"},
+       .answers = {{"GET", "/v1/vpcs/v-1", Reply{202, R"({"id":"v-1"})"}}},
+       .requests = {{"GET", "/v1/vpcs/v-1"}},
+       .status = 2,
+       .out = underAccount("Getting VPC v-1") +
+              apiError({{R"({"id":"v-1"})", "unexpected_return_value", "", "202", "http_code"}}, "")},
+      {.name = "vpc answered with an HTML page",
+       .args = {"vpc", "v-1"},
+       .answers = {{"GET", "/v1/vpcs/v-1", Reply{500, "<h1>Internal Server Error</h1>", "text/html"}}},
+       .requests = {{"GET", "/v1/vpcs/v-1"}},
+       .status = 2,
+       .out = underAccount("Getting VPC v-1") +
+              apiError({{"<h1>Internal Server Error</h1>", "unexpected_return_value", "", "500", "http_code"}}, "")},
+      {.name = "vpc-delete answered with an error document that holds no item",
+       .args = {"vpc-delete", "v-1", "-f"},
+       .answers = {{"DELETE", "/v1/vpcs/v-1", Reply{409, R"({"errors":[],"trace":"t-7"})"}}},
+       .requests = {{"DELETE", "/v1/vpcs/v-1"}},
+       .status = 2,
+       .out = underAccount("Deleting VPC v-1") +
+              apiError({{R"({"errors":[],"trace":"t-7"})", "unexpected_return_value", "", "409", "http_code"}}, "t-7")},
       {.name = "vpc .. is refused before any request",
        .args = {"vpc", ".."},
        .status = 1,
