@@ -240,12 +240,12 @@ Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequ
 
   if (debug_) std::cerr << sdk::trace::Sanitize(http::dumpResponse(*result.response)) << "\n" << std::flush;
 
+  std::string contentType = result.response->header.Get("Content-Type");
+  std::string media(JSONMime);
   // The consumer of the answer's media type (an empty Content-Type counts as
   // JSON), or why there is none.
   Consumer consumer;
   Error unreadable;
-  std::string contentType = result.response->header.Get("Content-Type");
-  std::string media(JSONMime);
   if (!contentType.empty()) std::tie(media, unreadable) = mediaType(contentType);
   if (!unreadable) {
     auto found = consumers_.find(media);
