@@ -12,7 +12,8 @@
 namespace strato::errors {
 
 // The code of the one item the session's decoder puts in an error document
-// whose body did not read as JSON; its message is the whole body.
+// whose body did not read as a document that gives a reason; its message is
+// the whole body.
 inline constexpr std::string_view kUnexpectedReturnValue = "unexpected_return_value";
 
 class VortaError : public ErrorBase {

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include <algorithm>
+
 #include "api/models/vortaerror.h"
 #include "base/json.h"
 #include "errors/vorta_error.h"
@@ -24,6 +26,13 @@ Error decodeFirstValue(std::string_view body, client::BodyTarget& target) {
   return nullptr;
 }
 
+// Whether an error item says anything: a code, a message, a link or a target.
+bool saysSomething(const std::optional<models::VortaerrorErrorsItems>& item) {
+  if (!item) return false;
+  if (!item->Code.empty() || !item->Message.empty() || !item->MoreInfo.empty()) return true;
+  return item->Target && (!item->Target->Name.empty() || !item->Target->Type.empty());
+}
+
 Error decode(std::string_view body, client::BodyTarget& target) {
   models::Vortaerror* document = target.success ? nullptr : target.errorDocument();
   if (!document) {
@@ -32,8 +41,14 @@ Error decode(std::string_view body, client::BodyTarget& target) {
     if (body.empty()) return nullptr;
     return decodeFirstValue(body, target);
   }
+  // An error answer always gives a reason. A body that is not the document
+  // (empty, not JSON, of another shape, another media type) or a document
+  // whose items say nothing (none, JSON null, a record of the success type)
+  // becomes the one marker item holding the body as it came; ToError names
+  // the status in its target.
   Error failed = decodeFirstValue(body, target);
-  if (failed || body == "null") {
+  const auto& items = document->Errors;
+  if (failed || std::none_of(items.begin(), items.end(), saysSomething)) {
     models::VortaerrorErrorsItems marker;
     marker.Code = std::string(errors::kUnexpectedReturnValue);
     marker.Message = std::string(body);
@@ -59,6 +74,7 @@ std::pair<std::shared_ptr<Session>, Error> New(std::string token, std::string en
                                                    std::vector<std::string>{"https"});
   runtime->SetDebug(debug);
   runtime->SetConsumer("application/json", vortaJSONConsumer());
+  runtime->SetErrorConsumer(vortaJSONConsumer());
 
   session->Vorta = client::Vorta::New(std::move(runtime));
   return {session, nullptr};

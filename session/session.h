@@ -50,11 +50,13 @@ std::pair<std::shared_ptr<Session>, Error> New(std::string token, std::string en
 // failure.
 //
 // An error answer (a declared error status or any undeclared one, whose
-// record is the API error document) never fails to decode: when the body is
-// empty, not JSON, of the wrong shape, or exactly "null", the document's
-// errors become one item with code "unexpected_return_value" and the whole
-// body as its message, so the failure still reaches the user with what the
-// server said.
+// record is the API error document) never fails to decode, and the session
+// reads it so whatever its media type: when the body is empty, not JSON, of
+// the wrong shape, or a document whose items say nothing (none at all, as in
+// "null", "{}" or a record of the success type), the document's errors
+// become one item with code "unexpected_return_value" and the whole body as
+// its message, so the failure still reaches the user with what the server
+// said and, through ToError, with the status.
 //
 // In both cases the first JSON value of the body is read and any text after
 // it ignored; numbers keep their exact decimal text.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <tuple>
 
 #include "base/json.h"
 #include "sdk/http/trace_transport.h"
@@ -40,9 +41,7 @@ class DebugDumpTransport : public http::Transport {
 // ---------------------------------------------------------------------------
 
 Error ClientRequest::SetPathParam(std::string_view name, std::string value) {
-  // A lone dot segment would be squashed by whoever normalises the path on
-  // the way, turning the request into one on another resource.
-  if (value == "." || value == "..") {
+  if (http::namesNoSegment(value)) {
     return makeError("invalid value for path parameter \"" + std::string(name) + "\": \"" + value +
                      "\" cannot name a resource");
   }
@@ -265,20 +264,34 @@ Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequ
 
   std::string contentType = result.response->header.Get("Content-Type");
   std::string media(JSONMime);
-  if (!contentType.empty()) {
-    auto [parsed, err] = mediaType(contentType);
-    if (err) {
-      out.error = err;
+  // The consumer of the answer's media type (an empty Content-Type counts as
+  // JSON), or why there is none.
+  Consumer consumer;
+  Error unreadable;
+  if (!contentType.empty()) std::tie(media, unreadable) = mediaType(contentType);
+  if (!unreadable) {
+    auto found = consumers_.find(media);
+    if (found != consumers_.end()) {
+      consumer = found->second;
+    } else {
+      unreadable = makeError("no consumer: " + quoted(media));
+    }
+  }
+  if (!errorConsumer_) {
+    if (unreadable) {
+      out.error = unreadable;
       return out;
     }
-    media = parsed;
+    out.consumer = std::move(consumer);
+  } else {
+    // Error records read their body with the error consumer, whatever the
+    // media type; only a success record needs the consumer of its type.
+    out.consumer = [consumer = std::move(consumer), unreadable, errors = errorConsumer_](
+                       std::string_view body, BodyTarget& target) -> Error {
+      if (!target.success) return errors(body, target);
+      return consumer ? consumer(body, target) : unreadable;
+    };
   }
-  auto consumer = consumers_.find(media);
-  if (consumer == consumers_.end()) {
-    out.error = makeError("no consumer: " + quoted(media));
-    return out;
-  }
-  out.consumer = consumer->second;
   out.response = std::move(result.response);
   return out;
 }

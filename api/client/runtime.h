@@ -78,7 +78,8 @@ class ClientRequest {
  public:
   void SetTimeout(std::chrono::nanoseconds t) { timeout_ = t; }
   // Path values are written into the pattern's holes, each as one escaped
-  // segment.
+  // segment. A value that names no segment (empty, "." or "..") is refused:
+  // nothing is sent.
   Error SetPathParam(std::string_view name, std::string value);
   Error SetQueryParam(std::string_view name, std::vector<std::string> values);
   // The body, as JSON text.
@@ -372,7 +373,7 @@ using NotFound = Declared<O, 404, models::Vortaerror>;
 // What one exchange gave: the answer, or the failure that kept it from coming.
 struct Exchange {
   std::optional<sdk::http::Response> response;
-  Consumer consumer;  // chosen by the answer's media type
+  Consumer consumer;  // chosen by the answer's media type (and the record, with an error consumer)
   Error error;
 };
 
@@ -396,6 +397,12 @@ class Runtime {
   void SetClient(std::shared_ptr<const sdk::http::Client> client) { client_ = std::move(client); }
   // Registers the decoder of a media type ("application/json").
   void SetConsumer(std::string mediaType, Consumer consumer) { consumers_[std::move(mediaType)] = std::move(consumer); }
+  // Registers the decoder of every error record's body (a declared error
+  // status or the Default record), whatever the answer's media type. Without
+  // one, error records are read like success records: by the consumer of the
+  // media type, and an answer whose type has none (or cannot be parsed) fails
+  // before any record reads it.
+  void SetErrorConsumer(Consumer consumer) { errorConsumer_ = std::move(consumer); }
 
   // Writes, sends and receives one operation's exchange. The parameter
   // writer runs first, then the authentication writer.
@@ -414,6 +421,7 @@ class Runtime {
   bool debug_ = false;
   std::shared_ptr<const sdk::http::Client> client_;
   std::map<std::string, Consumer, std::less<>> consumers_;
+  Consumer errorConsumer_;
 };
 
 // ---------------------------------------------------------------------------

@@ -24,7 +24,7 @@ std::string describeItem(const std::optional<models::VortaerrorErrorsItems>& ite
 
 std::pair<std::string, Error> fillPath(std::string address, std::initializer_list<PathValue> values) {
   for (const PathValue& v : values) {
-    if (v.value.empty() || v.value == "." || v.value == "..") {
+    if (http::namesNoSegment(v.value)) {
       return {std::string(), makeError("invalid " + std::string(v.what) + " \"" + v.value +
                                        "\": a name cannot be empty, \".\" or \"..\"")};
     }

@@ -1,6 +1,7 @@
 #include "plugin/commands/frame.h"
 
 #include "plugin/i18n/messages.h"
+#include "sdk/http/url.h"
 
 namespace strato::plugin::commands {
 
@@ -39,10 +40,12 @@ namespace frame {
 
 Error fail(const Call& in, std::string_view messageID) { return utils::FailWithError(i18n::T(messageID), in.ui); }
 
-Error refuseDotArguments(const Call& in) {
+Error refuseUnusableIdentifiers(const Call& in) {
   for (std::size_t i = 0; i < in.c.NArg(); ++i) {
     std::string id = in.arg(i);
-    if (id == "." || id == "..") return utils::FailWithError(i18n::T(i18n::msg::kDotIdentifier, {{"ID", id}}), in.ui);
+    if (!sdk::http::namesNoSegment(id)) continue;
+    if (id.empty()) return utils::FailWithError(i18n::T(i18n::msg::kEmptyIdentifier), in.ui);
+    return utils::FailWithError(i18n::T(i18n::msg::kDotIdentifier, {{"ID", id}}), in.ui);
   }
   return nullptr;
 }

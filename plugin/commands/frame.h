@@ -122,11 +122,11 @@ namespace frame {
 
 // Reports a failed count or check: "FAILED" and the translated message, status 1.
 Error fail(const Call& in, std::string_view messageID);
-// A deletion's arguments are identifiers that go into the request path: "."
-// or ".." would name no resource, so they are refused before the question
-// ("FAILED" and the message, status 1). Other commands meet the same refusal
-// from the operation engine, before anything is sent.
-Error refuseDotArguments(const Call& in);
+// A deletion's arguments are identifiers that go into the request path: an
+// empty one, "." or ".." would name no resource, so they are refused before
+// the question ("FAILED" and the message, status 1). Other commands meet the
+// same refusal from the operation engine, before anything is sent.
+Error refuseUnusableIdentifiers(const Call& in);
 // The token check and the session: the access token (renewed once when it
 // no longer holds), the API host and the debug switch. A failure is reported
 // through FailGotError, whose exit error comes back.
@@ -174,7 +174,7 @@ struct Command {
   Error run(const Call& in) const {
     if (!args.holds(in.c.NArg())) return frame::fail(in, args.message);
     if (!confirm.empty()) {
-      if (Error e = frame::refuseDotArguments(in)) return e;
+      if (Error e = frame::refuseUnusableIdentifiers(in)) return e;
     }
     if (check && order != Order::ChecksAfterClient) {
       if (Error e = check(in)) return e;

@@ -274,6 +274,8 @@ std::string pathEscape(std::string_view s) {
   return out;
 }
 
+bool namesNoSegment(std::string_view value) { return value.empty() || value == "." || value == ".."; }
+
 std::optional<std::string> queryUnescape(std::string_view s) {
   std::string out;
   out.reserve(s.size());

@@ -52,6 +52,11 @@ std::string queryEscape(std::string_view s);
 // Escaping of one path segment: letters, digits, "-_.~" and "$&+=:@" stay,
 // every other byte (the "/" included) becomes %XX; a blank becomes %20.
 std::string pathEscape(std::string_view s);
+// Whether a value names nothing as one path segment: the empty text (the
+// segment drops out and the request lands on the collection), "." and ".."
+// (squashed by whoever normalises the path on the way, so the request would
+// be on another resource). Such values are refused before a request is made.
+bool namesNoSegment(std::string_view value);
 // Decodes %XX and "+"; nullopt for a broken escape.
 std::optional<std::string> queryUnescape(std::string_view s);
 

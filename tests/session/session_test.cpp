@@ -56,11 +56,14 @@ compute::GetInstancesIDParams instance(std::string id) {
   return p;
 }
 
-// The single item the decoder makes of an unreadable error body, converted.
-std::string marker(int status, const std::string& messageJSON) {
+// The single item the decoder makes of an unreadable error body, converted,
+// with the trace the body held.
+std::string marker(int status, const std::string& messageJSON, const std::string& trace = "") {
   std::string item = R"({"code":"unexpected_return_value",)";
   if (!messageJSON.empty()) item += R"("message":)" + messageJSON + ",";
-  return R"({"errors":[)" + item + R"("target":{"name":")" + std::to_string(status) + R"(","type":"http_code"}}]})";
+  std::string out = R"({"errors":[)" + item + R"("target":{"name":")" + std::to_string(status) + R"(","type":"http_code"}}])";
+  if (!trace.empty()) out += R"(,"trace":")" + trace + R"(")";
+  return out + "}";
 }
 
 class SessionTest : public ::testing::Test {
@@ -138,9 +141,28 @@ TEST_F(SessionTest, AnswersDecodedAndConvertedOnTheWire) {
            {503, R"({"errors":"busy"})", false, marker(503, R"("{\"errors\":\"busy\"}")")},
            // An undeclared success status is an error answer like any other.
            {202, "", false, marker(202, "")},
-           // A JSON null with white space around it is an empty document.
-           {500, " null", false, "{}"},
-           {500, "null\n", false, "{}"},
+           // A document whose items say nothing gives the marker too, so the
+           // status is shown: JSON null, no items, empty items, a record of
+           // the success type. A trace that came stays.
+           {500, " null", false, marker(500, R"(" null")")},
+           {500, "null\n", false, marker(500, R"("null\n")")},
+           {500, R"({"errors":[]})", false, marker(500, R"("{\"errors\":[]}")")},
+           {404, R"({"errors":[{},null,{"target":{}}],"trace":"t-3"})", false,
+            marker(404, R"("{\"errors\":[{},null,{\"target\":{}}],\"trace\":\"t-3\"}")", "t-3")},
+           {202, instanceBody, false, marker(202, R"("{\"id\":\"i-1\",\"name\":\"web\"}")")},
+           // One item that says anything is the document as sent.
+           {400, R"({"errors":[{},{"more_info":"https://docs/e"}]})", false,
+            R"({"errors":[{},{"more_info":"https://docs/e"}]})"},
+           // An error body read whatever its media type: a page is shown as
+           // it came, a document is read.
+           {500, "<html>Internal error</html>", false,
+            marker(500, R"("\u003chtml\u003eInternal error\u003c/html\u003e")"), "text/html"},
+           {503, "busy", false, marker(503, R"("busy")"), "text/plain; charset=utf-8"},
+           {404, "", false, marker(404, ""), "not a media type"},
+           {400, errorDocument, false, R"({"errors":[{"code":"not_found","message":"no such thing"}],"trace":"t-1"})",
+            "application/octet-stream"},
+           // A success answer still needs a media type it can read.
+           {200, instanceBody, false, "no consumer: \"text/html\"", "text/html"},
        }},
       {"DeleteInstancesID: an empty 204 succeeds, an unreadable 404 is converted",
        [](const Clients& c, const AuthInfoWriter&) {

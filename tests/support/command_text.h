@@ -27,8 +27,8 @@ inline std::string failed(const std::string& message) { return "FAILED\n" + mess
 // A progress line: its head, then the tail of kUnderAccount.
 inline std::string underAccount(const std::string& head) { return head + kUnderAccount; }
 
-// What the operation engine answers for a "." or ".." path value: refused
-// before any request.
+// What the operation engine answers for a path value that names no segment
+// ("", "." or ".."): refused before any request.
 inline std::string dotRefusal(const std::string& parameter, const std::string& value) {
   return failed("invalid value for path parameter \"" + parameter + "\": \"" + value + "\" cannot name a resource");
 }
@@ -37,6 +37,9 @@ inline std::string dotRefusal(const std::string& parameter, const std::string& v
 inline std::string dotRefused(const std::string& id) {
   return failed("Invalid identifier " + id + ": \".\" and \"..\" do not name a resource");
 }
+
+// A deletion refusing an empty identifier before its question.
+inline const std::string kEmptyRefused = failed("Invalid identifier: an empty value does not name a resource");
 
 inline std::string table(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::size_t> widths;

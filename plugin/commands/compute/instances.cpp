@@ -143,9 +143,12 @@ struct InstanceFamily {
   static void printInterface(const Call& in, const Client::Interface& nic) { network::PrintInterface(in, nic); }
   // The question of a power action, asked before the login is looked at and
   // never translated: "stop server instance: X?". Declining ends with status 2.
+  // An identifier that names no resource is refused before the question, as
+  // a deletion refuses it.
   static std::function<Error(const Call&)> powerCheck(std::string_view type) {
     if (type == "start") return nullptr;
     return [type](const Call& in) {
+      if (Error e = frame::refuseUnusableIdentifiers(in)) return e;
       return utils::PromptDelete(in.c, std::string(type) + " server instance: " + in.arg(0) + "?", in.ui);
     };
   }

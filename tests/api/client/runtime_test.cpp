@@ -118,22 +118,29 @@ TEST_F(RuntimeTest, ErrorRecordsOfferTheirDocumentAndStatus) {
   EXPECT_EQ(errorAs<ErrorRecord>(err2)->statusCode(), 503);
 }
 
-TEST_F(RuntimeTest, DotSegmentsAreRefusedBeforeSending) {
-  for (std::string id : {".", ".."}) {
+TEST_F(RuntimeTest, PathValuesThatNameNoSegmentAreRefusedBeforeSending) {
+  // An empty value would send the deletion to the collection; "." and ".."
+  // would be squashed into another resource's path on the way.
+  for (std::string id : {"", ".", ".."}) {
+    SCOPED_TRACE("\"" + id + "\"");
     compute::DeleteInstancesIDParams p;
     p.ID = id;
     auto [ok, err] = clients.compute.DeleteInstancesID(p, testAuth());
     ASSERT_TRUE(err);
     EXPECT_EQ(err->message(), "invalid value for path parameter \"id\": \"" + id + "\" cannot name a resource");
   }
-  EXPECT_TRUE(server.requests().empty());
-}
-
-TEST_F(RuntimeTest, AnEmptyPathValueLeavesAnEmptySegment) {
-  server.on("GET", "/v1/instances/", Reply{200, "{}"});
-  auto [ok, err] = clients.compute.GetInstancesID(compute::GetInstancesIDParams{}, testAuth());
-  EXPECT_FALSE(err);
-  EXPECT_EQ(server.lastRequest().target, "/v1/instances/");
+  // Values that only hold dots or blanks among other bytes are one segment.
+  server.on("GET", "*", Reply{200, "{}"});
+  for (std::string id : {"...", " ", "./"}) {
+    compute::GetInstancesIDParams p;
+    p.ID = id;
+    EXPECT_FALSE(clients.compute.GetInstancesID(p, testAuth()).second) << id;
+  }
+  auto sent = server.requests();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].target, "/v1/instances/...");
+  EXPECT_EQ(sent[1].target, "/v1/instances/%20");
+  EXPECT_EQ(sent[2].target, "/v1/instances/.%2F");
 }
 
 TEST_F(RuntimeTest, AnswerBodiesThatDoNotDecode) {

@@ -275,11 +275,11 @@ TEST_F(TagOperationsTest, TheSuccessRecordsCarryTheirPayloads) {
             std::string("[PUT /vpcs/{id}/tags/{tag_name}][204] putVpcsIdTagsTagNameNoContent  ") + errorDocumentFields);
 }
 
-TEST_F(TagOperationsTest, WithoutAParameterRecordThePathHolesStayEmpty) {
-  server.on("PUT", "/v1/volumes//snapshots//tags/", Reply{204, ""});
+TEST_F(TagOperationsTest, WithoutAParameterRecordTheEmptyHolesAreRefused) {
   auto [ok, err] = clients.storage.PutVolumesVolumeIDSnapshotsIDTagsTagName(std::nullopt, testAuth());
-  EXPECT_FALSE(err) << errorText(err);
-  EXPECT_EQ(server.lastRequest().target, "/v1/volumes//snapshots//tags/");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(errorText(err), "invalid value for path parameter \"id\": \"\" cannot name a resource");
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(TagOperationsTest, DotSegmentsAreRefusedBeforeSending) {

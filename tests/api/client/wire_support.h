@@ -58,6 +58,7 @@ struct Answer {
   std::string body;
   bool ok = false;        // the success record, not an error
   std::string text;       // Error() text of the record made (exact)
+  std::string contentType = "application/json";  // none when empty
 };
 
 template <class Clients>
@@ -98,7 +99,7 @@ void runWireCases(HttpsServer& server, const Clients& clients, const std::vector
     bool first = true;
     for (const auto& a : answers) {
       SCOPED_TRACE("status " + std::to_string(a.status));
-      server.on(c.request.method, path, Reply{a.status, a.body});
+      server.on(c.request.method, path, Reply{a.status, a.body, a.contentType});
       server.clearRequests();
       Outcome got = c.call(clients, testAuth());
       if (!requestOnly) {

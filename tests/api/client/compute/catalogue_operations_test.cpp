@@ -132,13 +132,14 @@ TEST_F(CatalogueOperationsTest, ImageOperationsOnTheWire) {
         failed(400, "[PUT /images/{id}/tags/{tag_name}][400] putImagesIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /images/{id}/tags/{tag_name}][404] putImagesIdTagsTagNameNotFound  "),
         failed(201, "[PUT /images/{id}/tags/{tag_name}][201] PutImagesIDTagsTagName default  ")}},
-      {"DeleteImagesIDTagsTagName with an empty tag leaves an empty last segment",
+      {"DeleteImagesIDTagsTagName",
        [](const Clients& c, const AuthInfoWriter& a) {
          compute::DeleteImagesIDTagsTagNameParams p;
          p.ID = "i-1";
+         p.TagName = "env:prod";
          return outcome(c.compute.DeleteImagesIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/images/i-1/tags/", jsonMedia, jsonMedia, ""},
+       {"DELETE", "/v1/images/i-1/tags/env:prod", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /images/{id}/tags/{tag_name}][204] deleteImagesIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /images/{id}/tags/{tag_name}][404] deleteImagesIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /images/{id}/tags/{tag_name}][400] DeleteImagesIDTagsTagName default  "),
@@ -213,9 +214,13 @@ TEST_F(CatalogueOperationsTest, KeyOperationsOnTheWire) {
         failed(400, "[PATCH /keys/{id}][400] patchKeysIdBadRequest  "),
         failed(404, "[PATCH /keys/{id}][404] patchKeysIdNotFound  "),
         failed(201, "[PATCH /keys/{id}][201] PatchKeysID default  ")}},
-      {"PatchKeysID without a body writes the empty identifier all the same",
-       [](const Clients& c, const AuthInfoWriter& a) { return outcome(c.compute.PatchKeysID(std::nullopt, a)); },
-       {"PATCH", "/v1/keys/", jsonMedia, jsonMedia, ""},
+      {"PatchKeysID without a body sends none",
+       [](const Clients& c, const AuthInfoWriter& a) {
+         compute::PatchKeysIDParams p;
+         p.ID = "k-1";
+         return outcome(c.compute.PatchKeysID(p, a));
+       },
+       {"PATCH", "/v1/keys/k-1", jsonMedia, jsonMedia, ""},
        {}},
       {"DeleteKeysID",
        [](const Clients& c, const AuthInfoWriter& a) {

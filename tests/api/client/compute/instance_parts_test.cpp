@@ -79,11 +79,13 @@ TEST_F(InstancePartsTest, ActionOperations) {
         {404, errorDocument, false, text(listNotFound, 404, errorDocumentFields)},
         {400, errorDocument, false, text(listDefault, 400, errorDocumentFields)},
         {204, "", false, text(listDefault, 204, emptyDocument)}}},
-      {"GetInstancesInstanceIDActions without a parameter record",
+      {"GetInstancesInstanceIDActions from a fresh parameter record: one page of 50",
        [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.compute.GetInstancesInstanceIDActions(std::nullopt, a));
+         compute::GetInstancesInstanceIDActionsParams p;
+         p.InstanceID = "i-1";
+         return outcome(c.compute.GetInstancesInstanceIDActions(p, a));
        },
-       {"GET", "/v1/instances//actions?limit=50", "application/json", std::nullopt, ""},
+       {"GET", "/v1/instances/i-1/actions?limit=50", "application/json", std::nullopt, ""},
        {{404, errorDocument, false, text(listNotFound, 404, errorDocumentFields)}}},
       {"GetInstancesInstanceIDActions: a page size of 0 is still sent, with the start",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -199,11 +201,13 @@ TEST_F(InstancePartsTest, NetworkInterfaceOperations) {
        },
        {"GET", "/v1/instances/i%201/network_interfaces", "application/json", std::nullopt, ""},
        {{400, errorDocument, false, text(listDefault, 400, errorDocumentFields)}}},
-      {"GetInstancesInstanceIDNetworkInterfaces without a parameter record",
+      {"GetInstancesInstanceIDNetworkInterfaces from a fresh parameter record: no query",
        [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.compute.GetInstancesInstanceIDNetworkInterfaces(std::nullopt, a));
+         compute::GetInstancesInstanceIDNetworkInterfacesParams p;
+         p.InstanceID = "i-1";
+         return outcome(c.compute.GetInstancesInstanceIDNetworkInterfaces(p, a));
        },
-       {"GET", "/v1/instances//network_interfaces", "application/json", std::nullopt, ""},
+       {"GET", "/v1/instances/i-1/network_interfaces", "application/json", std::nullopt, ""},
        {{404, errorDocument, false, text(listNotFound, 404, errorDocumentFields)}}},
       {"GetInstancesInstanceIDNetworkInterfacesID",
        [](const Clients& c, const AuthInfoWriter& a) {
@@ -460,11 +464,13 @@ TEST_F(InstancePartsTest, VolumeAttachmentOperations) {
         {404, errorDocument, false,
          text(listPath + "getInstancesInstanceIdVolumeAttachmentsNotFound  %+v", 404, errorDocumentFields)},
         {204, "", false, text(listPath + "GetInstancesInstanceIDVolumeAttachments default  %+v", 204, emptyDocument)}}},
-      {"GetInstancesInstanceIDVolumeAttachments without a parameter record: no query at all",
+      {"GetInstancesInstanceIDVolumeAttachments from a fresh parameter record: no query at all",
        [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.compute.GetInstancesInstanceIDVolumeAttachments(std::nullopt, a));
+         compute::GetInstancesInstanceIDVolumeAttachmentsParams p;
+         p.InstanceID = "i-1";
+         return outcome(c.compute.GetInstancesInstanceIDVolumeAttachments(p, a));
        },
-       {"GET", "/v1/instances//volume_attachments", "application/json", std::nullopt, ""},
+       {"GET", "/v1/instances/i-1/volume_attachments", "application/json", std::nullopt, ""},
        {{500, errorDocument, false,
          text(listPath + "GetInstancesInstanceIDVolumeAttachments default  %+v", 500, errorDocumentFields)}}},
       {"GetInstancesInstanceIDVolumeAttachmentsID",

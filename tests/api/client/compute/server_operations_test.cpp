@@ -108,11 +108,13 @@ TEST_F(ServerOperationsTest, ServerAndActionOperationsOnTheWire) {
         failed(400, "[DELETE /servers/{id}][400] deleteServersIdBadRequest  "),
         failed(404, "[DELETE /servers/{id}][404] deleteServersIdNotFound  "),
         failed(200, "[DELETE /servers/{id}][200] DeleteServersID default  ")}},
-      {"GetServersServerIDActions without a record: an empty server, one page of 50",
+      {"GetServersServerIDActions from a fresh record: one page of 50",
        [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.compute.GetServersServerIDActions(std::nullopt, a));
+         compute::GetServersServerIDActionsParams p;
+         p.ServerID = "s-1";
+         return outcome(c.compute.GetServersServerIDActions(p, a));
        },
-       {"GET", "/v1/servers//actions?limit=50", jsonMedia, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/actions?limit=50", jsonMedia, std::nullopt, ""},
        {{200, R"({"actions":[{"id":"a-1","type":"start"}]})", true,
          "[GET /servers/{server_id}/actions][200] getServersServerIdActionsOK  &{Actions:[&{CompletedAt:0001-01-01T00:00:00.000Z CreatedAt:0001-01-01T00:00:00.000Z Href: ID:a-1 StartedAt:0001-01-01T00:00:00.000Z Status: Type:start}] First:<nil> Limit:0 Next:<nil> TotalCount:<nil>}"},
         failed(404, "[GET /servers/{server_id}/actions][404] getServersServerIdActionsNotFound  "),
@@ -301,9 +303,10 @@ TEST_F(ServerOperationsTest, NetworkInterfaceAndFloatingIPOperationsOnTheWire) {
          compute::DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddressParams p;
          p.ServerID = "s-1";
          p.NetworkInterfaceID = "n-1";
+         p.Address = "10.0.0.9";
          return outcome(c.compute.DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/", jsonMedia, jsonMedia, ""},
+       {"DELETE", "/v1/servers/s-1/network_interfaces/n-1/floating_ips/10.0.0.9", jsonMedia, jsonMedia, ""},
        {{204, "", true, "[DELETE " + fip + "/{address}][204] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNoContent "},
         failed(400, "[DELETE " + fip + "/{address}][400] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressBadRequest  "),
         failed(404, "[DELETE " + fip + "/{address}][404] deleteServersServerIdNetworkInterfacesNetworkInterfaceIdFloatingIpsAddressNotFound  "),
@@ -337,11 +340,14 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
        },
        {"GET", "/v1/servers/s-1/volume_attachments", jsonMedia, std::nullopt, ""},
        {}},
-      {"GetServersServerIDVolumeAttachmentsID with empty identifiers",
+      {"GetServersServerIDVolumeAttachmentsID",
        [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.compute.GetServersServerIDVolumeAttachmentsID(std::nullopt, a));
+         compute::GetServersServerIDVolumeAttachmentsIDParams p;
+         p.ServerID = "s-1";
+         p.ID = "va-1";
+         return outcome(c.compute.GetServersServerIDVolumeAttachmentsID(p, a));
        },
-       {"GET", "/v1/servers//volume_attachments/", jsonMedia, std::nullopt, ""},
+       {"GET", "/v1/servers/s-1/volume_attachments/va-1", jsonMedia, std::nullopt, ""},
        {{200, R"({"id":"va-1"})", true,
          "[GET /servers/{server_id}/volume_attachments/{id}][200] getServersServerIdVolumeAttachmentsIdOK  &{CreatedAt:0001-01-01T00:00:00.000Z Crn: Href: ID:va-1 Name: ResourceGroup:<nil> Status: Tags:[] Volume:<nil>}"},
         failed(404, "[GET /servers/{server_id}/volume_attachments/{id}][404] getServersServerIdVolumeAttachmentsIdNotFound  "),
@@ -393,9 +399,13 @@ TEST_F(ServerOperationsTest, VolumeAttachmentOperationsOnTheWire) {
 
 TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
   std::vector<WireCase<Clients>> cases = {
-      {"GetServersIDTags without a record leaves the identifier empty",
-       [](const Clients& c, const AuthInfoWriter& a) { return outcome(c.compute.GetServersIDTags(std::nullopt, a)); },
-       {"GET", "/v1/servers//tags", jsonMedia, std::nullopt, ""},
+      {"GetServersIDTags",
+       [](const Clients& c, const AuthInfoWriter& a) {
+         compute::GetServersIDTagsParams p;
+         p.ID = "s-1";
+         return outcome(c.compute.GetServersIDTags(p, a));
+       },
+       {"GET", "/v1/servers/s-1/tags", jsonMedia, std::nullopt, ""},
        {{200, R"({"tags":["b","a"]})", true, "[GET /servers/{id}/tags][200] getServersIdTagsOK  &{Tags:[b a]}"},
         failed(404, "[GET /servers/{id}/tags][404] getServersIdTagsNotFound  "),
         failedEmpty("[GET /servers/{id}/tags][204] GetServersIDTags default  ")}},
@@ -422,13 +432,14 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
         failed(400, "[PUT /servers/{id}/tags/{tag_name}][400] putServersIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /servers/{id}/tags/{tag_name}][404] putServersIdTagsTagNameNotFound  "),
         failed(201, "[PUT /servers/{id}/tags/{tag_name}][201] PutServersIDTagsTagName default  ")}},
-      {"DeleteServersIDTagsTagName with an empty tag: no 400 declared",
+      {"DeleteServersIDTagsTagName: no 400 declared",
        [](const Clients& c, const AuthInfoWriter& a) {
          compute::DeleteServersIDTagsTagNameParams p;
          p.ID = "s-1";
+         p.TagName = "env";
          return outcome(c.compute.DeleteServersIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/tags/", jsonMedia, jsonMedia, ""},
+       {"DELETE", "/v1/servers/s-1/tags/env", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{id}/tags/{tag_name}][204] deleteServersIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /servers/{id}/tags/{tag_name}][404] deleteServersIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /servers/{id}/tags/{tag_name}][400] DeleteServersIDTagsTagName default  "),
@@ -469,14 +480,15 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
         failed(400, "[PUT /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][400] putServersServerIdNetworkInterfacesIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][404] putServersServerIdNetworkInterfacesIdTagsTagNameNotFound  "),
         failed(201, "[PUT /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][201] PutServersServerIDNetworkInterfacesIDTagsTagName default  ")}},
-      {"DeleteServersServerIDNetworkInterfacesIDTagsTagName with an empty tag: no 400 declared",
+      {"DeleteServersServerIDNetworkInterfacesIDTagsTagName: no 400 declared",
        [](const Clients& c, const AuthInfoWriter& a) {
          compute::DeleteServersServerIDNetworkInterfacesIDTagsTagNameParams p;
          p.ServerID = "s-1";
          p.ID = "n 1";
+         p.TagName = "env";
          return outcome(c.compute.DeleteServersServerIDNetworkInterfacesIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/servers/s-1/network_interfaces/n%201/tags/", jsonMedia, jsonMedia, ""},
+       {"DELETE", "/v1/servers/s-1/network_interfaces/n%201/tags/env", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][204] deleteServersServerIdNetworkInterfacesIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][404] deleteServersServerIdNetworkInterfacesIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /servers/{server_id}/network_interfaces/{id}/tags/{tag_name}][400] DeleteServersServerIDNetworkInterfacesIDTagsTagName default  "),
@@ -517,14 +529,15 @@ TEST_F(ServerOperationsTest, TagOperationsOnTheWire) {
         failed(400, "[PUT /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][400] putServersServerIdVolumeAttachmentsIdTagsTagNameBadRequest  "),
         failed(404, "[PUT /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][404] putServersServerIdVolumeAttachmentsIdTagsTagNameNotFound  "),
         failed(201, "[PUT /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][201] PutServersServerIDVolumeAttachmentsIDTagsTagName default  ")}},
-      {"DeleteServersServerIDVolumeAttachmentsIDTagsTagName with an empty tag: no 400 declared",
+      {"DeleteServersServerIDVolumeAttachmentsIDTagsTagName: no 400 declared",
        [](const Clients& c, const AuthInfoWriter& a) {
          compute::DeleteServersServerIDVolumeAttachmentsIDTagsTagNameParams p;
          p.ServerID = "s/1";
          p.ID = "va-1";
+         p.TagName = "env";
          return outcome(c.compute.DeleteServersServerIDVolumeAttachmentsIDTagsTagName(p, a));
        },
-       {"DELETE", "/v1/servers/s%2F1/volume_attachments/va-1/tags/", jsonMedia, jsonMedia, ""},
+       {"DELETE", "/v1/servers/s%2F1/volume_attachments/va-1/tags/env", jsonMedia, jsonMedia, ""},
        {emptySuccess("[DELETE /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][204] deleteServersServerIdVolumeAttachmentsIdTagsTagNameNoContent  "),
         failed(404, "[DELETE /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][404] deleteServersServerIdVolumeAttachmentsIdTagsTagNameNotFound  "),
         failed(400, "[DELETE /servers/{server_id}/volume_attachments/{id}/tags/{tag_name}][400] DeleteServersServerIDVolumeAttachmentsIDTagsTagName default  "),

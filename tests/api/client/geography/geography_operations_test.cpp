@@ -67,14 +67,15 @@ TEST_F(GeographyOperationsTest, RegionAndZoneOperationsOnTheWire) {
          "[GET /regions/{region_name}/zones/{zone_name}][200] getRegionsRegionNameZonesZoneNameOK  &{Href: Name:us-south-1 Region:&{Href: Name:us-south} Status:}"},
         failed(404, "[GET /regions/{region_name}/zones/{zone_name}][404] getRegionsRegionNameZonesZoneNameNotFound  "),
         failed(201, "[GET /regions/{region_name}/zones/{zone_name}][201] GetRegionsRegionNameZonesZoneName default  ")}},
-      {"GetRegionsRegionNameZonesZoneName writes empty names as empty segments",
-       [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.geography.GetRegionsRegionNameZonesZoneName(std::nullopt, a));
-       },
-       {"GET", "/v1/regions//zones/", jsonMedia, std::nullopt, ""},
-       {}},
   };
   runWireCases(server, clients, cases);
+
+  // Without a parameter record both names are empty: the first is refused
+  // and nothing is sent.
+  server.clearRequests();
+  EXPECT_EQ(errorText(clients.geography.GetRegionsRegionNameZonesZoneName(std::nullopt, testAuth()).second),
+            "invalid value for path parameter \"region_name\": \"\" cannot name a resource");
+  EXPECT_TRUE(server.requests().empty());
 }
 
 // After SetTransport the next operation goes to the new runtime.

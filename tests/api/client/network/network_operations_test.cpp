@@ -928,15 +928,16 @@ TEST_F(NetworkOperationsTest, FreshRecordsAndAbsentParameters) {
       {"A creation without a body sends none",
        [](const Clients& c, const AuthInfoWriter& a) { return outcome(c.network.PostNetworkAcls(std::nullopt, a)); },
        {"POST", "/v1/network_acls", "", appJSON, ""}, {}},
-      {"An empty identifier leaves an empty segment",
-       [](const Clients& c, const AuthInfoWriter& a) {
-         DeleteSecurityGroupsSecurityGroupIDRulesIDParams p;
-         p.ID = "r-1";
-         return outcome(c.network.DeleteSecurityGroupsSecurityGroupIDRulesID(p, a));
-       },
-       {"DELETE", "/v1/security_groups//rules/r-1", appJSON, appJSON, ""}, {}},
   };
   runWireCases(server, clients, cases);
+
+  // An empty identifier would leave an empty segment: refused, nothing sent.
+  server.clearRequests();
+  DeleteSecurityGroupsSecurityGroupIDRulesIDParams p;
+  p.ID = "r-1";
+  EXPECT_EQ(errorText(clients.network.DeleteSecurityGroupsSecurityGroupIDRulesID(p, testAuth()).second),
+            "invalid value for path parameter \"security_group_id\": \"\" cannot name a resource");
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(NetworkOperationsTest, ErrorRecordsCarryTheDocumentAndTheStatus) {

@@ -132,11 +132,13 @@ TEST_F(StorageOperationsTest, SnapshotOperationsOnTheWire) {
          withDocument("[GET /volumes/{volume_id}/snapshots][404] getVolumesVolumeIdSnapshotsNotFound  ")},
         {500, errorDocument, false,
          withDocument("[GET /volumes/{volume_id}/snapshots][500] GetVolumesVolumeIDSnapshots default  ")}}},
-      {"GetVolumesVolumeIDSnapshots without a parameter record: an empty volume segment, no query",
+      {"GetVolumesVolumeIDSnapshots from a fresh parameter record: no query",
        [](const Clients& c, const AuthInfoWriter& a) {
-         return outcome(c.storage.GetVolumesVolumeIDSnapshots(std::nullopt, a));
+         storage::GetVolumesVolumeIDSnapshotsParams p;
+         p.VolumeID = "v-1";
+         return outcome(c.storage.GetVolumesVolumeIDSnapshots(p, a));
        },
-       {"GET", "/v1/volumes//snapshots", "application/json", std::nullopt, ""},
+       {"GET", "/v1/volumes/v-1/snapshots", "application/json", std::nullopt, ""},
        {}},
       {"GetVolumesVolumeIDSnapshotsID fills both holes",
        [](const Clients& c, const AuthInfoWriter& a) {

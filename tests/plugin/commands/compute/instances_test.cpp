@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato::test {
 namespace {
@@ -223,6 +224,12 @@ std::vector<CommandCase> cases() {
               "FAILED\n"
               "invalid value for path parameter \"id\": \"..\" cannot name a resource\n"
               "\n"},
+      {.name = "instance with an empty identifier does not list the collection",
+       .args = {"instance", ""},
+       .answers = {{"GET", "/v1/instances/", Reply{200, kPlain}}},
+       .status = 1,
+       .out = "Getting instance  under account acme as user ann@example.com...\n" +
+              dotRefusal("id", "")},
       {.name = "instance not found",
        .args = {"instance", "gone"},
        .answers = {{"GET", "/v1/instances/gone", Reply{404, kErrorDocument}}},
@@ -337,6 +344,8 @@ std::vector<CommandCase> cases() {
       {.name = "instance-delete without an identifier", .args = {"instance-delete"}, .status = 1, .out = "FAILED\n"
               "instance id is required\n"
               "\n"},
+      {.name = "instance-delete with an empty identifier, before its question",
+       .args = {"instance-delete", ""}, .input = "y\n", .status = 1, .out = kEmptyRefused},
       // --- power actions ---
       {.name = "instance-start asks nothing",
        .args = {"instance-start", "i-1"},
@@ -385,6 +394,11 @@ std::vector<CommandCase> cases() {
               "FAILED\n"
               "input must be 'y', 'n', 'yes' or 'no'\n"
               "\n"},
+      // The power question is not asked for what names no instance.
+      {.name = "instance-stop with an empty identifier",
+       .args = {"instance-stop", ""}, .input = "y\n", .status = 1, .out = kEmptyRefused},
+      {.name = "instance-reboot with a dot identifier",
+       .args = {"instance-reboot", "."}, .input = "y\n", .status = 1, .out = dotRefused(".")},
       {.name = "instance-reset with two identifiers", .args = {"instance-reset", "i-1", "i-2"}, .status = 1,
        .out = "FAILED\n"
               "instance id is required\n"

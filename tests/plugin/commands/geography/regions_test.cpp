@@ -93,6 +93,11 @@ TEST(RegionCommands, EveryCommandLine) {
        .args = {"region", ".."},
        .status = 1,
        .out = "Getting region .." + kUnderAccount + failed(R"(invalid region name "..": a name cannot be empty, "." or "..")")},
+      {.name = "region with an empty name does not list the regions",
+       .args = {"region", ""},
+       .answers = {{"GET", "/v1/regions/", Reply{200, kRegion}}},
+       .status = 1,
+       .out = "Getting region " + kUnderAccount + failed(R"(invalid region name "": a name cannot be empty, "." or "..")")},
   });
 }
 

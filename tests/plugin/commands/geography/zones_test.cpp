@@ -80,6 +80,12 @@ TEST(ZoneCommands, EveryCommandLine) {
        .status = 1,
        .out = "Getting zones .. in region us-south" + kUnderAccount +
               failed(R"(invalid value for path parameter "zone_name": ".." cannot name a resource)")},
+      {.name = "zone with an empty region name is refused before any request",
+       .args = {"zone", "", "z-1"},
+       .answers = {{"GET", "/v1/regions//zones/z-1", Reply{200, "{}"}}},
+       .status = 1,
+       .out = "Getting zones z-1 in region " + kUnderAccount +
+              failed(R"(invalid value for path parameter "region_name": "" cannot name a resource)")},
   });
 }
 

@@ -193,6 +193,12 @@ TEST(NetworkACLCommands, EveryCommand) {
        .args = {"network-acl-delete", "."},
        .status = 1,
        .out = dotRefused(".")},
+      {.name = "delete: an empty id is refused before the question",
+       .args = {"network-acl-delete", ""},
+       .answers = {{"DELETE", "/v1/network_acls/", Reply{204, ""}}},
+       .input = "y\n",
+       .status = 1,
+       .out = kEmptyRefused},
 
       // network-acl-rules
       {.name = "rules: ingress and egress tables",

@@ -12,6 +12,7 @@ namespace strato::test::network {
 #define STRATO_LONG_AGO "1980-01-02T03:04:05.000Z"
 
 using ::strato::test::dotRefusal;
+using ::strato::test::kEmptyRefused;
 using ::strato::test::underAccount;
 
 // An API error document with one item, answered with status 404.
