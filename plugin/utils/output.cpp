@@ -59,10 +59,8 @@ Error PromptDelete(const cli::Context& command, std::string_view question, UI& u
 }
 
 Error writeJSONText(std::string_view text, UI& ui) {
-  if (Error e = ui.Writer().write(text)) {
-    Logf("Unable to write JSON output: %s", {errorText(e)});
-    return makeExitError("Unable to write JSON output: " + errorText(e), 1);
-  }
+  // The failure stays on the output stream; the end of the run reports it.
+  if (ui.Writer().write(text)) return makeExitError("", 1);
   return nullptr;
 }
 

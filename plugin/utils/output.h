@@ -40,8 +40,8 @@ Error FailGotError(const Error& err, UI& ui);
 Error PromptDelete(const cli::Context& command, std::string_view question, UI& ui);
 
 // Writes JSON text (already serialised) to the UI's output without a line
-// end. A failed write is reported with status 1 (the message goes to
-// standard error, since the output is what failed).
+// end. A failed write ends the command with status 1; the run's end says
+// why on standard error, as for every failed write to standard output.
 Error writeJSONText(std::string_view text, UI& ui);
 
 // Writes a value as JSON indented by four blanks, without a line end.

@@ -17,6 +17,7 @@
 // (GUID "rg-1"), a token valid for an hour, no colours, SX_URL at the server.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ struct CommandCase {
   int status = 0;
   std::string out;                     // standard output, exactly
   std::optional<std::string> err;      // standard error, exactly, when given
+  StdoutTo stdoutTo = StdoutTo::Collected;  // otherwise `out` stays empty
 };
 
 class CommandWorld {
@@ -59,16 +61,19 @@ class CommandWorld {
   // The access token every request carries as X-Auth-Token.
   static std::string token();
 
-  ProcessResult run(const std::vector<std::string>& args, const std::string& input = "") const;
+  ProcessResult run(const std::vector<std::string>& args, const std::string& input = "",
+                    StdoutTo stdoutTo = StdoutTo::Collected) const;
   // Runs every row and reports each difference under the row's name.
   void check(const std::vector<CommandCase>& cases);
   // The same with another way of running a command (in process, for the
   // commands the executable does not reach).
-  using Runner = std::function<ProcessResult(const std::vector<std::string>& args, const std::string& input)>;
+  using Runner = std::function<ProcessResult(const CommandCase& row)>;
   void check(const std::vector<CommandCase>& cases, const Runner& runner);
 
   HttpsServer server;
   TempHome home;
+  // Further variables for every run (SX_DEBUG, a trace setting).
+  std::map<std::string, std::optional<std::string>> env;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();

@@ -140,10 +140,13 @@ TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
   struct Broken : sdk::terminal::OutputStream {
     Error writeAll(std::string_view) override { return makeError("broken pipe"); }
   };
-  auto ui = sdk::terminal::NewUI(std::make_shared<StringInput>(""), std::make_shared<Broken>());
+  auto broken = std::make_shared<Broken>();
+  auto ui = sdk::terminal::NewUI(std::make_shared<StringInput>(""), broken);
   Error e = WriteJSON(r, *ui);
   EXPECT_EQ(statusOf(e), 1);
-  EXPECT_EQ(e->message(), "Unable to write JSON output: broken pipe");
+  // The reason stays on the stream, for the end of the run to report.
+  EXPECT_EQ(e->message(), "");
+  EXPECT_EQ(errorText(broken->error()), "broken pipe");
 }
 
 TEST(HumanizeDate, Boundaries) {
