@@ -229,7 +229,7 @@ Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequ
 
   if (debug_) {
     auto [dump, err] = http::dumpRequest(req, true);
-    if (!err) std::cerr << sdk::trace::Sanitize(dump) << "\n" << std::flush;
+    if (!err) std::cerr << sdk::trace::SanitizedDump(dump) << "\n" << std::flush;
   }
 
   const http::Client& sender = client ? *client : (client_ ? *client_ : http::DefaultClient());
@@ -239,7 +239,7 @@ Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequ
     return out;
   }
 
-  if (debug_) std::cerr << sdk::trace::Sanitize(http::dumpResponse(*result.response)) << "\n" << std::flush;
+  if (debug_) std::cerr << sdk::trace::SanitizedDump(http::dumpResponse(*result.response)) << "\n" << std::flush;
 
   std::string contentType = result.response->header.Get("Content-Type");
   std::string media(JSONMime);

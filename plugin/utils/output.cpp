@@ -15,9 +15,12 @@ namespace strato::plugin::utils {
 using sdk::terminal::FailureColor;
 
 Error FailWithError(std::string_view message, UI& ui) {
-  Logf("Failing with error: %s", {" " + std::string(message)});
+  // A failure's text may quote an answer (a refused request's body, a status
+  // record): its controls are shown, its line breaks kept.
+  std::string shown = escapeControls(message, LineBreaks::Kept);
+  Logf("Failing with error: %s", {" " + shown});
   ui.Say(FailureColor("FAILED"));
-  ui.Say(message);
+  ui.Say(shown);
   ui.Say("");
   return makeExitError("", 1);
 }

@@ -24,8 +24,9 @@ using cli::makeExitError;
 using i18n::T;
 using sdk::terminal::UI;
 
-// "FAILED" in the failure colour, the message as it stands and an empty
-// line; returns an exit-status error with status 1.
+// "FAILED" in the failure colour, the message as it stands (its control
+// characters other than line breaks shown as escapes) and an empty line;
+// returns an exit-status error with status 1.
 Error FailWithError(std::string_view message, UI& ui);
 
 // The API error table ("FAILED", then per error item the rows Message, Code,
