@@ -12,6 +12,8 @@
 #include <rapidjson/reader.h>
 #endif
 
+#include "base/text.h"
+
 namespace strato::json {
 
 // ---------------------------------------------------------------------------
@@ -329,7 +331,6 @@ class Builder final : public Sax {
 }  // namespace
 
 namespace {
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
 // Bytes that are not UTF-8 are read as U+FFFD, one for each byte, as the
 // platform's own decoders do; only texts that hold such bytes are copied.
@@ -521,36 +522,6 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
-  auto b0 = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
-  char32_t min = 0;
-  char32_t cp = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2;
-    min = 0x80;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3;
-    min = 0x800;
-    cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4;
-    min = 0x10000;
-    cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
 
 }  // namespace
 
@@ -618,6 +589,17 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
       flush(i);
       out += "\\ufffd";
       ++i;
+      start = i;
+      continue;
+    }
+    // C1 controls (U+0080 to U+009F, C2 80 to C2 9F) would steer a terminal
+    // that shows the text; escaped, they decode to the same characters.
+    if (n == 2 && b == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+      flush(i);
+      out += "\\u00";
+      out.push_back(kHex[static_cast<unsigned char>(s[i + 1]) >> 4]);
+      out.push_back(kHex[static_cast<unsigned char>(s[i + 1]) & 0xF]);
+      i += 2;
       start = i;
       continue;
     }

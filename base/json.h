@@ -4,7 +4,9 @@
 // that produces the same bytes as the Go-style encoder the API and the host
 // use: "<", ">" and "&" escaped as \u003c, \u003e, \u0026, U+2028/U+2029
 // escaped, invalid UTF-8 replaced by U+FFFD, indentation with empty
-// containers kept as {} and [].
+// containers kept as {} and []. The writer also escapes the C1 controls
+// (U+0080 to U+009F, as \u0080 to \u009f), so that JSON output shown on a
+// terminal cannot steer it; the decoded text is the same.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,9 @@
 #pragma once
-// Small helpers on plain (ASCII) text.
+// Small helpers on text: ASCII trimming and splitting, UTF-8 sequences, and
+// the visible form of text that came from outside.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +29,26 @@ inline std::vector<std::string_view> splitAll(std::string_view s, char sep) {
     s.remove_prefix(at + 1);
   }
 }
+
+// Length of the valid UTF-8 sequence that starts at s[i] (1 to 4), or 0
+// when the bytes there are not one: a stray continuation byte, a truncated
+// or overlong sequence, a surrogate or a code point above U+10FFFF.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
+
+// What escapeControls does with line ends.
+enum class LineBreaks {
+  Escaped,  // a text shown on one line: a table cell, a field of a message
+  Kept,     // a text of several lines (a failure's text, an HTTP dump): each
+            // line feed, and a carriage return right before one, stays
+};
+
+// The text as it may safely reach a terminal: every character that would
+// steer it instead of being shown is written as a visible escape. C0
+// controls are written "\t", "\n", "\r" or "\x1b" (two lower-case hex
+// digits), DEL "\x7f", C1 controls (U+0080 to U+009F, two bytes in UTF-8)
+// "\u009b", and every byte that is not part of valid UTF-8 "\xNN", so that
+// no decoder can read a control out of it. Everything else, backslashes
+// included, is copied unchanged.
+std::string escapeControls(std::string_view text, LineBreaks lineBreaks = LineBreaks::Escaped);
 
 }  // namespace strato

@@ -24,9 +24,9 @@ class DebugDumpTransport : public http::Transport {
 
   http::Result RoundTrip(const http::Request& request) override {
     auto [dump, err] = http::dumpRequest(request, true);
-    if (!err) std::cerr << sdk::trace::Sanitize(dump) << "\n" << std::flush;
+    if (!err) std::cerr << sdk::trace::SanitizedDump(dump) << "\n" << std::flush;
     http::Result result = rt_->RoundTrip(request);
-    if (result.response) std::cerr << sdk::trace::Sanitize(http::dumpResponse(*result.response)) << "\n" << std::flush;
+    if (result.response) std::cerr << sdk::trace::SanitizedDump(http::dumpResponse(*result.response)) << "\n" << std::flush;
     return result;
   }
 

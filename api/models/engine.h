@@ -110,6 +110,7 @@
 #include "api/models/validation.h"
 #include "base/error.h"
 #include "base/json.h"
+#include "base/text.h"
 
 namespace strato::api::models {
 
@@ -520,7 +521,10 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
 // Each member is its field name, a colon and its value, separated by blanks;
 // a record held by reference (an optional nested record, a list element) is
 // shown as "&" and its members in braces, never as an address; an absent one
-// is "<nil>"; lists are in brackets, items separated by blanks.
+// is "<nil>"; lists are in brackets, items separated by blanks. The texts
+// come from answers, so the whole form is shown with its control characters
+// as visible escapes (escapeControls, base/text.h): an error message that
+// quotes it stays on its line.
 // ---------------------------------------------------------------------------
 
 namespace engine {
@@ -575,7 +579,7 @@ template <class T>
 std::string printFields(const T& record) {
   std::string out = "&";
   printValue(record, out);
-  return out;
+  return escapeControls(out);
 }
 
 template <class R, class T>

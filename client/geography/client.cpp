@@ -1,5 +1,6 @@
 #include "client/geography/client.h"
 
+#include "base/text.h"
 #include "sdk/http/url.h"
 
 namespace strato::client::geography {
@@ -63,7 +64,7 @@ std::string describe(const models::Vortaerror& document) {
     }
   }
   out += "] Trace:" + shown(document.Trace) + "}";
-  return out;
+  return escapeControls(out);
 }
 
 std::string ErrorStatus::message() const {

@@ -131,7 +131,8 @@ using GetRegionsRegionNameZonesZoneNameNotFound =
 using GetRegionsRegionNameZonesZoneNameInternalServerError =
     StatusRecord<GetRegionsRegionNameZonesZoneNamePath, "getRegionsRegionNameZonesZoneNameInternalServerError", 500>;
 
-// The fields of an error document in the form of the status records' texts.
+// The fields of an error document in the form of the status records' texts,
+// its control characters shown as visible escapes (they come from the answer).
 std::string describe(const models::Vortaerror& document);
 
 // Reads an answer body into a record: an empty body leaves the record as it

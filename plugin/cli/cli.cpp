@@ -1,9 +1,7 @@
 #include "plugin/cli/cli.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <map>
 
@@ -44,16 +42,6 @@ std::pair<std::string, std::string> unquoteUsage(std::string_view usage) {
   return {"", std::string(usage)};
 }
 
-// Writes to standard output; the error of a failed or short write.
-Error writeStdout(std::string_view s) {
-  errno = 0;
-  bool written = std::fwrite(s.data(), 1, s.size(), stdout) == s.size();
-  written = std::fflush(stdout) == 0 && written;
-  if (written) return nullptr;
-  int code = errno != 0 ? errno : EIO;
-  std::clearerr(stdout);
-  return makeError(std::string("write: ") + std::strerror(code));
-}
 void writeStderr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); std::fflush(stderr); }
 
 }  // namespace
@@ -426,10 +414,7 @@ void setProgramName(std::string_view path) {
 
 const std::string& programName() { return programNameStore(); }
 
-App::App() : helpName(programName()), err(writeStderr), outFailure_(std::make_shared<Error>()) {
-  out = [failure = outFailure_](std::string_view s) {
-    if (Error e = writeStdout(s); e && !*failure) *failure = e;
-  };
+App::App() : helpName(programName()), err(writeStderr) {
   helpCommand_.name = "help";
   helpCommand_.aliases = {"h"};
   helpCommand_.usage = "Shows a list of commands or help for one command";
@@ -505,12 +490,19 @@ int App::showCommandHelp(std::string_view n) {
   return 3;
 }
 
+void App::out(std::string_view text) const {
+  // A failed write stays on the stream for Run to report.
+  (void)output->write(text);
+}
+
 int App::Run(const std::vector<std::string>& arguments) {
   int status = dispatch(arguments);
-  // Help, usage or version text that did not reach standard output is a
-  // failure, not a success.
-  if (*outFailure_ && status == 0) {
-    err("Unable to write output: " + (*outFailure_)->message() + "\n");
+  // Whatever was meant for standard output (help, a table, a progress or
+  // done line, JSON, a failure report) and did not reach it makes the run a
+  // failure, whatever it would have ended with: the user saw nothing, or
+  // only part of it.
+  if (Error failure = output->error()) {
+    err("Unable to write output: " + failure->message() + "\n");
     return 1;
   }
   return status;

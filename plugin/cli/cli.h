@@ -17,6 +17,7 @@
 
 #include "base/error.h"
 #include "plugin/metadata/declared.h"
+#include "sdk/terminal/streams.h"
 
 namespace strato::plugin::cli {
 
@@ -131,10 +132,12 @@ class App {
   std::function<std::string(std::string_view)> translate;
   // Reports an error that carries no exit status; returns the status to end with.
   std::function<int(const Error&)> onPlainError;
-  // Output: help, usage errors and the version line; and the error stream.
-  // The default out writes to standard output; when a write of it fails, Run
-  // says so on err and ends with status 1 in place of 0.
-  std::function<void(std::string_view)> out;
+  // Where help, usage errors and the version line go: the process's one
+  // standard output stream, which the commands' terminal UI writes to as
+  // well. When any write to it failed, Run says so on err when the run ends
+  // and ends with status 1 in place of the run's own.
+  std::shared_ptr<sdk::terminal::OutputStream> output = sdk::terminal::standardOutput();
+  // The error stream.
   std::function<void(std::string_view)> err;
 
   // Runs on the argument list; the first element (the program name) is skipped.
@@ -156,8 +159,7 @@ class App {
 
   Command helpCommand_;
   std::vector<Flag> globalFlags_;
-  // The first failed write of the default out, shared by copies of the App.
-  std::shared_ptr<Error> outFailure_;
+  void out(std::string_view text) const;
 };
 
 }  // namespace strato::plugin::cli

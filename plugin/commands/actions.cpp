@@ -230,6 +230,10 @@ std::vector<cli::Command> createActionCommands(std::span<const metadata::Declare
 cli::App getCliApp(PluginContext& context, UI& ui, const std::vector<Family>& registered) {
   cli::App app;
   app.name = "nimbrel vorta";
+  // Help and usage go where the commands' own output goes, so one stream
+  // holds the first failed write of the run. The UI outlives the App.
+  using Stream = sdk::terminal::OutputStream;
+  app.output = std::shared_ptr<Stream>(std::shared_ptr<Stream>(), &ui.Writer());
   app.translate = [](std::string_view id) { return i18n::T(id); };
   app.onPlainError = [&ui](const Error& e) {
     utils::FailWithError(errorText(e), ui);

@@ -1,5 +1,6 @@
 #include "plugin/commands/frame.h"
 
+#include "base/text.h"
 #include "plugin/i18n/messages.h"
 #include "sdk/http/url.h"
 
@@ -7,31 +8,41 @@ namespace strato::plugin::commands {
 
 using sdk::terminal::EntityNameColor;
 
+namespace {
+
+// A field's value as a message shows it: on its own line, whatever controls
+// it holds (the host's account and user names came from answers too). The
+// entity colour, where a field has it, goes around the escaped text.
+std::string shown(std::string_view value) { return escapeControls(value); }
+std::string colored(std::string_view value) { return EntityNameColor(shown(value)); }
+
+}  // namespace
+
 std::function<std::string(const Call&)> arg(std::size_t i) {
-  return [i](const Call& in) { return in.arg(i); };
+  return [i](const Call& in) { return shown(in.arg(i)); };
 }
 
 std::function<std::string(const Call&)> coloredArg(std::size_t i) {
-  return [i](const Call& in) { return EntityNameColor(in.arg(i)); };
+  return [i](const Call& in) { return colored(in.arg(i)); };
 }
 
 std::function<std::string(const Call&)> option(std::string_view name) {
-  return [name](const Call& in) { return in.c.String(name); };
+  return [name](const Call& in) { return shown(in.c.String(name)); };
 }
 
 std::function<std::string(const Call&)> coloredOption(std::string_view name) {
-  return [name](const Call& in) { return EntityNameColor(in.c.String(name)); };
+  return [name](const Call& in) { return colored(in.c.String(name)); };
 }
 
 std::function<std::string(const Call&)> resourceGroup() {
-  return [](const Call& in) { return EntityNameColor(in.context.CurrentResourceGroup().Name); };
+  return [](const Call& in) { return colored(in.context.CurrentResourceGroup().Name); };
 }
 
 std::string Message::text(const Call& in) const {
   i18n::TemplateData data;
   data.reserve(fields.size() + 2);
-  data.emplace_back("AccountName", EntityNameColor(in.context.CurrentAccount().Name));
-  data.emplace_back("Username", EntityNameColor(in.context.UserEmail()));
+  data.emplace_back("AccountName", colored(in.context.CurrentAccount().Name));
+  data.emplace_back("Username", colored(in.context.UserEmail()));
   for (const auto& f : fields) data.emplace_back(std::string(f.name), f.value(in));
   return i18n::T(id, data);
 }

@@ -68,7 +68,8 @@ struct MessageField {
   std::function<std::string(const Call&)> value;
 };
 
-// Field values.
+// Field values, each shown on one line with its control characters as
+// visible escapes (escapeControls, base/text.h).
 std::function<std::string(const Call&)> arg(std::size_t i);           // the argument as typed
 std::function<std::string(const Call&)> coloredArg(std::size_t i);    // in the entity colour
 std::function<std::string(const Call&)> option(std::string_view name);

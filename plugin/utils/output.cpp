@@ -15,9 +15,12 @@ namespace strato::plugin::utils {
 using sdk::terminal::FailureColor;
 
 Error FailWithError(std::string_view message, UI& ui) {
-  Logf("Failing with error: %s", {" " + std::string(message)});
+  // A failure's text may quote an answer (a refused request's body, a status
+  // record): its controls are shown, its line breaks kept.
+  std::string shown = escapeControls(message, LineBreaks::Kept);
+  Logf("Failing with error: %s", {" " + shown});
   ui.Say(FailureColor("FAILED"));
-  ui.Say(message);
+  ui.Say(shown);
   ui.Say("");
   return makeExitError("", 1);
 }
@@ -59,10 +62,8 @@ Error PromptDelete(const cli::Context& command, std::string_view question, UI& u
 }
 
 Error writeJSONText(std::string_view text, UI& ui) {
-  if (Error e = ui.Writer().write(text)) {
-    Logf("Unable to write JSON output: %s", {errorText(e)});
-    return makeExitError("Unable to write JSON output: " + errorText(e), 1);
-  }
+  // The failure stays on the output stream; the end of the run reports it.
+  if (ui.Writer().write(text)) return makeExitError("", 1);
   return nullptr;
 }
 

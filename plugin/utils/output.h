@@ -24,8 +24,9 @@ using cli::makeExitError;
 using i18n::T;
 using sdk::terminal::UI;
 
-// "FAILED" in the failure colour, the message as it stands and an empty
-// line; returns an exit-status error with status 1.
+// "FAILED" in the failure colour, the message as it stands (its control
+// characters other than line breaks shown as escapes) and an empty line;
+// returns an exit-status error with status 1.
 Error FailWithError(std::string_view message, UI& ui);
 
 // The API error table ("FAILED", then per error item the rows Message, Code,
@@ -40,8 +41,8 @@ Error FailGotError(const Error& err, UI& ui);
 Error PromptDelete(const cli::Context& command, std::string_view question, UI& ui);
 
 // Writes JSON text (already serialised) to the UI's output without a line
-// end. A failed write is reported with status 1 (the message goes to
-// standard error, since the output is what failed).
+// end. A failed write ends the command with status 1; the run's end says
+// why on standard error, as for every failed write to standard output.
 Error writeJSONText(std::string_view text, UI& ui);
 
 // Writes a value as JSON indented by four blanks, without a line end.

@@ -9,13 +9,19 @@ namespace strato::sdk::authentication {
 
 std::string Token::Text() const { return std::string(trimSpace(TokenType + " " + AccessToken)); }
 
-std::string InvalidTokenError::message() const { return i18n::T("Invalid token: ") + Description; }
+// The descriptions and codes are the identity service's words, shown on the
+// line with their controls escaped.
+std::string InvalidTokenError::message() const { return i18n::T("Invalid token: ") + escapeControls(Description); }
 
-std::string InvalidGrantTypeError::message() const { return i18n::T("Invalid grant type: ") + Description; }
+std::string InvalidGrantTypeError::message() const {
+  return i18n::T("Invalid grant type: ") + escapeControls(Description);
+}
 
 std::string ServerError::message() const {
   return i18n::T("Remote server error. Status code: {{.StatusCode}}, error code: {{.ErrorCode}}, message: {{.Message}}",
-                 {{"StatusCode", std::to_string(StatusCode)}, {"ErrorCode", ErrorCode}, {"Message", Description}});
+                 {{"StatusCode", std::to_string(StatusCode)},
+                  {"ErrorCode", escapeControls(ErrorCode)},
+                  {"Message", escapeControls(Description)}});
 }
 
 Error decodeTextFields(const json::Value& v, std::string_view typeName,

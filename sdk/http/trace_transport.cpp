@@ -65,7 +65,7 @@ Result TraceLoggingTransport::RoundTrip(const Request& request) {
         {i18n::T("An error occurred while dumping request:\n{{.Error}}\n", {{"Error", errorText(dumpErr)}})});
   } else {
     trace::TracePrinter()->Printf("\n%s [%s]\n%s\n", {terminal::HeaderColor(i18n::T("REQUEST:")), rfc3339Now(),
-                                                     trace::Sanitize(requestText)});
+                                                     trace::SanitizedDump(requestText)});
   }
   if (multipart) trace::TracePrinter()->Println({"[MULTIPART/FORM-DATA CONTENT HIDDEN]"});
 
@@ -76,7 +76,7 @@ Result TraceLoggingTransport::RoundTrip(const Request& request) {
   trace::TracePrinter()->Printf("\n%s [%s] %s %.0fms\n%s\n",
                                 {terminal::HeaderColor(i18n::T("RESPONSE:")), rfc3339Now(),
                                  terminal::HeaderColor(i18n::T("Elapsed:")), elapsedMs,
-                                 trace::Sanitize(dumpResponse(*result.response))});
+                                 trace::SanitizedDump(dumpResponse(*result.response))});
   return result;
 }
 

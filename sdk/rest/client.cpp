@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "sdk/rest/rest.h"
 
 namespace strato::sdk::rest {
@@ -88,7 +89,8 @@ Target Target::Document(json::Value& out) {
 }
 
 std::string ErrorResponse::message() const {
-  return format("Error response from server. Status code: %v; message: %v", {StatusCode, Message});
+  // The body is the server's, shown on the line with its controls escaped.
+  return format("Error response from server. Status code: %v; message: %v", {StatusCode, escapeControls(Message)});
 }
 
 const Error& EmptyBodyError() {

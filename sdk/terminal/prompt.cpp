@@ -200,14 +200,14 @@ Prompt::Prompt(std::string message, std::vector<std::string> choices, PromptOpti
 Prompt NewPrompt(std::string message, PromptOptions options) {
   Prompt p(std::move(message), {}, std::move(options));
   p.Reader = std::make_shared<FdInput>(0);
-  p.Writer = std::make_shared<FileOutput>(stdout);
+  p.Writer = standardOutput();
   return p;
 }
 
 Prompt NewChoicesPrompt(std::string message, std::vector<std::string> choices, PromptOptions options) {
   Prompt p(std::move(message), std::move(choices), std::move(options));
   p.Reader = std::make_shared<FdInput>(0);
-  p.Writer = std::make_shared<FileOutput>(stdout);
+  p.Writer = standardOutput();
   return p;
 }
 

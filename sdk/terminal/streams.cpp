@@ -51,6 +51,14 @@ Error writeAndFlush(std::FILE* file, std::string_view text) {
   return nullptr;
 }
 
+std::shared_ptr<OutputStream> standardOutput() {
+  static const std::shared_ptr<OutputStream> out = [] {
+    failWritesToClosedPipes();
+    return std::make_shared<FileOutput>(stdout);
+  }();
+  return out;
+}
+
 Error StringOutput::writeAll(std::string_view text) {
   text_.append(text);
   return nullptr;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -126,6 +127,19 @@ class FdInput : public InputStream {
  private:
   int fd_;
 };
+
+// The process's standard output as one stream: the UI, the prompts and the
+// command line's help all write through it, so the first write that failed
+// anywhere (a full disk, a pipe that nobody reads any more) is kept in one
+// place, error(), for the end of the command to report. Making it also makes
+// writes to a closed pipe fail with an error (failWritesToClosedPipes)
+// instead of ending the process half-way.
+std::shared_ptr<OutputStream> standardOutput();
+
+// A write to a pipe whose reading end is closed fails with EPIPE rather than
+// ending the process with POSIX's SIGPIPE, so that it is reported like any
+// other failed write. Windows reports such writes as failures already.
+void failWritesToClosedPipes();
 
 // Whether the descriptor is open and refers to a terminal (on Windows: a
 // console; the NUL device is none).

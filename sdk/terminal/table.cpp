@@ -34,20 +34,11 @@ PrintableTable::PrintableTable(std::shared_ptr<OutputStream> writer, std::vector
     : writer_(std::move(writer)), headers_(std::move(headers)), maxSizes_(headers_.size(), 0) {}
 
 void PrintableTable::Add(const std::vector<std::string>& cells) {
-  std::vector<std::vector<std::string>> split;
-  split.reserve(cells.size());
-  std::size_t height = 0;
-  for (const auto& cell : cells) {
-    auto lines = splitAll(cell, '\n');
-    split.emplace_back(lines.begin(), lines.end());
-    height = std::max(height, split.back().size());
-  }
-  for (std::size_t k = 0; k < height; ++k) {
-    std::vector<std::string> row;
-    row.reserve(split.size());
-    for (auto& lines : split) row.push_back(k < lines.size() ? std::move(lines[k]) : std::string());
-    rows_.push_back(std::move(row));
-  }
+  if (cells.empty()) return;
+  std::vector<std::string> row;
+  row.reserve(cells.size());
+  for (const auto& cell : cells) row.push_back(escapeControls(cell));
+  rows_.push_back(std::move(row));
 }
 
 void PrintableTable::Print() {

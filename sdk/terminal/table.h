@@ -15,8 +15,12 @@ namespace strato::sdk::terminal {
 class Table {
  public:
   virtual ~Table() = default;
-  // Adds one row, or several when a cell holds line feeds: row k holds line k
-  // of every cell (empty where a cell has fewer lines). Writes nothing.
+  // Adds one row (none for no cells). Writes nothing. The cells are shown
+  // with their control characters as visible escapes (escapeControls in
+  // base/text.h): cells carry what the API answered, and a line feed, an
+  // escape sequence or a carriage return in a name must neither steer the
+  // terminal nor forge a row. Headings are the program's own and shown as
+  // they are; the colours the table adds itself come after the escaping.
   virtual void Add(const std::vector<std::string>& cells) = 0;
   // Writes the header line once, before the first batch, then the pending
   // rows, and forgets them.

@@ -101,7 +101,7 @@ class terminalUI : public UI {
 
 }  // namespace
 
-std::shared_ptr<OutputStream> colorableStdout() { return std::make_shared<FileOutput>(stdout); }
+std::shared_ptr<OutputStream> colorableStdout() { return standardOutput(); }
 
 std::unique_ptr<UI> NewUI(std::shared_ptr<InputStream> in, std::shared_ptr<OutputStream> out) {
   return std::make_unique<terminalUI>(std::move(in), std::move(out));

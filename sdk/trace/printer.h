@@ -86,4 +86,10 @@ void Println(const Values& values = {});
 // holds password, token or apikey (not followed by "_").
 std::string Sanitize(std::string_view text);
 
+// An HTTP request or response dump as the trace and the debug output show
+// it: Sanitize's masking, then the control characters of the exchange (its
+// header values and body are the other side's) as visible escapes, line
+// breaks kept (escapeControls, base/text.h).
+std::string SanitizedDump(std::string_view dump);
+
 }  // namespace strato::sdk::trace

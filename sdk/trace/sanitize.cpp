@@ -1,5 +1,6 @@
 #include <re2/re2.h>
 
+#include "base/text.h"
 #include "sdk/trace/printer.h"
 
 namespace strato::sdk::trace {
@@ -36,5 +37,7 @@ std::string Sanitize(std::string_view text) {
   RE2::GlobalReplace(&out, jsonMember, R"("\1":"[PRIVATE DATA HIDDEN]")");
   return out;
 }
+
+std::string SanitizedDump(std::string_view dump) { return escapeControls(Sanitize(dump), LineBreaks::Kept); }
 
 }  // namespace strato::sdk::trace

@@ -22,6 +22,9 @@ TEST(JsonWriter, EscapesLikeTheGoEncoder) {
       {"caf\xC3\xA9 \xE6\x97\xA5", "\"caf\xC3\xA9 \xE6\x97\xA5\""},
       {"bad\xFFutf8\xC3", R"("bad\ufffdutf8\ufffd")"},
       {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},  // an encoded surrogate is not UTF-8
+      // C1 controls would steer a terminal showing the text; their neighbours
+      // U+00A0 and DEL are written as they are.
+      {"\xC2\x80\xC2\x9B" "2J\xC2\x9F\xC2\xA0\x7F", "\"\\u0080\\u009b2J\\u009f\xC2\xA0\x7F\""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(quote(c.in), c.out) << c.in;

@@ -44,7 +44,8 @@ void CommandWorld::login(const std::string& storedToken, const std::string& iamE
                  R"("ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""}})");
 }
 
-ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std::string& input) const {
+ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std::string& input,
+                                StdoutTo stdoutTo) const {
   ProcessOptions options;
   options.env = home.env();
   for (const auto& [k, v] : HttpsServer::env()) options.env[k] = v;
@@ -53,6 +54,7 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.env["NIMBREL_COLOR"] = "false";
   for (const auto& [k, v] : env) options.env[k] = v;
   options.input = input;
+  options.stdoutTo = stdoutTo;
   options.timeoutSeconds = program.timeoutSeconds();
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
@@ -60,7 +62,7 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
 }
 
 void CommandWorld::check(const std::vector<CommandCase>& cases) {
-  check(cases, [this](const std::vector<std::string>& args, const std::string& input) { return run(args, input); });
+  check(cases, [this](const CommandCase& row) { return run(row.args, row.input, row.stdoutTo); });
 }
 
 void CommandWorld::check(const std::vector<CommandCase>& cases, const Runner& runner) {
@@ -68,7 +70,7 @@ void CommandWorld::check(const std::vector<CommandCase>& cases, const Runner& ru
     SCOPED_TRACE(c.name);
     server.clearRequests();
     for (const auto& a : c.answers) server.on(a.method, a.path, a.reply);
-    ProcessResult r = runner(c.args, c.input);
+    ProcessResult r = runner(c);
     EXPECT_EQ(r.exitCode, c.status) << "stderr: " << r.err;
     EXPECT_EQ(r.out, c.out);
     if (c.err) {

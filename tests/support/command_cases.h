@@ -58,6 +58,7 @@ struct CommandCase {
   int status = 0;
   std::string out;                     // standard output, exactly
   std::optional<std::string> err;      // standard error, exactly, when given
+  StdoutTo stdoutTo = StdoutTo::Collected;  // otherwise `out` stays empty
 };
 
 class CommandWorld {
@@ -74,12 +75,13 @@ class CommandWorld {
   // account and resource group. The world starts logged in with token().
   void login(const std::string& storedToken, const std::string& iamEndpoint = "") const;
 
-  ProcessResult run(const std::vector<std::string>& args, const std::string& input = "") const;
+  ProcessResult run(const std::vector<std::string>& args, const std::string& input = "",
+                    StdoutTo stdoutTo = StdoutTo::Collected) const;
   // Runs every row and reports each difference under the row's name.
   void check(const std::vector<CommandCase>& cases);
   // The same with another way of running a command (in process, for the
   // commands the executable does not reach).
-  using Runner = std::function<ProcessResult(const std::vector<std::string>& args, const std::string& input)>;
+  using Runner = std::function<ProcessResult(const CommandCase& row)>;
   void check(const std::vector<CommandCase>& cases, const Runner& runner);
 
   HttpsServer server;

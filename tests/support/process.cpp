@@ -58,12 +58,24 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   for (auto& s : args) argp.push_back(s.data());
   argp.push_back(nullptr);
 
+  // Closed before the child starts, so that its first write already meets a
+  // pipe without a reader.
+  if (options.stdoutTo == StdoutTo::ClosedPipe) close(outPipe[0]);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     dup2(inPipe[0], 0);
-    dup2(outPipe[1], 1);
+    if (options.stdoutTo == StdoutTo::Full) {
+      int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+      if (full < 0) _exit(127);
+      dup2(full, 1);
+    } else {
+      dup2(outPipe[1], 1);
+    }
     dup2(errPipe[1], 2);
+    // The child starts with the default disposition of SIGPIPE, as from a
+    // shell, whatever this process does with it.
+    signal(SIGPIPE, SIG_DFL);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(127);
     execve(argp[0], argp.data(), envp.data());
     _exit(127);
@@ -82,7 +94,12 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   } else {
     fcntl(inFd, F_SETFL, O_NONBLOCK);
   }
-  int outFd = outPipe[0];
+  int outFd = -1;
+  if (options.stdoutTo == StdoutTo::Collected) {
+    outFd = outPipe[0];
+  } else if (options.stdoutTo == StdoutTo::Full) {
+    close(outPipe[0]);
+  }
   int errFd = errPipe[0];
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
   bool killed = false;

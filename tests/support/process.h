@@ -16,6 +16,13 @@ struct ProcessResult {
   std::string err;
 };
 
+// Where a child's standard output goes.
+enum class StdoutTo {
+  Collected,   // into ProcessResult::out
+  Full,        // /dev/full: every write fails with ENOSPC
+  ClosedPipe,  // a pipe that nobody reads: every write fails with EPIPE (or SIGPIPE)
+};
+
 struct ProcessOptions {
   // Variables set (or, with nullopt, removed) on top of the inherited environment.
   std::map<std::string, std::optional<std::string>> env;
@@ -24,6 +31,7 @@ struct ProcessOptions {
   std::string input;
   std::string workingDirectory;
   int timeoutSeconds = 30;
+  StdoutTo stdoutTo = StdoutTo::Collected;
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});

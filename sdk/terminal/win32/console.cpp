@@ -178,4 +178,7 @@ Error FileOutput::writeAll(std::string_view text) {
 
 bool isTerminal(int fd) { return consoleOf(fd) != nullptr; }
 
+// Windows has no SIGPIPE: a write to a closed pipe fails already.
+void failWritesToClosedPipes() {}
+
 }  // namespace strato::sdk::terminal

@@ -23,7 +23,7 @@ class CliTest : public ::testing::Test {
     app.name = "nimbrel vorta";
     app.version = "0.1.1";
     app.helpName = "stratoline";
-    app.out = [this](std::string_view s) { run.out += s; };
+    app.output = output;
     app.err = [this](std::string_view s) { run.err += s; };
     Command del;
     del.name = "thing-delete";
@@ -75,11 +75,14 @@ class CliTest : public ::testing::Test {
 
   Outcome go(std::vector<std::string> a) {
     run = {};
+    output->clear();
     a.insert(a.begin(), "vorta");
     run.status = app.Run(a);
+    run.out = output->str();
     return run;
   }
 
+  std::shared_ptr<sdk::terminal::StringOutput> output = std::make_shared<sdk::terminal::StringOutput>();
   App app;
   Outcome run;
   bool called = false;

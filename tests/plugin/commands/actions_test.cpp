@@ -68,8 +68,10 @@ namespace {
 
 TEST(CommandApplication, NamesOutsideTheRegisteredCatalogueAreNoCommands) {
   cli::App app;
-  std::string out, err;
-  app.out = [&](std::string_view s) { out += s; };
+  auto output = std::make_shared<sdk::terminal::StringOutput>();
+  const std::string& out = output->str();
+  std::string err;
+  app.output = output;
   app.err = [&](std::string_view s) { err += s; };
   app.commands = createActionCommands(metadata::registeredCommands(), {});
   std::vector<std::string> words = {"bogus", "SendMetadata", "INSTANCES"};
@@ -85,7 +87,7 @@ TEST(CommandApplication, NamesOutsideTheRegisteredCatalogueAreNoCommands) {
   }
   EXPECT_EQ(words.size(), 3u + 85u + 40u + 5u);
   for (const auto& w : words) {
-    out.clear();
+    output->clear();
     err.clear();
     EXPECT_EQ(app.Run({"vorta", w, "ID"}), 3) << w;
     EXPECT_EQ(err, "No help topic for '" + w + "'\n");
@@ -149,10 +151,13 @@ class Dispatch : public ::testing::Test {
   int run(std::vector<std::string> args) {
     cli::App app = getCliApp(*context, *ui, registered);
     app.version = "0.1.1";
-    app.out = [this](std::string_view s) { parserOut += s; };
+    auto parserOutput = std::make_shared<sdk::terminal::StringOutput>();
+    app.output = parserOutput;
     app.err = [this](std::string_view s) { parserErr += s; };
     args.insert(args.begin(), "vorta");
-    return app.Run(args);
+    int status = app.Run(args);
+    parserOut += parserOutput->str();
+    return status;
   }
 
   Recorder rec;

@@ -64,7 +64,6 @@ class InProcessCommands {
       if (!declared) app.commands.push_back(cli::Command{.name = name, .action = action});
     }
     std::string err;
-    app.out = [&out](std::string_view s) { out->write(s); };
     app.err = [&err](std::string_view s) { err += s; };
     std::vector<std::string> argv = {"vorta"};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -78,9 +77,7 @@ class InProcessCommands {
 
   // Runs every row as CommandWorld::check does for the executable.
   void check(const std::vector<test::CommandCase>& cases) {
-    world_.check(cases, [this](const std::vector<std::string>& args, const std::string& input) {
-      return run(args, input);
-    });
+    world_.check(cases, [this](const test::CommandCase& row) { return run(row.args, row.input); });
   }
 
  private:

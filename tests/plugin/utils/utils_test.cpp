@@ -40,6 +40,12 @@ TEST(Failures, FailWithErrorPrintsTheMessageAsItStands) {
   Terminal t2;
   EXPECT_EQ(statusOf(FailGotError(makeError("connection refused"), *t2.ui)), 1);
   EXPECT_EQ(t2.out->str(), "FAILED\nconnection refused\n\n");
+
+  // A failure's text may quote an answer: its line breaks stay, every other
+  // control is shown.
+  Terminal t3;
+  FailWithError("TIP: check the proxy.\nrefused: \x1b]0;owned\x07 \xC2\x9B" "2J\r\nend\r", *t3.ui);
+  EXPECT_EQ(t3.out->str(), "FAILED\nTIP: check the proxy.\nrefused: \\x1b]0;owned\\x07 \\u009b2J\r\nend\\r\n\n");
 }
 
 std::string row(std::string label, std::string value) {
@@ -140,10 +146,13 @@ TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
   struct Broken : sdk::terminal::OutputStream {
     Error writeAll(std::string_view) override { return makeError("broken pipe"); }
   };
-  auto ui = sdk::terminal::NewUI(std::make_shared<StringInput>(""), std::make_shared<Broken>());
+  auto broken = std::make_shared<Broken>();
+  auto ui = sdk::terminal::NewUI(std::make_shared<StringInput>(""), broken);
   Error e = WriteJSON(r, *ui);
   EXPECT_EQ(statusOf(e), 1);
-  EXPECT_EQ(e->message(), "Unable to write JSON output: broken pipe");
+  // The reason stays on the stream, for the end of the run to report.
+  EXPECT_EQ(e->message(), "");
+  EXPECT_EQ(errorText(broken->error()), "broken pipe");
 }
 
 TEST(HumanizeDate, Boundaries) {

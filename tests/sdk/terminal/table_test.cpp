@@ -56,10 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"ID", "Name"},
                                 {{"1", "alpha", "extra", "more"}, {"22", "b"}},
                                 "ID   Name   \n1    alpha   extra   more   \n22   b   \n"},
-                      TableCase{"MultiLineCell",
+                      // A line feed in a cell is shown, not obeyed: it adds no row,
+                      // and the column is as wide as the escaped text.
+                      TableCase{"ControlsInCellsAreShown",
                                 {"Key", "Value"},
-                                {{"a\nb", "c"}, {"tags", "x\ny\n"}},
-                                "Key    Value   \na      c   \nb         \ntags   x   \n       y   \n          \n"},
+                                {{"a\nb", "c"}, {"tags", "x\ty\r"}},
+                                "Key    Value   \na\\nb   c   \ntags   x\\ty\\r   \n"},
                       TableCase{"EmptyHeadingDetailForm",
                                 {"", ""},
                                 {{"ID", "0738-a"}, {"Name", "my-instance"}, {"Status", "running"}},
@@ -78,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"WiderThanHeading", {"N", "Z"}, {{"東京都", "a"}}, "N        Z   \n東京都   a   \n"},
         // A combining accent takes no column.
         TableCase{"CombiningMark", {"Name", "Z"}, {{"e\u0301te\u0301", "a"}}, "Name   Z   \ne\u0301te\u0301    a   \n"},
-        // Colour sequences inside a cell take no column.
-        TableCase{"ColouredCell",
-                  {"Name", "Z"},
-                  {{"\x1b[1;36mab\x1b[0m", "a"}, {"abcdef", "b"}},
-                  "Name     Z   \n\x1b[1;36mab\x1b[0m       a   \nabcdef   b   \n"}),
+        // An escape sequence in a cell is shown as text and measured as shown.
+        TableCase{"EscapeSequenceInCell",
+                  {"N", "Z"},
+                  {{"\x1b[2Jx", "a"}, {"abc", "b"}},
+                  "N          Z   \n\\x1b[2Jx   a   \nabc        b   \n"}),
     [](const auto& p) { return p.param.name; });
 
 TEST(TableTest, ColoursHeaderAndFirstCellAndPadsByVisibleWidth) {

@@ -54,14 +54,15 @@ class FlavorCommands : public ::testing::Test {
       plugin::cli::App app;
       app.translate = [](std::string_view id) { return plugin::i18n::T(id); };
       app.commands = commands::createActionCommands(entries, commands::actionsFor(*ui, *context, registered));
+      auto parserOutput = std::make_shared<sdk::terminal::StringOutput>();
       std::string parserOut;
-      app.out = [&](std::string_view s) { parserOut += s; };
+      app.output = parserOutput;
       app.err = [&](std::string_view s) { parserOut += s; };
       std::vector<std::string> args = {"vorta"};
       args.insert(args.end(), c.args.begin(), c.args.end());
       EXPECT_EQ(app.Run(args), c.status);
       EXPECT_EQ(out->str(), c.out);
-      EXPECT_EQ(parserOut, "");
+      EXPECT_EQ(parserOutput->str() + parserOut, "");
       auto got = world.server.requests();
       ASSERT_EQ(got.size(), c.requests.size());
       for (std::size_t i = 0; i < got.size(); ++i) {
