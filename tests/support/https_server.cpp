@@ -343,6 +343,8 @@ std::string HttpsServer::caFile() { return trustedCa().pemFile(); }
 
 std::string HttpsServer::caDir() { return trustedCa().certDir(); }
 
+std::string HttpsServer::untrustedCaFile() { return untrustedCa().pemFile(); }
+
 void HttpsServer::trustTestCa() { setenv("SSL_CERT_FILE", caFile().c_str(), 1); }
 
 std::map<std::string, std::optional<std::string>> HttpsServer::env() { return {{"SSL_CERT_FILE", caFile()}}; }

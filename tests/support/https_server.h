@@ -103,6 +103,9 @@ class HttpsServer {
   // A directory holding the test authority's certificate under its subject
   // hash, as SSL_CERT_DIR expects.
   static std::string caDir();
+  // The PEM file of the other authority, the one that issues the
+  // certificates of ServerOptions::trustedCertificate false.
+  static std::string untrustedCaFile();
   // Points SSL_CERT_FILE of this process at the test authority.
   static void trustTestCa();
   // The environment for a child that should trust the test authority.
