@@ -361,7 +361,11 @@ Result CurlTransport::RoundTrip(const Request& request) {
 
   CURLcode rc = api.easyPerform(h);
   long verifyResult = 0;
-  if (rc == CURLE_PEER_FAILED_VERIFICATION) api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+  if (rc == CURLE_PEER_FAILED_VERIFICATION) {
+    api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+    // No result for the server: the certificate refused was the HTTPS proxy's.
+    if (verifyResult == 0 && !proxy.empty()) api.easyGetinfo(h, CURLINFO_PROXY_SSL_VERIFYRESULT, &verifyResult);
+  }
   long code = 0;
   api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);
   release(api, h);

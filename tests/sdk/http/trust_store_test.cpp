@@ -141,5 +141,20 @@ TEST_F(TrustStoreTest, VariablesReplaceTheSystemStore) {
   }
 }
 
+// The certificate of an HTTPS proxy is checked against the same store.
+TEST_F(TrustStoreTest, ProxyCertificateFollowsTheSamePolicy) {
+  HttpsServer proxy;
+  proxy.on("GET", "*", Reply{200, "from the proxy", "text/plain"});
+  ScopedEnv viaProxy("http_proxy", proxy.url());
+  const std::string url = "http://api.example.invalid/v1/instances";
+  EXPECT_TRUE(trusts(system(stores_.hashedDirectory("with", {ca_}), ""), url, proxy));
+  EXPECT_EQ(proxy.lastRequest().target, url);
+  EXPECT_FALSE(trusts(system(stores_.hashedDirectory("without", {other_}), stores_.bundle("all.pem", {ca_})), url, proxy));
+  {
+    ScopedEnv dir("SSL_CERT_DIR", stores_.hashedDirectory("variable", {ca_}));
+    EXPECT_TRUE(trusts(system(stores_.hashedDirectory("without", {other_}), ""), url, proxy));
+  }
+}
+
 }  // namespace
 }  // namespace strato::sdk::http
