@@ -17,6 +17,7 @@
 // (GUID "rg-1"), a token valid for an hour, no colours, SX_URL at the server.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ class CommandWorld {
 
   HttpsServer server;
   TempHome home;
+  // Variables set (or, with nullopt, removed) on top of the world's own:
+  // the trust of the test authority comes from SSL_CERT_FILE.
+  std::map<std::string, std::optional<std::string>> env;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();
