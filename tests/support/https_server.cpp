@@ -379,4 +379,14 @@ ScopedEnv::~ScopedEnv() {
   }
 }
 
+ScopedUnsetEnv::ScopedUnsetEnv(const std::vector<std::string>& names) {
+  for (const auto& name : names) saved_.emplace_back(name, std::nullopt);
+}
+
+const std::vector<std::string>& proxyVariables() {
+  static const std::vector<std::string> names = {"HTTPS_PROXY", "https_proxy", "HTTP_PROXY",
+                                                 "http_proxy",  "NO_PROXY",    "no_proxy"};
+  return names;
+}
+
 }  // namespace strato::test

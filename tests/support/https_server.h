@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,5 +133,19 @@ class ScopedEnv {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+// Unsets each of the variables for the life of the object, then restores them.
+class ScopedUnsetEnv {
+ public:
+  explicit ScopedUnsetEnv(const std::vector<std::string>& names);
+
+ private:
+  std::list<ScopedEnv> saved_;
+};
+
+// The proxy settings of the environment (HTTPS_PROXY, HTTP_PROXY, NO_PROXY,
+// each in upper and lower case), which a test unsets so that no proxy of the
+// machine's own gets in the way.
+const std::vector<std::string>& proxyVariables();
 
 }  // namespace strato::test

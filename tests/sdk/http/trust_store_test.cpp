@@ -15,7 +15,7 @@ namespace {
 using strato::test::HttpsServer;
 using strato::test::Reply;
 using strato::test::ScopedEnv;
-using strato::test::ServerOptions;
+using strato::test::ScopedUnsetEnv;
 using strato::test::TempDir;
 using strato::test::TrustStores;
 
@@ -69,14 +69,8 @@ class TrustStoreTest : public ::testing::Test {
     return TransportOptions{.testSystemTrustStore = TrustStore{directory, bundle}};
   }
 
-  ScopedEnv noHttpsProxy_{"HTTPS_PROXY", std::nullopt};
-  ScopedEnv noHttpsProxyLower_{"https_proxy", std::nullopt};
-  ScopedEnv noHttpProxy_{"HTTP_PROXY", std::nullopt};
-  ScopedEnv noHttpProxyLower_{"http_proxy", std::nullopt};
-  ScopedEnv noNoProxy_{"NO_PROXY", std::nullopt};
-  ScopedEnv noNoProxyLower_{"no_proxy", std::nullopt};
-  ScopedEnv noCertFile_{"SSL_CERT_FILE", std::nullopt};
-  ScopedEnv noCertDir_{"SSL_CERT_DIR", std::nullopt};
+  ScopedUnsetEnv noProxies_{strato::test::proxyVariables()};
+  ScopedUnsetEnv noCaVariables_{{"SSL_CERT_FILE", "SSL_CERT_DIR"}};
   HttpsServer server_;
   TrustStores stores_;
   const std::string ca_ = HttpsServer::caFile();
