@@ -46,10 +46,10 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   ProcessOptions options;
   options.env = home.env();
   for (const auto& [k, v] : HttpsServer::env()) options.env[k] = v;
-  for (const auto& [k, v] : env) options.env[k] = v;
   options.env = program.env(std::move(options.env));
   options.env["SX_URL"] = program.loopbackHost() + ":" + std::to_string(server.port());
   options.env["NIMBREL_COLOR"] = "false";
+  for (const auto& [k, v] : env) options.env[k] = v;
   options.input = input;
   options.timeoutSeconds = program.timeoutSeconds();
   std::vector<std::string> argv = program.command;

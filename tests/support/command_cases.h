@@ -70,8 +70,7 @@ class CommandWorld {
 
   HttpsServer server;
   TempHome home;
-  // Variables set (or, with nullopt, removed) on top of the world's own:
-  // the trust of the test authority comes from SSL_CERT_FILE.
+  // Further environment variables of every run (SX_DEBUG ...).
   std::map<std::string, std::optional<std::string>> env;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
