@@ -10,18 +10,49 @@
 #   stratoline --version           the plug-in's own start-up, for the share
 #                                  of start-up in a command
 #
-# and prints the median wall time of each, its ratio to the curl fetch and to
-# the trivial program, and the peak memory (maximum resident set) of each.
+# each command and curl with two trust stores:
+#
+#   one-certificate CA file   the test authority alone, named by SSL_CERT_FILE
+#                             (stratoline) and --cacert (curl)
+#   system-like trust store   a copy of the machine's certificate directory
+#                             (the one OpenSSL looks in by default,
+#                             /etc/ssl/certs on Debian, with its hash links and
+#                             its bundle ca-certificates.crt) with the test
+#                             authority added to the bundle and rehashed into
+#                             the directory, mounted over the machine's own in
+#                             a private mount namespace; both programs run
+#                             without CA variables, so they find it where
+#                             they find the system's store: what a user gets.
+#                             The script runs itself in the namespace (root,
+#                             or a user namespace where the kernel allows
+#                             one); where none can be made this mode is left
+#                             out. The machine's store is never changed.
+#
+# and prints the median wall time of each, its ratio to the curl fetch with
+# the same trust store and to the trivial program, the instructions of one
+# run counted by callgrind (valgrind; STRATO_NO_VALGRIND=1 leaves them out)
+# with their ratio to the same curl fetch, and the peak memory (maximum
+# resident set) of each. Last come the whole-command goals: with the
+# system-like store, instructions at most 0.2 times curl's and wall time at
+# most 0.5 times curl's; with the one-certificate file, wall time at most 1.1
+# times curl's.
+#
+# curl cannot be told to use the hashed directory alone: --capath keeps its
+# built-in bundle, which it still reads whole, and an empty --cacert fails
+# (error 77) before anything is fetched. The script tries it and shows the
+# row where it works.
 #
 # Usage:
 #   benchmarks/instances.sh [build-dir] [runs]
 #     build-dir  the CMake build directory holding stratoline (default: build)
 #     runs       runs of each program (default: 200)
 #
-# Needs openssl, curl, python3 and /usr/bin/time (scripts/install-deps).
+# Needs openssl, curl, python3, /usr/bin/time, unshare and mount (util-linux),
+# the system's CA store (ca-certificates) and valgrind (scripts/install-deps).
 # The runs are made in rounds that take turns between the programs, and each
 # figure is the median of its rounds' means, so that a change of machine load
-# weighs on all of them alike; compare the ratios, not the times.
+# weighs on all of them alike; compare the ratios, not the times. Instruction
+# counts do not depend on the load.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +65,21 @@ bin=$build/stratoline
 for tool in openssl curl python3 /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "$tool is missing (scripts/install-deps)" >&2; exit 1; }
 done
+
+# Into a private mount namespace for the system-like trust store: as root,
+# else as root of a user namespace of our own.
+if [[ -z ${STRATO_BENCH_NAMESPACE:-} ]]; then
+  export STRATO_BENCH_NAMESPACE=none
+  for flags in "-m" "-r -m"; do
+    # shellcheck disable=SC2086
+    if unshare $flags --propagation private true 2> /dev/null; then
+      export STRATO_BENCH_NAMESPACE=private
+      # shellcheck disable=SC2086
+      exec unshare $flags --propagation private bash "$0" "$@"
+    fi
+  done
+  echo "no mount namespace can be made here: the system-like trust store is left out" >&2
+fi
 
 work=$(mktemp -d)
 server=
@@ -99,6 +145,26 @@ for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.05; done
 [[ -s $work/port ]] || { echo "the benchmark server did not start" >&2; exit 1; }
 port=$(cat "$work/port")
 
+# The system-like trust store: a copy of the machine's certificate directory
+# with the test authority added, mounted over the machine's own (in this
+# process's mount namespace only).
+systemStore=
+if [[ $STRATO_BENCH_NAMESPACE = private ]]; then
+  opensslDir=$(openssl version -d | sed -n 's/^OPENSSLDIR: "\(.*\)"$/\1/p')
+  certs=$(realpath -e "$opensslDir/certs" 2> /dev/null || true)
+  if [[ -n $certs && -d $certs ]]; then
+    mkdir "$work/system-certs"
+    cp -a "$certs/." "$work/system-certs/"
+    cp "$work/ca.pem" "$work/system-certs/stratoline-benchmark-ca.pem"
+    [[ ! -f $work/system-certs/ca-certificates.crt ]] || cat "$work/ca.pem" >> "$work/system-certs/ca-certificates.crt"
+    openssl rehash "$work/system-certs" 2> /dev/null
+    mount --bind "$work/system-certs" "$certs"
+    systemStore=$certs
+  else
+    echo "OpenSSL names no certificate directory: the system-like trust store is left out" >&2
+  fi
+fi
+
 # A private home with a login valid for a day, as the host leaves it.
 b64url() { openssl base64 -A | tr '+/' '-_' | tr -d '='; }
 exp=$(($(date +%s) + 86400))
@@ -107,21 +173,55 @@ mkdir -p "$work/.nimbrel"
 printf '{"IAMToken":"Bearer %s","IAMRefreshToken":"r","Account":{"GUID":"acc-1","Name":"acme","Owner":""},"ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""}}' \
   "$token" > "$work/.nimbrel/config.json"
 unset NIMBREL_HOME ZEROVARADADU_RARAZ NIMBREL_TRACE SX_DEBUG HTTPS_PROXY https_proxy ALL_PROXY all_proxy
-export HOME=$work VOREZIZEDEVA_HOME=$work SSL_CERT_FILE=$work/ca.pem SX_URL=127.0.0.1:$port NIMBREL_COLOR=false
+unset SSL_CERT_FILE SSL_CERT_DIR CURL_CA_BUNDLE
+export HOME=$work VOREZIZEDEVA_HOME=$work SX_URL=127.0.0.1:$port NIMBREL_COLOR=false
 
 url="https://127.0.0.1:$port/v1/instances?limit=50"
-programs=(trivial startup curlfetch table json)
-cmd_trivial=("$work/trivial")
-cmd_startup=("$bin" --version)
-cmd_curlfetch=(curl -sS --fail --cacert "$work/ca.pem" -H "X-Auth-Token: $token" "$url")
-cmd_table=("$bin" instances)
-cmd_json=("$bin" instances --json)
-run() { local -n cmd=cmd_$1; "${cmd[@]}"; }
+# Each program runs behind the words of launch (none when timed; valgrind,
+# /usr/bin/time). The one-certificate file goes to stratoline alone, so that
+# the system-like rows run without any CA variable.
+launch=()
+trivial() { "${launch[@]}" "$work/trivial"; }
+startup() { "${launch[@]}" "$bin" --version; }
+curlFile() { "${launch[@]}" curl -sS --fail --cacert "$work/ca.pem" -H "X-Auth-Token: $token" "$url"; }
+tableFile() { SSL_CERT_FILE=$work/ca.pem "${launch[@]}" "$bin" instances; }
+jsonFile() { SSL_CERT_FILE=$work/ca.pem "${launch[@]}" "$bin" instances --json; }
+curlSystem() { "${launch[@]}" curl -sS --fail -H "X-Auth-Token: $token" "$url"; }
+curlDirectory() {
+  "${launch[@]}" curl -sS --fail --capath "$systemStore" --cacert '' -H "X-Auth-Token: $token" "$url"
+}
+tableSystem() { "${launch[@]}" "$bin" instances; }
+jsonSystem() { "${launch[@]}" "$bin" instances --json; }
+declare -A label=(
+  [trivial]="trivial program" [startup]="stratoline --version"
+  [curlFile]="curl fetch" [tableFile]="stratoline instances" [jsonFile]="stratoline instances --json"
+  [curlSystem]="curl fetch" [curlDirectory]="curl, directory alone"
+  [tableSystem]="stratoline instances" [jsonSystem]="stratoline instances --json"
+)
+# The curl fetch each row is compared with.
+declare -A curlOf=(
+  [trivial]=curlFile [startup]=curlFile [curlFile]=curlFile [tableFile]=curlFile [jsonFile]=curlFile
+  [curlSystem]=curlSystem [curlDirectory]=curlSystem [tableSystem]=curlSystem [jsonSystem]=curlSystem
+)
+fileRows=(curlFile tableFile jsonFile)
+systemRows=()
+if [[ -n $systemStore ]]; then
+  systemRows=(curlSystem)
+  if curlDirectory > /dev/null 2> "$work/curlDirectory.err"; then
+    systemRows+=(curlDirectory)
+  fi
+  systemRows+=(tableSystem jsonSystem)
+fi
+programs=(trivial startup "${fileRows[@]}" "${systemRows[@]}")
 
 # Every program must work before it is timed.
-for p in "${programs[@]}"; do run "$p" > "$work/$p.out" || { echo "$p failed" >&2; exit 1; }; done
-cmp -s "$work/curlfetch.out" "$work/answer.json" || { echo "curl fetched other bytes" >&2; exit 1; }
-grep -q '^7d7b1e28-49 ' "$work/table.out" || { echo "the table lacks the 50th instance" >&2; exit 1; }
+for p in "${programs[@]}"; do "$p" > "$work/$p.out" || { echo "$p failed" >&2; exit 1; }; done
+for p in "${programs[@]}"; do
+  case $p in
+    curl*) cmp -s "$work/$p.out" "$work/answer.json" || { echo "$p fetched other bytes" >&2; exit 1; } ;;
+    table*) grep -q '^7d7b1e28-49 ' "$work/$p.out" || { echo "$p: the table lacks the 50th instance" >&2; exit 1; } ;;
+  esac
+done
 
 rounds=10
 ((runs >= rounds)) || rounds=$runs
@@ -139,35 +239,78 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((r = 0; r < rounds; r++)); do
-  for p in "${programs[@]}"; do batch run "$p" >> "$work/$p.times"; done
+  for p in "${programs[@]}"; do batch "$p" >> "$work/$p.times"; done
 done
 loadAfter=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Peak memory: the median of five runs' maximum resident set, in KiB.
 peak() {
-  local -n cmd=cmd_$1
   local i
   for ((i = 0; i < 5; i++)); do
-    /usr/bin/time -f %M -o "$work/rss" "${cmd[@]}" > /dev/null 2>&1
+    launch=(/usr/bin/time -f %M -o "$work/rss")
+    "$1" > /dev/null 2>&1
     tail -n 1 "$work/rss"
   done | median
+  launch=()
 }
 
-declare -A time rss
+# Instructions of one run, from callgrind's summary line.
+instructions() {
+  launch=(valgrind --tool=callgrind --callgrind-out-file=/dev/null)
+  "$1" 2>&1 > /dev/null | sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p'
+  launch=()
+}
+counting=
+[[ -n ${STRATO_NO_VALGRIND:-} ]] || ! command -v valgrind > /dev/null || counting=1
+
+declare -A time rss count
 for p in "${programs[@]}"; do
   time[$p]=$(median < "$work/$p.times")
   rss[$p]=$(peak "$p")
+  count[$p]=
+  [[ -z $counting ]] || count[$p]=$(instructions "$p")
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+millions() { awk -v a="$1" 'BEGIN { printf "%.1f M", a / 1e6 }'; }
 printf 'runs per program            %d (%d rounds of %d)\n' "$((rounds * perRound))" "$rounds" "$perRound"
 printf 'load average                %s before, %s after (%s CPUs)\n' "$loadBefore" "$loadAfter" "$(nproc)"
 printf 'answer                      %d bytes, 50 instances\n' "$(wc -c < "$work/answer.json")"
-printf '%-27s %8s %9s %11s %9s\n' program time 'to curl' 'to trivial' 'peak RSS'
-row() { printf '%-27s %6d us %9s %11s %6d KiB\n' "$1" "${time[$2]}" "$(ratio "${time[$2]}" "${time[curlfetch]}")" \
-  "$(ratio "${time[$2]}" "${time[trivial]}")" "${rss[$2]}"; }
-row 'trivial program' trivial
-row 'stratoline --version' startup
-row 'curl fetch' curlfetch
-row 'stratoline instances' table
-row 'stratoline instances --json' json
+printf '%-29s %9s %8s %10s %12s %8s %10s\n' program time 'to curl' 'to trivial' instructions 'to curl' 'peak RSS'
+row() {
+  local p=$1 c=${curlOf[$1]} n='-' nr='-'
+  if [[ -n ${count[$p]} && -n ${count[$c]} ]]; then
+    n=$(millions "${count[$p]}")
+    nr=$(ratio "${count[$p]}" "${count[$c]}")
+  fi
+  printf '  %-27s %6d us %8s %10s %12s %8s %6d KiB\n' "${label[$p]}" "${time[$p]}" \
+    "$(ratio "${time[$p]}" "${time[$c]}")" "$(ratio "${time[$p]}" "${time[trivial]}")" "$n" "$nr" "${rss[$p]}"
+}
+row trivial
+row startup
+echo "one-certificate CA file (SSL_CERT_FILE, --cacert):"
+for p in "${fileRows[@]}"; do row "$p"; done
+if [[ -n $systemStore ]]; then
+  printf 'system-like trust store (no CA variables; %d certificates in the bundle, %d hash links):\n' \
+    "$(grep -c 'BEGIN CERTIFICATE' "$systemStore/ca-certificates.crt" 2> /dev/null || true)" \
+    "$(find "$systemStore/" -maxdepth 1 -regextype posix-extended -regex '.*/[0-9a-f]{8}\.[0-9]+' | wc -l)"
+  for p in "${systemRows[@]}"; do row "$p"; done
+  [[ " ${systemRows[*]} " = *" curlDirectory "* ]] ||
+    printf '  %-27s fails: %s\n' "${label[curlDirectory]}" "$(head -n 1 "$work/curlDirectory.err")"
+fi
+
+# The goals, stratoline instances (the table) against curl in the same run.
+goal() {
+  local what=$1 a=$2 b=$3 limit=$4 r
+  r=$(ratio "$a" "$b")
+  printf '  %-44s %5s (goal at most %s) %s\n' "$what" "$r" "$limit" \
+    "$(awk -v r="$r" -v l="$limit" 'BEGIN { print (r <= l) ? "met" : "missed" }')"
+}
+echo "goals, stratoline instances to curl:"
+if [[ -n $systemStore ]]; then
+  if [[ -n ${count[tableSystem]} ]]; then
+    goal 'system-like store, instructions' "${count[tableSystem]}" "${count[curlSystem]}" 0.2
+  fi
+  goal 'system-like store, wall time' "${time[tableSystem]}" "${time[curlSystem]}" 0.5
+fi
+goal 'one-certificate file, wall time' "${time[tableFile]}" "${time[curlFile]}" 1.1

@@ -40,6 +40,10 @@ struct CurlApi {
 struct CurlLoad {
   CurlApi api{};
   Error error;  // why libcurl could not be loaded
+  // The directory of certificates named by subject hash where the TLS
+  // library under libcurl looks by default; "" where it has none (Schannel
+  // keeps the system's certificates in the system's own store).
+  std::string caDirectory;
 };
 
 // Fills the table; libcurl is not initialised yet.

@@ -20,6 +20,7 @@
 #include "sdk/http/curl_api.h"
 #include "sdk/http/proxy.h"
 #include "sdk/http/transport.h"
+#include "sdk/http/trust_store.h"
 #include "sdk/http/url.h"
 
 namespace strato::sdk::http {
@@ -80,11 +81,6 @@ std::string wireTarget(std::string_view target) {
     }
   }
   return out;
-}
-
-std::string envValue(const char* name) {
-  const char* v = std::getenv(name);
-  return v == nullptr ? std::string() : std::string(v);
 }
 
 struct Exchange {
@@ -237,7 +233,19 @@ class CurlTransport : public Transport {
     idle_.push_back(h);
   }
 
+  // SSL_CERT_FILE and SSL_CERT_DIR are read for every request; the system's
+  // store is looked at once.
+  CaSettings caSettings(const CurlLoad& loaded) {
+    if (auto fromEnvironment = environmentCaSettings()) return *fromEnvironment;
+    std::call_once(systemCaOnce_, [&] {
+      systemCa_ = systemCaSettings(options_.testSystemTrustStore.value_or(TrustStore{loaded.caDirectory, ""}));
+    });
+    return systemCa_;
+  }
+
   TransportOptions options_;
+  std::once_flag systemCaOnce_;
+  CaSettings systemCa_;
   std::mutex mu_;
   std::vector<CURL*> idle_;  // handles keep their connection cache between requests
 };
@@ -320,16 +328,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   const long verify = options_.insecureSkipVerify ? 0L : 1L;
   api.set(h, CURLOPT_SSL_VERIFYPEER, verify);
   api.set(h, CURLOPT_SSL_VERIFYHOST, options_.insecureSkipVerify ? 0L : 2L);
-  const std::string caFile = envValue("SSL_CERT_FILE");
-  const std::string caDir = envValue("SSL_CERT_DIR");
-  if (!caFile.empty()) {
-    api.set(h, CURLOPT_CAINFO, caFile.c_str());
-    api.set(h, CURLOPT_PROXY_CAINFO, caFile.c_str());
-  }
-  if (!caDir.empty()) {
-    api.set(h, CURLOPT_CAPATH, caDir.c_str());
-    api.set(h, CURLOPT_PROXY_CAPATH, caDir.c_str());
-  }
+  applyCaSettings(api, h, caSettings(loaded));
 
   long connectMs = static_cast<long>(options_.connectTimeout.count());
   if (request.timeout.count() > 0) {
@@ -377,7 +376,11 @@ Result CurlTransport::RoundTrip(const Request& request) {
 
   CURLcode rc = api.easyPerform(h);
   long verifyResult = 0;
-  if (rc == CURLE_PEER_FAILED_VERIFICATION) api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+  if (rc == CURLE_PEER_FAILED_VERIFICATION) {
+    api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+    // No result for the server: the certificate refused was the HTTPS proxy's.
+    if (verifyResult == 0 && !proxy.empty()) api.easyGetinfo(h, CURLINFO_PROXY_SSL_VERIFYRESULT, &verifyResult);
+  }
   long code = 0;
   api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);
   release(api, h);

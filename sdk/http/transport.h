@@ -92,9 +92,20 @@ class Transport {
   virtual Result RoundTrip(const Request& request) = 0;
 };
 
+// A store of trusted certificate authorities as systems keep one: a
+// directory of certificates named by subject hash (the links `openssl
+// rehash` makes) and a bundle file holding them all.
+struct TrustStore {
+  std::string directory;
+  std::string bundle;  // "": libcurl's built-in bundle
+};
+
 struct TransportOptions {
   // Skips the check of the server's certificate and host name.
   bool insecureSkipVerify = false;
+  // For tests only: stands in for the system's trust store (which the
+  // program never names itself: it is the TLS library's own).
+  std::optional<TrustStore> testSystemTrustStore;
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
   std::chrono::seconds keepAlive = std::chrono::seconds(30);
   // Limit of the TLS handshake of an https connection, from its first
@@ -115,7 +126,9 @@ inline constexpr std::size_t kMaxAnswerBytes = std::size_t{32} << 20;
 // The libcurl transport. HTTP/1.1 only; proxies from the environment
 // (HTTPS_PROXY/https_proxy, HTTP_PROXY/http_proxy, NO_PROXY/no_proxy, read
 // at each request; loopback hosts never go through a proxy); certificates
-// verified against the system store or SSL_CERT_FILE / SSL_CERT_DIR; the
+// verified against SSL_CERT_FILE / SSL_CERT_DIR, else the system's store,
+// read one certificate at a time from its hashed directory (see
+// trust_store.h); the
 // request goes out as given (path kept as is, no added Accept, Content-Type
 // or Expect). Header values holding line breaks are refused. Answer bodies
 // are capped at kMaxAnswerBytes. libcurl itself

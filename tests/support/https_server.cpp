@@ -358,6 +358,8 @@ std::string HttpsServer::caFile() { return trustedCa().pemFile(); }
 
 std::string HttpsServer::caDir() { return trustedCa().certDir(); }
 
+std::string HttpsServer::untrustedCaFile() { return untrustedCa().pemFile(); }
+
 void HttpsServer::trustTestCa() { setenv("SSL_CERT_FILE", caFile().c_str(), 1); }
 
 std::map<std::string, std::optional<std::string>> HttpsServer::env() { return {{"SSL_CERT_FILE", caFile()}}; }
@@ -390,6 +392,16 @@ ScopedEnv::~ScopedEnv() {
   } else {
     unsetenv(name_.c_str());
   }
+}
+
+ScopedUnsetEnv::ScopedUnsetEnv(const std::vector<std::string>& names) {
+  for (const auto& name : names) saved_.emplace_back(name, std::nullopt);
+}
+
+const std::vector<std::string>& proxyVariables() {
+  static const std::vector<std::string> names = {"HTTPS_PROXY", "https_proxy", "HTTP_PROXY",
+                                                 "http_proxy",  "NO_PROXY",    "no_proxy"};
+  return names;
 }
 
 }  // namespace strato::test

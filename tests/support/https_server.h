@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,6 +106,9 @@ class HttpsServer {
   // A directory holding the test authority's certificate under its subject
   // hash, as SSL_CERT_DIR expects.
   static std::string caDir();
+  // The PEM file of the other authority, the one that issues the
+  // certificates of ServerOptions::trustedCertificate false.
+  static std::string untrustedCaFile();
   // Points SSL_CERT_FILE of this process at the test authority.
   static void trustTestCa();
   // The environment for a child that should trust the test authority.
@@ -131,5 +135,19 @@ class ScopedEnv {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+// Unsets each of the variables for the life of the object, then restores them.
+class ScopedUnsetEnv {
+ public:
+  explicit ScopedUnsetEnv(const std::vector<std::string>& names);
+
+ private:
+  std::list<ScopedEnv> saved_;
+};
+
+// The proxy settings of the environment (HTTPS_PROXY, HTTP_PROXY, NO_PROXY,
+// each in upper and lower case), which a test unsets so that no proxy of the
+// machine's own gets in the way.
+const std::vector<std::string>& proxyVariables();
 
 }  // namespace strato::test

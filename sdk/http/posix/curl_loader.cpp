@@ -55,6 +55,12 @@ CurlLoad loadCurl() {
       !resolve(library, "curl_slist_free_all", a.slistFreeAll, why)) {
     return failed(why);
   }
+  // OpenSSL came with libcurl: its own idea of the certificate directory,
+  // the one its build was configured with.
+  const char* (*defaultCertDir)() = nullptr;
+  if (resolve(library, "X509_get_default_cert_dir", defaultCertDir, why)) {
+    if (const char* dir = defaultCertDir(); dir != nullptr) out.caDirectory = dir;
+  }
   return out;
 }
 
