@@ -31,7 +31,9 @@ targets=(
 
 scripts/install-deps fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O1, the sanitizers' usual level: a third quicker to build than -O2 and
+# about as quick to run; assertions stay on.
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -g1" \
   -DSTRATO_FUZZ=ON -DSTRATO_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_targets
 built=$SECONDS
@@ -39,6 +41,7 @@ built=$SECONDS
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 artifacts="$build/artifacts"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
@@ -66,7 +69,10 @@ finish() {
   else
     failed+=("$name")
     echo "$name FAILED (exit status $status):"
-    tail -n 60 "$work/$name.log"
+    # From the first report on: the broken rule or the sanitizer's finding,
+    # its stack, and where the input was kept.
+    sed -n -E '/^fuzz: |runtime error|ERROR: /,$p' "$work/$name.log" | head -n 50 || true
+    grep -E 'Test unit written|^Base64' "$work/$name.log" || true
   fi
 }
 for entry in "${targets[@]}"; do
