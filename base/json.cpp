@@ -10,6 +10,7 @@
 #if STRATO_HAVE_RAPIDJSON
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/stream.h>
 #endif
 
 #include "base/text.h"
@@ -464,15 +465,23 @@ std::optional<Value> quickParse(std::string_view text, const ParseOptions& optio
   std::size_t first = text.find_first_not_of(" \t\n\r");
   if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return std::nullopt;
   if (hasSurrogateEscape(text)) return std::nullopt;
+  // The reader works in place on a copy of its own (which ends in a NUL,
+  // where it stops), and recursively. Both keep it off its internal stack,
+  // whose first use does arithmetic on a null pointer (undefined behaviour
+  // in the library's version here); strings and numbers are read where they
+  // stand in the copy, and the nesting is bounded by the builder's depth
+  // limit.
+  std::string copy(text);
   QuickBuilder builder(options.maxDepth);
   rapidjson::Reader reader;
-  rapidjson::MemoryStream stream(text.data(), text.size());
+  rapidjson::InsituStringStream stream(copy.data());
   constexpr unsigned kFlags =
-      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
+      rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
   rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
   if (result.IsError() || !builder.complete()) return std::nullopt;
   if (!options.firstValueOnly) {
-    // Only white space may follow the value.
+    // Only white space may follow the value (a NUL byte in the text ends
+    // the reader's input early, and is not white space).
     std::size_t rest = stream.Tell();
     if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return std::nullopt;
   }

@@ -1,70 +1,18 @@
 #include "session/session.h"
 
-#include <algorithm>
-
-#include "api/models/vortaerror.h"
-#include "base/json.h"
-#include "errors/vorta_error.h"
-
 namespace strato::session {
 
 namespace client = api::client;
-namespace models = api::models;
 
 namespace {
 
 constexpr std::string_view kBasePath = "/v1";
-
-// Reads the first JSON value of the body into the target.
-Error decodeFirstValue(std::string_view body, client::BodyTarget& target) {
-  std::string why;
-  json::ParseOptions options;
-  options.firstValueOnly = true;
-  auto value = json::parse(body, &why, options);
-  if (!value) return makeError("the answer is not valid JSON: " + why);
-  if (Error e = target.readJSON(*value)) return makeError("the answer does not fit the expected record: " + errorText(e));
-  return nullptr;
-}
-
-// Whether an error item says anything: a code, a message, a link or a target.
-bool saysSomething(const std::optional<models::VortaerrorErrorsItems>& item) {
-  if (!item) return false;
-  if (!item->Code.empty() || !item->Message.empty() || !item->MoreInfo.empty()) return true;
-  return item->Target && (!item->Target->Name.empty() || !item->Target->Type.empty());
-}
-
-Error decode(std::string_view body, client::BodyTarget& target) {
-  models::Vortaerror* document = target.success ? nullptr : target.errorDocument();
-  if (!document) {
-    // A success record: an empty body is the empty record, anything else
-    // must decode whole.
-    if (body.empty()) return nullptr;
-    return decodeFirstValue(body, target);
-  }
-  // An error answer always gives a reason. A body that is not the document
-  // (empty, not JSON, of another shape, another media type) or a document
-  // whose items say nothing (none, JSON null, a record of the success type)
-  // becomes the one marker item holding the body as it came; ToError names
-  // the status in its target.
-  Error failed = decodeFirstValue(body, target);
-  const auto& items = document->Errors;
-  if (failed || std::none_of(items.begin(), items.end(), saysSomething)) {
-    models::VortaerrorErrorsItems marker;
-    marker.Code = std::string(errors::kUnexpectedReturnValue);
-    marker.Message = std::string(body);
-    marker.Target.emplace();
-    document->Errors.assign(1, std::move(marker));
-  }
-  return nullptr;
-}
 
 }  // namespace
 
 client::AuthInfoWriter Session::Auth() const {
   return [token = IAMToken](client::ClientRequest& request) { return request.SetHeaderParam("X-Auth-Token", token); };
 }
-
-client::Consumer vortaJSONConsumer() { return &decode; }
 
 std::pair<std::shared_ptr<Session>, Error> New(std::string token, std::string endpoint, bool debug) {
   auto session = std::make_shared<Session>();

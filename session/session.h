@@ -22,6 +22,7 @@
 #include "api/client/runtime.h"
 #include "api/client/vorta.h"
 #include "base/error.h"
+#include "session/answer_decoder.h"
 
 namespace strato::session {
 
@@ -42,24 +43,5 @@ class Session {
 // used unchanged). With `debug`, every request and answer is dumped to
 // standard error, credentials masked. Cannot fail: the error is always empty.
 std::pair<std::shared_ptr<Session>, Error> New(std::string token, std::string endpoint, bool debug);
-
-// The decoder of "application/json" answers.
-//
-// A success answer is read strictly: an empty body is the empty record, a
-// body that is not JSON or does not fit the record is the operation's
-// failure.
-//
-// An error answer (a declared error status or any undeclared one, whose
-// record is the API error document) never fails to decode, and the session
-// reads it so whatever its media type: when the body is empty, not JSON, of
-// the wrong shape, or a document whose items say nothing (none at all, as in
-// "null", "{}" or a record of the success type), the document's errors
-// become one item with code "unexpected_return_value" and the whole body as
-// its message, so the failure still reaches the user with what the server
-// said and, through ToError, with the status.
-//
-// In both cases the first JSON value of the body is read and any text after
-// it ignored; numbers keep their exact decimal text.
-api::client::Consumer vortaJSONConsumer();
 
 }  // namespace strato::session

@@ -178,6 +178,10 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
       R"([tru])", R"([nulll])", R"(["a"])", R"(["\x"])",
       "[1] [2]", "{} x", "{}}", "[]]", "", "   ", "null", "1", "\"s\"", "[", "{\"a\":",
       "// c\n{}", "{}\n",
+      // A NUL byte, where the quick reader's input ends: inside a string,
+      // between values, after the value.
+      std::string("{\"a\":\"x\0y\"}", 11), std::string("[1,\0 2]", 7), std::string("{}\0", 3),
+      std::string("[\"\\u0000\"]\0 x", 13),
       std::string(600, '[') + std::string(600, ']'),
       std::string(510, '[') + std::string(510, ']'),
       std::string(511, '[') + std::string(511, ']'),

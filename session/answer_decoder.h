@@ -1,0 +1,31 @@
+#pragma once
+// The decoder of the API's "application/json" answers.
+//
+// A success answer is read strictly: an empty body is the empty record, a
+// body that is not JSON or does not fit the record is the operation's
+// failure.
+//
+// An error answer (a declared error status or any undeclared one, whose
+// record is the API error document) never fails to decode, and the session
+// reads it so whatever its media type: when the body is empty, not JSON, of
+// the wrong shape, or a document whose items say nothing (none at all, as in
+// "null", "{}" or a record of the success type), the document's errors
+// become one item with code "unexpected_return_value" and the whole body as
+// its message, so the failure still reaches the user with what the server
+// said and, through ToError, with the status.
+//
+// In both cases the first JSON value of the body is read and any text after
+// it ignored; numbers keep their exact decimal text.
+
+#include "api/client/runtime.h"
+
+namespace strato::session {
+
+// Which JSON readers the decoder uses. The quick reader leaves every text it
+// cannot read exactly as the exact reader would to that reader, so both
+// choices decode every answer alike; ExactOnly is there to check that.
+enum class JSONReaders { QuickFirst, ExactOnly };
+
+api::client::Consumer vortaJSONConsumer(JSONReaders readers = JSONReaders::QuickFirst);
+
+}  // namespace strato::session
