@@ -35,8 +35,8 @@ bool holdsHashLinks(const std::string& directory) {
   if (directory.empty()) return false;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const auto& name = it->path().filename().native();
-    if (isHashLinkName(std::basic_string_view<std::filesystem::path::value_type>(name))) return true;
+    const std::filesystem::path name = it->path().filename();
+    if (isHashLinkName(std::basic_string_view<std::filesystem::path::value_type>(name.native()))) return true;
   }
   return false;
 }
