@@ -273,8 +273,9 @@ std::pair<std::string, Error> nxConfig::RenewIAMTokens(const TokenRenewal& renew
   if (found.err) return {std::string(), found.err};
   if (found.renewedElsewhere && StoredTokenValid(found.token)) return {found.token, nullptr};
 
-  auto [renewed, err] = renew(found.refreshToken);
-  if (err) return {std::string(), err};
+  auto renewal = renew(found.refreshToken);
+  if (renewal.second) return {std::string(), renewal.second};
+  const auto& renewed = renewal.first;
   modify([&](NXConfigData& d) {
     // The file may have changed while the identity service answered.
     const bool read = reload(d) == nullptr;
