@@ -117,7 +117,7 @@ bool underscoreOK(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error) {
+std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error, IntegerSyntax syntax) {
   auto fail = [&](const char* why) -> std::optional<std::int64_t> {
     if (error) *error = why;
     return std::nullopt;
@@ -130,22 +130,20 @@ std::optional<std::int64_t> parseInteger(std::string_view text, std::string* err
     s = s.substr(1);
   }
   unsigned base = 10;
-  bool prefixed = false;
-  if (!s.empty() && s[0] == '0') {
+  if (syntax == IntegerSyntax::Prefixed && !s.empty() && s[0] == '0') {
     if (s.size() >= 3 && (s[1] | 0x20) == 'x') {
-      base = 16, s = s.substr(2), prefixed = true;
+      base = 16, s = s.substr(2);
     } else if (s.size() >= 3 && (s[1] | 0x20) == 'o') {
-      base = 8, s = s.substr(2), prefixed = true;
+      base = 8, s = s.substr(2);
     } else if (s.size() >= 3 && (s[1] | 0x20) == 'b') {
-      base = 2, s = s.substr(2), prefixed = true;
+      base = 2, s = s.substr(2);
     } else if (s.size() >= 2 && ((s[1] | 0x20) == 'x' || (s[1] | 0x20) == 'o' || (s[1] | 0x20) == 'b')) {
       return fail("parse error");
     } else {
-      base = 8, s = s.substr(1), prefixed = true;
+      base = 8, s = s.substr(1);
       if (s.empty()) return 0;  // "0"
     }
   }
-  (void)prefixed;
   if (s.empty()) return fail("parse error");
   std::uint64_t n = 0;
   bool underscores = false;
@@ -153,7 +151,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text, std::string* err
   for (char c : s) {
     unsigned d;
     char lc = static_cast<char>(c | 0x20);
-    if (c == '_') {
+    if (c == '_' && syntax == IntegerSyntax::Prefixed) {
       underscores = true;
       continue;
     } else if (c >= '0' && c <= '9') {

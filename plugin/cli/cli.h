@@ -100,10 +100,19 @@ class Context {
 std::vector<std::string> flagNames(std::string_view declared);
 // One line of the options list: "--name value, -n value<TAB>help".
 std::string flagLine(const Flag& flag, std::string_view usage);
-// Reads an option value the way the integer options do: an optional sign, then
-// decimal, or 0x/0o/0b/0 prefixed digits, "_" allowed between digits.
-// Returns "parse error" or "value out of range" on failure.
-std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error);
+// How an integer text is written.
+enum class IntegerSyntax {
+  // An optional sign, then decimal digits, or digits after a base prefix
+  // (0x hexadecimal, 0o or a leading 0 octal, 0b binary); "_" may stand
+  // between digits. The integer options read their values so.
+  Prefixed,
+  // An optional sign, then decimal digits only ("010" is ten).
+  Decimal,
+};
+// Reads a signed 64-bit integer that fills the whole text. Returns "parse
+// error" or "value out of range" on failure.
+std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error,
+                                         IntegerSyntax syntax = IntegerSyntax::Prefixed);
 // Reads a truth value: 1 t T TRUE true True 0 f F FALSE false False.
 std::optional<bool> parseBool(std::string_view text);
 
