@@ -48,15 +48,7 @@ Error refuseDotArguments(const Call& in) {
 }
 
 std::optional<Error> confirm(const Call& in, const Message& question) {
-  // The parser marks both names of the option when either is typed.
-  if (in.c.Bool("f")) return std::nullopt;
-  auto [yes, err] = in.ui.Confirm(question.text(in));
-  if (err) return cli::makeExitError(errorText(err), 1);
-  if (!yes) {
-    in.ui.Say(i18n::T(i18n::msg::kAborted));
-    return Error();
-  }
-  return std::nullopt;
+  return utils::askToGoOn(in.c, question.text(in), utils::Question::Deletion, in.ui);
 }
 
 void say(const Call& in, const Message& m) { in.ui.Say(m.text(in)); }

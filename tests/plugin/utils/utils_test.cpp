@@ -117,6 +117,52 @@ TEST(PromptDelete, ForceSkipsTheQuestionAndNoAborts) {
   EXPECT_NE(closed.out->str().find("FAILED\n"), std::string::npos) << closed.out->str();
 }
 
+// One routine asks both kinds of question; they part only in how a no and an
+// unreadable answer end.
+TEST(AskToGoOn, DeletionsAndPowerActionsEndApartOnNoAndOnUnreadableInput) {
+  using enum Question;
+  struct Case {
+    Question kind;
+    std::vector<std::string> args;
+    std::string input;
+    bool goesOn;
+    int status;            // of the result when it does not go on; 0: success
+    std::string message;   // the exit error's message (standard error)
+    bool failedBanner;     // "FAILED" on the output
+  };
+  const std::string unreadable = "Could not read from input: EOF";
+  const Case cases[] = {
+      {Deletion, {"-f"}, "", true, 0, "", false},
+      {PowerAction, {"--force"}, "", true, 0, "", false},
+      {Deletion, {}, "yes\n", true, 0, "", false},
+      {PowerAction, {}, "y\n", true, 0, "", false},
+      {Deletion, {}, "n\n", false, 0, "", false},
+      {PowerAction, {}, "\n", false, 2, "", false},
+      {Deletion, {}, "", false, 1, unreadable, false},
+      {PowerAction, {}, "", false, 1, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == Deletion ? "deletion " : "power action ") + "input " + c.input);
+    Terminal t(c.input);
+    auto result = askToGoOn(commandLine(c.args), "Go?", c.kind, *t.ui);
+    ASSERT_EQ(!result.has_value(), c.goesOn);
+    std::string out = t.out->str();
+    EXPECT_EQ(out.find("Go?") != std::string::npos, c.args.empty());
+    EXPECT_EQ(out.find("FAILED") != std::string::npos, c.failedBanner) << out;
+    if (c.goesOn) continue;
+    if (c.status == 0) {
+      EXPECT_EQ(*result, nullptr);
+      EXPECT_TRUE(out.ends_with("Aborted.\n")) << out;
+      continue;
+    }
+    EXPECT_EQ(statusOf(*result), c.status);
+    EXPECT_EQ(errorText(*result).substr(0, c.message.size()), c.message);
+    if (c.status == 2) {
+      EXPECT_TRUE(out.ends_with("Aborted.\n")) << out;
+    }
+  }
+}
+
 TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
   Terminal t;
   api::models::ResourceReference r;
