@@ -258,12 +258,6 @@ std::optional<std::string> Context::setValue(std::size_t index, std::string_view
   return std::nullopt;
 }
 
-void Context::set(std::string_view name, std::string value) {
-  int i = indexOf(name);
-  if (i < 0) return;
-  (void)setValue(static_cast<std::size_t>(i), name, value, flags_[i].kind != OptionKind::Bool || !value.empty());
-}
-
 std::optional<std::string> Context::parse(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& s = arguments[i];

@@ -71,10 +71,6 @@ class Context {
   // parser's message on failure ("flag provided but not defined: -x").
   std::optional<std::string> parse(const std::vector<std::string>& arguments);
 
-  // Sets an option as if given (tests and callers that prepare a command line).
-  void set(std::string_view name, std::string value);
-  void addArg(std::string arg) { args_.push_back(std::move(arg)); }
-
  private:
   struct Value {
     bool given = false;

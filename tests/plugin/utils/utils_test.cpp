@@ -5,9 +5,12 @@
 #include "errors/vorta_error.h"
 #include "plugin/utils/output.h"
 #include "plugin/utils/settings.h"
+#include "sdk/configuration/repository.h"
 #include "sdk/configuration/token_claims.h"
+#include "sdk/plugin/plugin_context.h"
 #include "sdk/terminal/colors.h"
 #include "sdk/terminal/streams.h"
+#include "tests/support/temp_home.h"
 
 namespace strato::plugin::utils {
 namespace {
@@ -385,7 +388,13 @@ TEST(Settings, EndpointAndDebug) {
     ::setenv("SX_DEBUG", c.sxDebug, 1);
     ::setenv("ZEROVARADADU_RARAZ", c.trace, 1);
     ::unsetenv("NIMBREL_TRACE");
-    EXPECT_EQ(getDebug(c.contextTrace), c.on) << c.sxDebug << "|" << c.trace << "|" << c.contextTrace;
+    // The context's trace: the host's trace variables when set, else its configuration.
+    test::TempDir dir;
+    dir.write("config.json", std::string(R"({"Trace":")") + c.contextTrace + "\"}");
+    auto repo = sdk::configuration::NewCoreConfigFromPath(dir.file(".cf/config.json"), dir.file("config.json"),
+                                                           [](const Error&) {});
+    auto context = sdk::plugin::createPluginContext(dir.file("plugins/stratoline"), repo);
+    EXPECT_EQ(GetDebug(*context), c.on) << c.sxDebug << "|" << c.trace << "|" << c.contextTrace;
   }
   ::unsetenv("SX_DEBUG");
   ::unsetenv("ZEROVARADADU_RARAZ");

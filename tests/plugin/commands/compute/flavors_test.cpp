@@ -9,6 +9,7 @@
 #include "plugin/commands/compute/flavors.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/catalogue.h"
+#include "tests/plugin/metadata/declared_commands.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
 #include "sdk/terminal/colors.h"
