@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -182,8 +183,8 @@ bool Command::hasName(std::string_view n) const {
   return name == n || std::find(aliases.begin(), aliases.end(), n) != aliases.end();
 }
 
-Context::Context(const Command& command, std::vector<Flag> flags)
-    : command_(&command), flags_(std::move(flags)), values_(flags_.size()) {
+Context::Context(const Command& command, std::vector<Flag> flags, const UndeclaredOptionRead* onUndeclared)
+    : command_(&command), onUndeclared_(onUndeclared), flags_(std::move(flags)), values_(flags_.size()) {
   for (const auto& f : flags_) names_.push_back(flagNames(f.name));
 }
 
@@ -196,29 +197,51 @@ int Context::indexOf(std::string_view name) const {
   return -1;
 }
 
-bool Context::Bool(std::string_view name) const {
+int Context::declaredIndex(std::string_view name) const {
+  int i = indexOf(name);
+  if (i >= 0) return i;
+  if (onUndeclared_ && *onUndeclared_) {
+    (*onUndeclared_)(*command_, name);
+  } else if (const char* check = std::getenv(kCheckOptionReadsVariable.data()); check && *check) {
+    std::fflush(stdout);
+    writeStderr(format("command %s reads the option %q, which it does not declare\n", {command_->name, name}));
+    std::_Exit(kUndeclaredOptionStatus);
+  }
+  return -1;
+}
+
+bool Context::switchOn(std::string_view name) const {
   int i = indexOf(name);
   return i >= 0 && values_[i].boolean;
 }
 
-std::string Context::String(std::string_view name) const {
-  int i = indexOf(name);
+bool Context::Bool(OptionName name) const {
+  int i = declaredIndex(name.text());
+  return i >= 0 && values_[i].boolean;
+}
+
+std::string Context::String(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 ? values_[i].text : std::string();
 }
 
-std::int64_t Context::Int64(std::string_view name) const {
-  int i = indexOf(name);
+std::int64_t Context::Int64(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 ? values_[i].integer : 0;
 }
 
-std::vector<std::string> Context::StringSlice(std::string_view name) const {
-  int i = indexOf(name);
+std::vector<std::string> Context::StringSlice(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 ? values_[i].list : std::vector<std::string>();
 }
 
-bool Context::IsSet(std::string_view name) const {
-  int i = indexOf(name);
+bool Context::IsSet(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 && values_[i].given;
+}
+
+bool Context::anyOptionGiven() const {
+  return std::any_of(values_.begin(), values_.end(), [](const Value& v) { return v.given; });
 }
 
 std::optional<std::string> Context::setValue(std::size_t index, std::string_view usedName, std::string_view value,
@@ -530,11 +553,11 @@ int App::dispatch(const std::vector<std::string>& arguments) {
     out(appHelp());
     return 1;
   }
-  if (global.Bool("help")) {
+  if (global.switchOn("help")) {
     out(appHelp());
     return 0;
   }
-  if (global.Bool("version")) {
+  if (global.switchOn("version")) {
     out(format("%v version %v\n", {name, version}));
     return 0;
   }
@@ -550,13 +573,13 @@ int App::dispatch(const std::vector<std::string>& arguments) {
 int App::runCommand(const Command& command, const std::vector<std::string>& tail) {
   std::vector<Flag> flags = command.flags;
   flags.push_back(helpFlag());
-  Context ctx(command, std::move(flags));
+  Context ctx(command, std::move(flags), &onUndeclaredOption);
   if (auto problem = ctx.parse(tail)) {
     out("Incorrect Usage: " + *problem + "\n\n");
     out(*commandHelp(command.name));
     return 1;
   }
-  if (ctx.Bool("help")) return showCommandHelp(command.name);
+  if (ctx.switchOn("help")) return showCommandHelp(command.name);
   if (&command == &helpCommand_) {
     if (ctx.NArg() > 0) return showCommandHelp(ctx.Arg(0));
     out(appHelp());

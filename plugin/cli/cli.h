@@ -17,10 +17,12 @@
 
 #include "base/error.h"
 #include "plugin/metadata/declared.h"
+#include "plugin/metadata/option_name.h"
 
 namespace strato::plugin::cli {
 
 using metadata::OptionKind;
+using metadata::OptionName;
 
 struct Flag {
   OptionKind kind = OptionKind::Bool;
@@ -29,7 +31,18 @@ struct Flag {
 };
 
 class Context;
+struct Command;
 using Action = std::function<Error(const Context&)>;
+
+// A command that reads an option it does not declare gets false, "", 0 or no
+// values, as if the option were not given; the tests make such a read fail.
+// The application tells it to its onUndeclaredOption when one is set; without
+// one, when the environment variable STRATO_CHECK_OPTION_READS is not empty,
+// the process ends at the read with a message on standard error and
+// kUndeclaredOptionStatus. Nothing is looked at until such a read happens.
+using UndeclaredOptionRead = std::function<void(const Command&, std::string_view option)>;
+inline constexpr std::string_view kCheckOptionReadsVariable = "STRATO_CHECK_OPTION_READS";
+inline constexpr int kUndeclaredOptionStatus = 70;
 
 struct Command {
   std::string name;
@@ -48,10 +61,12 @@ struct Command {
 };
 
 // The parsed command line of one command: positional arguments and options.
-// Options are read by any of their names ("resource-group" or "g").
+// Options are read by any of their names ("resource-group" or "g"), names
+// that the catalogue declares (checked while compiling); a read of an option
+// that this command does not declare is told as UndeclaredOptionRead says.
 class Context {
  public:
-  Context(const Command& command, std::vector<Flag> flags);
+  Context(const Command& command, std::vector<Flag> flags, const UndeclaredOptionRead* onUndeclared = nullptr);
 
   const Command& command() const { return *command_; }
   const std::vector<std::string>& Args() const { return args_; }
@@ -59,13 +74,18 @@ class Context {
   // The i-th positional argument, empty when there are fewer.
   std::string Arg(std::size_t i) const { return i < args_.size() ? args_[i] : std::string(); }
 
-  bool Bool(std::string_view name) const;
-  std::string String(std::string_view name) const;
-  std::int64_t Int64(std::string_view name) const;
-  std::int64_t Int(std::string_view name) const { return Int64(name); }
-  std::vector<std::string> StringSlice(std::string_view name) const;
+  bool Bool(OptionName name) const;
+  std::string String(OptionName name) const;
+  std::int64_t Int64(OptionName name) const;
+  std::int64_t Int(OptionName name) const { return Int64(name); }
+  std::vector<std::string> StringSlice(OptionName name) const;
   // Whether the option was given on the command line.
-  bool IsSet(std::string_view name) const;
+  bool IsSet(OptionName name) const;
+  // Whether the command declares the option: for the steps that many
+  // commands share and that read an option only where it is declared.
+  bool declares(OptionName name) const { return indexOf(name.text()) >= 0; }
+  // Whether any option was given on the command line.
+  bool anyOptionGiven() const;
 
   // Parses the arguments after the command name. Returns the option
   // parser's message on failure ("flag provided but not defined: -x").
@@ -81,11 +101,18 @@ class Context {
     // Which of the option's names was used, for the two-forms check.
     std::vector<std::string> namesUsed;
   };
+  friend class App;
   int indexOf(std::string_view name) const;
+  // The index of a name the command is to declare; -1, told as an
+  // undeclared read, when it does not.
+  int declaredIndex(std::string_view name) const;
+  // The parser's own switches ("help", "version").
+  bool switchOn(std::string_view name) const;
   std::optional<std::string> setValue(std::size_t index, std::string_view usedName, std::string_view value,
                                       bool hasValue);
 
   const Command* command_;
+  const UndeclaredOptionRead* onUndeclared_;
   std::vector<Flag> flags_;
   std::vector<std::vector<std::string>> names_;  // per flag, its names
   std::vector<Value> values_;
@@ -136,6 +163,8 @@ class App {
   std::function<std::string(std::string_view)> translate;
   // Reports an error that carries no exit status; returns the status to end with.
   std::function<int(const Error&)> onPlainError;
+  // Told of each read of an option that the running command does not declare.
+  UndeclaredOptionRead onUndeclaredOption;
   // Output: help, usage errors and the version line; and the error stream.
   // The default out writes to standard output; when a write of it fails, Run
   // says so on err and ends with status 1 in place of 0.

@@ -14,11 +14,11 @@ std::function<std::string(const Call&)> coloredArg(std::size_t i) {
   return [i](const Call& in) { return EntityNameColor(in.arg(i)); };
 }
 
-std::function<std::string(const Call&)> option(std::string_view name) {
+std::function<std::string(const Call&)> option(cli::OptionName name) {
   return [name](const Call& in) { return in.c.String(name); };
 }
 
-std::function<std::string(const Call&)> coloredOption(std::string_view name) {
+std::function<std::string(const Call&)> coloredOption(cli::OptionName name) {
   return [name](const Call& in) { return EntityNameColor(in.c.String(name)); };
 }
 

@@ -48,7 +48,8 @@ Error FailGotError(const Error& err, UI& ui) {
 }
 
 std::optional<Error> askToGoOn(const cli::Context& command, std::string_view question, Question kind, UI& ui) {
-  if (command.Bool("force")) return std::nullopt;
+  // A command without the option always asks.
+  if (command.declares("force") && command.Bool("force")) return std::nullopt;
   bool deletion = kind == Question::Deletion;
   auto [yes, err] = ui.Confirm(question);
   if (err) return deletion ? makeExitError(errorText(err), 1) : FailGotError(err, ui);

@@ -35,8 +35,8 @@ Error FailWithError(std::string_view message, UI& ui);
 Error FailGotError(const Error& err, UI& ui);
 
 // The two kinds of question a command asks before it goes on. Either is
-// skipped when the option "force, f" is given, and either defaults to no;
-// they end differently:
+// skipped when the command has the option "force, f" and it is given, and
+// either defaults to no; they end differently:
 //   Deletion:    no says "Aborted." and the command succeeds; a question that
 //                cannot be asked ends with status 1 and the prompt's error
 //                text on standard error.

@@ -16,15 +16,6 @@ using Rules = models::GetNetworkAclsNetworkACLIDRulesOKBodyRules;
 
 namespace {
 
-// Whether any of the command's options was given on the command line.
-bool anyOptionGiven(const Call& in) {
-  for (const auto& flag : in.c.command().flags) {
-    auto names = cli::flagNames(flag.name);
-    if (!names.empty() && in.c.IsSet(names.front())) return true;
-  }
-  return false;
-}
-
 Error list(const Call& invocation) {
   static const Cells<ACL> cells{
       {msg::kHeadingID, [](const ACL& a) { return a.ID; }},
@@ -167,7 +158,7 @@ Error setRule(const Call& invocation) {
       .args = {2, msg::kAclRuleIDsRequired},
       .check =
           [](const Call& in) {
-            if (!anyOptionGiven(in)) return frame::fail(in, msg::kAclProvideAField);
+            if (!in.c.anyOptionGiven()) return frame::fail(in, msg::kAclProvideAField);
             if (!oneOf(lowerCase(in.c.String("direction")), {"", "ingress", "egress"})) {
               return frame::fail(in, msg::kRuleInvalidDirection);
             }

@@ -11,7 +11,7 @@ std::string lowerCase(std::string text) {
 
 namespace {
 
-std::int64_t givenInt(const Call& in, std::string_view name) { return in.c.IsSet(name) ? in.c.Int64(name) : -1; }
+std::int64_t givenInt(const Call& in, cli::OptionName name) { return in.c.IsSet(name) ? in.c.Int64(name) : -1; }
 
 }  // namespace
 

@@ -129,7 +129,8 @@ Error createRule(const Call& invocation) {
               return frame::fail(in, msg::kRuleInvalidProtocol);
             }
             int remotes = 0;
-            for (auto name : {"remote-address", "remote-cidr-block", "remote-security-group-id"}) {
+            for (auto name : std::initializer_list<cli::OptionName>{"remote-address", "remote-cidr-block",
+                                                                      "remote-security-group-id"}) {
               if (!in.c.String(name).empty()) ++remotes;
             }
             if (remotes > 1) return frame::fail(in, msg::kSgInvalidRemote);

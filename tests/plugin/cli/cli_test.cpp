@@ -269,6 +269,58 @@ TEST_F(CliTest, CommandWithoutActionShowsItsHelp) {
   EXPECT_EQ(r.out.find("DESCRIPTION"), std::string::npos);
 }
 
+// A command reading an option it does not declare: told to the application's
+// hook and read as not given; without a hook the check variable ends the
+// process at the read.
+TEST_F(CliTest, ReadsOfUndeclaredOptionsAreTold) {
+  std::vector<std::string> told;
+  app.onUndeclaredOption = [&](const Command& c, std::string_view option) {
+    told.push_back(c.name + " " + std::string(option));
+  };
+  bool declared = true, tagGiven = true, anyGiven = false;
+  std::string zone = "unset";
+  app.commands[0].action = [&](const Context& c) {  // "cancel" declares no option
+    declared = c.declares("force");
+    zone = c.String("zone");
+    tagGiven = c.IsSet("tag");
+    return Error();
+  };
+  app.commands[2].action = [&](const Context& c) {  // "rule-add"
+    anyGiven = c.anyOptionGiven();
+    declared = c.declares("g") && c.declares("port-min");
+    (void)c.Bool("f");
+    return Error();
+  };
+  EXPECT_EQ(go({"cancel", "A", "B"}).status, 0);
+  EXPECT_FALSE(declared);
+  EXPECT_EQ(zone, "");
+  EXPECT_FALSE(tagGiven);
+  EXPECT_EQ(told, (std::vector<std::string>{"cancel zone", "cancel tag"}));
+
+  told.clear();
+  EXPECT_EQ(go({"rule-add", "R"}).status, 0);
+  EXPECT_FALSE(anyGiven);
+  EXPECT_TRUE(declared);
+  EXPECT_EQ(told, std::vector<std::string>{"rule-add f"});
+  go({"rule-add", "R", "--tag", "t"});
+  EXPECT_TRUE(anyGiven);
+}
+
+#ifndef _WIN32
+TEST_F(CliTest, WithoutAHookTheCheckVariableEndsTheProcessAtAnUndeclaredRead) {
+  app.commands[0].action = [](const Context& c) {  // "cancel" declares no option
+    (void)c.String("zone");
+    return Error();
+  };
+  ::unsetenv(kCheckOptionReadsVariable.data());
+  EXPECT_EQ(go({"cancel", "A", "B"}).status, 0);
+  ::setenv(kCheckOptionReadsVariable.data(), "1", 1);
+  EXPECT_EXIT(go({"cancel", "A", "B"}), ::testing::ExitedWithCode(kUndeclaredOptionStatus),
+              "command cancel reads the option \"zone\", which it does not declare");
+  ::unsetenv(kCheckOptionReadsVariable.data());
+}
+#endif
+
 TEST(ParseInteger, ReadsLikeTheOptionParserOrDecimalOnly) {
   constexpr auto P = IntegerSyntax::Prefixed;
   constexpr auto D = IntegerSyntax::Decimal;

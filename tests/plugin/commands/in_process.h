@@ -16,6 +16,8 @@
 // Header only: each test directory that uses it links the command families
 // it runs (they reach the action table through families()).
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +46,15 @@ inline cli::App commandApplication(
   return app;
 }
 
+// Makes a read of an option that the running command does not declare a
+// test failure (the executable ends with a status of its own for it).
+inline void failUndeclaredOptionReads(cli::App& app) {
+  app.onUndeclaredOption = [](const cli::Command& command, std::string_view option) {
+    ADD_FAILURE() << "command " << command.name << " reads the option \"" << option
+                  << "\", which it does not declare";
+  };
+}
+
 class InProcessCommands {
  public:
   explicit InProcessCommands(test::CommandWorld& world) : world_(world) {}
@@ -65,6 +76,7 @@ class InProcessCommands {
 
     // The program's command application, with every catalogue entry.
     cli::App app = commandApplication(*context, *ui, families(), metadata::allDeclaredCommands());
+    failUndeclaredOptionReads(app);
     ActionTable actions = actionsFor(*ui, *context, families());
     // Rows of the action table that no catalogue entry declares (the VPC
     // address-prefix actions): a bare parser command each, without options.

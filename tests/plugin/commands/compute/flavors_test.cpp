@@ -9,10 +9,11 @@
 #include "plugin/commands/compute/flavors.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/catalogue.h"
-#include "tests/plugin/metadata/declared_commands.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
 #include "sdk/terminal/colors.h"
+#include "tests/plugin/commands/in_process.h"
+#include "tests/plugin/metadata/declared_commands.h"
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
 
@@ -55,6 +56,7 @@ class FlavorCommands : public ::testing::Test {
       plugin::cli::App app;
       app.translate = [](std::string_view id) { return plugin::i18n::T(id); };
       app.commands = commands::createActionCommands(entries, commands::actionsFor(*ui, *context, registered));
+      commands::failUndeclaredOptionReads(app);
       std::string parserOut;
       app.out = [&](std::string_view s) { parserOut += s; };
       app.err = [&](std::string_view s) { parserOut += s; };
