@@ -2,6 +2,7 @@
 
 #include "clients/network/network_acl_client.h"
 #include "plugin/commands/network/network_acl_printers.h"
+#include "plugin/commands/network/network.h"
 #include "plugin/commands/network/network_tables.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/output.h"
@@ -80,11 +81,7 @@ Error remove(const Call& invocation) {
 Error set(const Call& invocation) {
   static const Command<NetworkAclClient, ACL> command{
       .args = {1, msg::kAclIDRequired},
-      .check =
-          [](const Call& in) {
-            if (in.c.String("name").empty()) return frame::fail(in, msg::kPassAtLeastOneFlag);
-            return Error();
-          },
+      .check = required("name", msg::kPassAtLeastOneFlag),
       .progress = {msg::kAclUpdateProgress, {{"NetworkACLID", arg(0)}}},
       .call = [](NetworkAclClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
       .print = printNetworkACL,
@@ -118,14 +115,7 @@ Error createRule(const Call& invocation) {
       .args = {7, msg::kMissingParametersCheckHelp},
       .check =
           [](const Call& in) {
-            if (!oneOf(lowerCase(in.arg(2)), {"allow", "deny"})) return frame::fail(in, msg::kAclInvalidAction);
-            if (!oneOf(lowerCase(in.arg(3)), {"ingress", "egress"})) {
-              return frame::fail(in, msg::kRuleInvalidDirection);
-            }
-            if (!oneOf(lowerCase(in.arg(6)), {"all", "icmp", "tcp", "udp"})) {
-              return frame::fail(in, msg::kRuleInvalidProtocol);
-            }
-            return Error();
+            return checkRuleWords(in, {{kAction, in.arg(2)}, {kDirection, in.arg(3)}, {kProtocol, in.arg(6)}});
           },
       .progress = {msg::kAclRuleAddProgress, {{"RuleID", coloredArg(0)}, {"NetworkACLID", coloredArg(1)}}},
       .call =
@@ -159,16 +149,11 @@ Error setRule(const Call& invocation) {
       .check =
           [](const Call& in) {
             if (!in.c.anyOptionGiven()) return frame::fail(in, msg::kAclProvideAField);
-            if (!oneOf(lowerCase(in.c.String("direction")), {"", "ingress", "egress"})) {
-              return frame::fail(in, msg::kRuleInvalidDirection);
-            }
-            if (!oneOf(lowerCase(in.c.String("action")), {"", "allow", "deny"})) {
-              return frame::fail(in, msg::kAclInvalidAction);
-            }
-            if (!oneOf(lowerCase(in.c.String("protocol")), {"", "all", "icmp", "tcp", "udp"})) {
-              return frame::fail(in, msg::kRuleInvalidProtocol);
-            }
-            return Error();
+            return checkRuleWords(in,
+                                  {{kDirection, in.c.String("direction")},
+                                   {kAction, in.c.String("action")},
+                                   {kProtocol, in.c.String("protocol")}},
+                                  /*emptyPasses=*/true);
           },
       .progress = {msg::kAclRuleUpdateProgress, {{"RuleID", coloredArg(1)}, {"NetworkACLID", coloredArg(0)}}},
       .call =

@@ -1,5 +1,7 @@
 #include "plugin/commands/network/network_tables.h"
 
+#include <algorithm>
+
 namespace strato::plugin::commands::network {
 
 std::string lowerCase(std::string text) {
@@ -7,6 +9,18 @@ std::string lowerCase(std::string text) {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
   }
   return text;
+}
+
+Error checkRuleWords(const Call& in, std::initializer_list<std::pair<RuleWord, std::string>> words,
+                     bool emptyPasses) {
+  for (const auto& [word, text] : words) {
+    std::string value = lowerCase(text);
+    if (emptyPasses && value.empty()) continue;
+    if (std::find(word.values.begin(), word.values.end(), value) == word.values.end()) {
+      return frame::fail(in, word.refusal);
+    }
+  }
+  return nullptr;
 }
 
 namespace {
