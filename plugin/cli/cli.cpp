@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -105,7 +106,7 @@ bool underscoreOK(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error) {
+std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error, IntegerSyntax syntax) {
   auto fail = [&](const char* why) -> std::optional<std::int64_t> {
     if (error) *error = why;
     return std::nullopt;
@@ -118,22 +119,20 @@ std::optional<std::int64_t> parseInteger(std::string_view text, std::string* err
     s = s.substr(1);
   }
   unsigned base = 10;
-  bool prefixed = false;
-  if (!s.empty() && s[0] == '0') {
+  if (syntax == IntegerSyntax::Prefixed && !s.empty() && s[0] == '0') {
     if (s.size() >= 3 && (s[1] | 0x20) == 'x') {
-      base = 16, s = s.substr(2), prefixed = true;
+      base = 16, s = s.substr(2);
     } else if (s.size() >= 3 && (s[1] | 0x20) == 'o') {
-      base = 8, s = s.substr(2), prefixed = true;
+      base = 8, s = s.substr(2);
     } else if (s.size() >= 3 && (s[1] | 0x20) == 'b') {
-      base = 2, s = s.substr(2), prefixed = true;
+      base = 2, s = s.substr(2);
     } else if (s.size() >= 2 && ((s[1] | 0x20) == 'x' || (s[1] | 0x20) == 'o' || (s[1] | 0x20) == 'b')) {
       return fail("parse error");
     } else {
-      base = 8, s = s.substr(1), prefixed = true;
+      base = 8, s = s.substr(1);
       if (s.empty()) return 0;  // "0"
     }
   }
-  (void)prefixed;
   if (s.empty()) return fail("parse error");
   std::uint64_t n = 0;
   bool underscores = false;
@@ -141,7 +140,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text, std::string* err
   for (char c : s) {
     unsigned d;
     char lc = static_cast<char>(c | 0x20);
-    if (c == '_') {
+    if (c == '_' && syntax == IntegerSyntax::Prefixed) {
       underscores = true;
       continue;
     } else if (c >= '0' && c <= '9') {
@@ -172,8 +171,8 @@ bool Command::hasName(std::string_view n) const {
   return name == n || std::find(aliases.begin(), aliases.end(), n) != aliases.end();
 }
 
-Context::Context(const Command& command, std::vector<Flag> flags)
-    : command_(&command), flags_(std::move(flags)), values_(flags_.size()) {
+Context::Context(const Command& command, std::vector<Flag> flags, const UndeclaredOptionRead* onUndeclared)
+    : command_(&command), onUndeclared_(onUndeclared), flags_(std::move(flags)), values_(flags_.size()) {
   for (const auto& f : flags_) names_.push_back(flagNames(f.name));
 }
 
@@ -186,29 +185,51 @@ int Context::indexOf(std::string_view name) const {
   return -1;
 }
 
-bool Context::Bool(std::string_view name) const {
+int Context::declaredIndex(std::string_view name) const {
+  int i = indexOf(name);
+  if (i >= 0) return i;
+  if (onUndeclared_ && *onUndeclared_) {
+    (*onUndeclared_)(*command_, name);
+  } else if (const char* check = std::getenv(kCheckOptionReadsVariable.data()); check && *check) {
+    std::fflush(stdout);
+    writeStderr(format("command %s reads the option %q, which it does not declare\n", {command_->name, name}));
+    std::_Exit(kUndeclaredOptionStatus);
+  }
+  return -1;
+}
+
+bool Context::switchOn(std::string_view name) const {
   int i = indexOf(name);
   return i >= 0 && values_[i].boolean;
 }
 
-std::string Context::String(std::string_view name) const {
-  int i = indexOf(name);
+bool Context::Bool(OptionName name) const {
+  int i = declaredIndex(name.text());
+  return i >= 0 && values_[i].boolean;
+}
+
+std::string Context::String(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 ? values_[i].text : std::string();
 }
 
-std::int64_t Context::Int64(std::string_view name) const {
-  int i = indexOf(name);
+std::int64_t Context::Int64(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 ? values_[i].integer : 0;
 }
 
-std::vector<std::string> Context::StringSlice(std::string_view name) const {
-  int i = indexOf(name);
+std::vector<std::string> Context::StringSlice(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 ? values_[i].list : std::vector<std::string>();
 }
 
-bool Context::IsSet(std::string_view name) const {
-  int i = indexOf(name);
+bool Context::IsSet(OptionName name) const {
+  int i = declaredIndex(name.text());
   return i >= 0 && values_[i].given;
+}
+
+bool Context::anyOptionGiven() const {
+  return std::any_of(values_.begin(), values_.end(), [](const Value& v) { return v.given; });
 }
 
 std::optional<std::string> Context::setValue(std::size_t index, std::string_view usedName, std::string_view value,
@@ -246,12 +267,6 @@ std::optional<std::string> Context::setValue(std::size_t index, std::string_view
     v.namesUsed.emplace_back(usedName);
   }
   return std::nullopt;
-}
-
-void Context::set(std::string_view name, std::string value) {
-  int i = indexOf(name);
-  if (i < 0) return;
-  (void)setValue(static_cast<std::size_t>(i), name, value, flags_[i].kind != OptionKind::Bool || !value.empty());
 }
 
 std::optional<std::string> Context::parse(const std::vector<std::string>& arguments) {
@@ -530,11 +545,11 @@ int App::dispatch(const std::vector<std::string>& arguments) {
     out(appHelp());
     return 1;
   }
-  if (global.Bool("help")) {
+  if (global.switchOn("help")) {
     out(appHelp());
     return 0;
   }
-  if (global.Bool("version")) {
+  if (global.switchOn("version")) {
     out(format("%v version %v\n", {name, version}));
     return 0;
   }
@@ -550,13 +565,13 @@ int App::dispatch(const std::vector<std::string>& arguments) {
 int App::runCommand(const Command& command, const std::vector<std::string>& tail) {
   std::vector<Flag> flags = command.flags;
   flags.push_back(helpFlag());
-  Context ctx(command, std::move(flags));
+  Context ctx(command, std::move(flags), &onUndeclaredOption);
   if (auto problem = ctx.parse(tail)) {
     out("Incorrect Usage: " + *problem + "\n\n");
     out(*commandHelp(command.name));
     return 1;
   }
-  if (ctx.Bool("help")) return showCommandHelp(command.name);
+  if (ctx.switchOn("help")) return showCommandHelp(command.name);
   if (&command == &helpCommand_) {
     if (ctx.NArg() > 0) return showCommandHelp(ctx.Arg(0));
     out(appHelp());

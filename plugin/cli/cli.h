@@ -18,10 +18,12 @@
 #include "base/error.h"
 #include "plugin/metadata/declared.h"
 #include "sdk/terminal/streams.h"
+#include "plugin/metadata/option_name.h"
 
 namespace strato::plugin::cli {
 
 using metadata::OptionKind;
+using metadata::OptionName;
 
 struct Flag {
   OptionKind kind = OptionKind::Bool;
@@ -30,7 +32,18 @@ struct Flag {
 };
 
 class Context;
+struct Command;
 using Action = std::function<Error(const Context&)>;
+
+// A command that reads an option it does not declare gets false, "", 0 or no
+// values, as if the option were not given; the tests make such a read fail.
+// The application tells it to its onUndeclaredOption when one is set; without
+// one, when the environment variable STRATO_CHECK_OPTION_READS is not empty,
+// the process ends at the read with a message on standard error and
+// kUndeclaredOptionStatus. Nothing is looked at until such a read happens.
+using UndeclaredOptionRead = std::function<void(const Command&, std::string_view option)>;
+inline constexpr std::string_view kCheckOptionReadsVariable = "STRATO_CHECK_OPTION_READS";
+inline constexpr int kUndeclaredOptionStatus = 70;
 
 struct Command {
   std::string name;
@@ -49,10 +62,12 @@ struct Command {
 };
 
 // The parsed command line of one command: positional arguments and options.
-// Options are read by any of their names ("resource-group" or "g").
+// Options are read by any of their names ("resource-group" or "g"), names
+// that the catalogue declares (checked while compiling); a read of an option
+// that this command does not declare is told as UndeclaredOptionRead says.
 class Context {
  public:
-  Context(const Command& command, std::vector<Flag> flags);
+  Context(const Command& command, std::vector<Flag> flags, const UndeclaredOptionRead* onUndeclared = nullptr);
 
   const Command& command() const { return *command_; }
   const std::vector<std::string>& Args() const { return args_; }
@@ -60,21 +75,22 @@ class Context {
   // The i-th positional argument, empty when there are fewer.
   std::string Arg(std::size_t i) const { return i < args_.size() ? args_[i] : std::string(); }
 
-  bool Bool(std::string_view name) const;
-  std::string String(std::string_view name) const;
-  std::int64_t Int64(std::string_view name) const;
-  std::int64_t Int(std::string_view name) const { return Int64(name); }
-  std::vector<std::string> StringSlice(std::string_view name) const;
+  bool Bool(OptionName name) const;
+  std::string String(OptionName name) const;
+  std::int64_t Int64(OptionName name) const;
+  std::int64_t Int(OptionName name) const { return Int64(name); }
+  std::vector<std::string> StringSlice(OptionName name) const;
   // Whether the option was given on the command line.
-  bool IsSet(std::string_view name) const;
+  bool IsSet(OptionName name) const;
+  // Whether the command declares the option: for the steps that many
+  // commands share and that read an option only where it is declared.
+  bool declares(OptionName name) const { return indexOf(name.text()) >= 0; }
+  // Whether any option was given on the command line.
+  bool anyOptionGiven() const;
 
   // Parses the arguments after the command name. Returns the option
   // parser's message on failure ("flag provided but not defined: -x").
   std::optional<std::string> parse(const std::vector<std::string>& arguments);
-
-  // Sets an option as if given (tests and callers that prepare a command line).
-  void set(std::string_view name, std::string value);
-  void addArg(std::string arg) { args_.push_back(std::move(arg)); }
 
  private:
   struct Value {
@@ -86,11 +102,18 @@ class Context {
     // Which of the option's names was used, for the two-forms check.
     std::vector<std::string> namesUsed;
   };
+  friend class App;
   int indexOf(std::string_view name) const;
+  // The index of a name the command is to declare; -1, told as an
+  // undeclared read, when it does not.
+  int declaredIndex(std::string_view name) const;
+  // The parser's own switches ("help", "version").
+  bool switchOn(std::string_view name) const;
   std::optional<std::string> setValue(std::size_t index, std::string_view usedName, std::string_view value,
                                       bool hasValue);
 
   const Command* command_;
+  const UndeclaredOptionRead* onUndeclared_;
   std::vector<Flag> flags_;
   std::vector<std::vector<std::string>> names_;  // per flag, its names
   std::vector<Value> values_;
@@ -101,10 +124,19 @@ class Context {
 std::vector<std::string> flagNames(std::string_view declared);
 // One line of the options list: "--name value, -n value<TAB>help".
 std::string flagLine(const Flag& flag, std::string_view usage);
-// Reads an option value the way the integer options do: an optional sign, then
-// decimal, or 0x/0o/0b/0 prefixed digits, "_" allowed between digits.
-// Returns "parse error" or "value out of range" on failure.
-std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error);
+// How an integer text is written.
+enum class IntegerSyntax {
+  // An optional sign, then decimal digits, or digits after a base prefix
+  // (0x hexadecimal, 0o or a leading 0 octal, 0b binary); "_" may stand
+  // between digits. The integer options read their values so.
+  Prefixed,
+  // An optional sign, then decimal digits only ("010" is ten).
+  Decimal,
+};
+// Reads a signed 64-bit integer that fills the whole text. Returns "parse
+// error" or "value out of range" on failure.
+std::optional<std::int64_t> parseInteger(std::string_view text, std::string* error,
+                                         IntegerSyntax syntax = IntegerSyntax::Prefixed);
 // Reads a truth value: 1 t T TRUE true True 0 f F FALSE false False.
 std::optional<bool> parseBool(std::string_view text);
 
@@ -132,6 +164,8 @@ class App {
   std::function<std::string(std::string_view)> translate;
   // Reports an error that carries no exit status; returns the status to end with.
   std::function<int(const Error&)> onPlainError;
+  // Told of each read of an option that the running command does not declare.
+  UndeclaredOptionRead onUndeclaredOption;
   // Where help, usage errors and the version line go: the process's one
   // standard output stream, which the commands' terminal UI writes to as
   // well. When any write to it failed, Run says so on err when the run ends

@@ -177,21 +177,9 @@ Family commandFamily(std::string name, std::initializer_list<CommandEntry> entri
                 }};
 }
 
-std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered) {
-  std::vector<ActionBinding> out;
-  for (const auto& row : kActionTable) {
-    for (const auto& f : registered) {
-      if (f.name != row.family) continue;
-      bool bound = std::find(f.methods.begin(), f.methods.end(), row.method) != f.methods.end();
-      if (!bound) out.push_back(row);
-    }
-  }
-  return out;
-}
-
 ActionTable actionsFor(UI& ui, PluginContext& context, const std::vector<Family>& registered) {
   ActionTable table;
-  for (const auto& row : kActionTable) {
+  for (const auto& row : actionTable()) {
     const Family* f = nullptr;
     for (const auto& candidate : registered) {
       if (candidate.name == row.family) f = &candidate;
@@ -227,7 +215,7 @@ std::vector<cli::Command> createActionCommands(std::span<const metadata::Declare
   return commands;
 }
 
-cli::App getCliApp(PluginContext& context, UI& ui, const std::vector<Family>& registered) {
+cli::App GetCliApp(PluginContext& context, UI& ui) {
   cli::App app;
   app.name = "nimbrel vorta";
   // Help and usage go where the commands' own output goes, so one stream
@@ -239,11 +227,9 @@ cli::App getCliApp(PluginContext& context, UI& ui, const std::vector<Family>& re
     utils::FailWithError(errorText(e), ui);
     return 1;
   };
-  ActionTable table = actionsFor(ui, context, registered);
+  ActionTable table = actionsFor(ui, context, families());
   app.commands = createActionCommands(metadata::registeredCommands(), table);
   return app;
 }
-
-cli::App GetCliApp(PluginContext& context, UI& ui) { return getCliApp(context, ui, families()); }
 
 }  // namespace strato::plugin::commands

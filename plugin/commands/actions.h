@@ -108,11 +108,6 @@ struct CommandEntry {
 };
 Family commandFamily(std::string name, std::initializer_list<CommandEntry> entries);
 
-// The rows of the action table whose family is registered but has no such
-// method: a misspelt method name would otherwise leave its command on the
-// help page.
-std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered);
-
 // The registered handler families (families.cpp).
 const std::vector<Family>& families();
 
@@ -128,9 +123,8 @@ std::vector<cli::Command> createActionCommands(std::span<const metadata::Declare
                                                const ActionTable& table);
 
 // The command application: name "nimbrel vorta", the registered catalogue
-// with its actions, failures without exit status reported as FailWithError
-// does. The caller sets the version.
+// with the actions of the registered families, failures without exit status
+// reported as FailWithError does. The caller sets the version.
 cli::App GetCliApp(PluginContext& context, UI& ui);
-cli::App getCliApp(PluginContext& context, UI& ui, const std::vector<Family>& registered);
 
 }  // namespace strato::plugin::commands

@@ -26,11 +26,11 @@ std::function<std::string(const Call&)> coloredArg(std::size_t i) {
   return [i](const Call& in) { return colored(in.arg(i)); };
 }
 
-std::function<std::string(const Call&)> option(std::string_view name) {
+std::function<std::string(const Call&)> option(cli::OptionName name) {
   return [name](const Call& in) { return shown(in.c.String(name)); };
 }
 
-std::function<std::string(const Call&)> coloredOption(std::string_view name) {
+std::function<std::string(const Call&)> coloredOption(cli::OptionName name) {
   return [name](const Call& in) { return colored(in.c.String(name)); };
 }
 
@@ -62,15 +62,7 @@ Error refuseUnusableIdentifiers(const Call& in) {
 }
 
 std::optional<Error> confirm(const Call& in, const Message& question) {
-  // The parser marks both names of the option when either is typed.
-  if (in.c.Bool("f")) return std::nullopt;
-  auto [yes, err] = in.ui.Confirm(question.text(in));
-  if (err) return cli::makeExitError(errorText(err), 1);
-  if (!yes) {
-    in.ui.Say(i18n::T(i18n::msg::kAborted));
-    return Error();
-  }
-  return std::nullopt;
+  return utils::askToGoOn(in.c, question.text(in), utils::Question::Deletion, in.ui);
 }
 
 void say(const Call& in, const Message& m) { in.ui.Say(m.text(in)); }

@@ -59,7 +59,8 @@ struct Call {
   PluginContext& context;
 
   std::string arg(std::size_t i) const { return c.Arg(i); }
-  bool json() const { return c.Bool("json"); }
+  // Whether to write JSON: the option `json`, for the commands that have it.
+  bool json() const { return c.declares("json") && c.Bool("json"); }
 };
 
 // A template field of a message: its name and how its value is made.
@@ -72,8 +73,8 @@ struct MessageField {
 // visible escapes (escapeControls, base/text.h).
 std::function<std::string(const Call&)> arg(std::size_t i);           // the argument as typed
 std::function<std::string(const Call&)> coloredArg(std::size_t i);    // in the entity colour
-std::function<std::string(const Call&)> option(std::string_view name);
-std::function<std::string(const Call&)> coloredOption(std::string_view name);
+std::function<std::string(const Call&)> option(cli::OptionName name);
+std::function<std::string(const Call&)> coloredOption(cli::OptionName name);
 std::function<std::string(const Call&)> resourceGroup();              // targeted group's name, coloured
 
 // A message id with its fields. AccountName and Username (both coloured) are

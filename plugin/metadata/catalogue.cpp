@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "plugin/i18n/i18n.h"
-#include "plugin/i18n/messages.h"
 
 namespace strato::plugin::metadata {
 
@@ -39,14 +38,6 @@ const std::vector<const DeclaredCommand*>& registeredCommands() {
   return commands;
 }
 
-std::vector<const DeclaredCommand*> allDeclaredCommands() {
-  std::vector<const DeclaredCommand*> list;
-  for (const auto& group : declaredGroups()) {
-    for (const auto& c : group.commands) list.push_back(&c);
-  }
-  return list;
-}
-
 std::vector<CatalogueCommand> getCommands() {
   std::vector<CatalogueCommand> list;
   for (const auto& group : declaredGroups()) {
@@ -60,18 +51,6 @@ std::vector<CatalogueCommand> getCommands() {
 const std::vector<CatalogueCommand>& Commands() {
   static const std::vector<CatalogueCommand> commands = getCommands();
   return commands;
-}
-
-std::vector<std::string> catalogueMessageIds() {
-  std::vector<std::string> ids;
-  for (const auto* c : allDeclaredCommands()) {
-    ids.emplace_back(c->description);
-    for (const auto& o : c->options) ids.emplace_back(o.usage);
-  }
-  for (auto id : i18n::msg::allIds()) ids.emplace_back(id);
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return ids;
 }
 
 }  // namespace strato::plugin::metadata

@@ -38,9 +38,6 @@ CatalogueCommand complete(const DeclaredCommand& declared);
 // translation; the parser works from this.
 const std::vector<const DeclaredCommand*>& registeredCommands();
 
-// Every declared command, registered or not, in declaration order.
-std::vector<const DeclaredCommand*> allDeclaredCommands();
-
 // Copies of the registered groups' entries in join order, sorted by name.
 std::vector<CatalogueCommand> getCommands();
 
@@ -49,9 +46,5 @@ const std::vector<CatalogueCommand>& Commands();
 
 // Byte order of names (unsigned bytes; a prefix sorts first).
 bool commandNameLess(std::string_view a, std::string_view b);
-
-// Every text of the catalogue that goes through T: descriptions, option help
-// texts and the plug-in's own message ids, sorted and without repeats.
-std::vector<std::string> catalogueMessageIds();
 
 }  // namespace strato::plugin::metadata

@@ -50,15 +50,23 @@ Error FailGotError(const Error& err, UI& ui) {
   return makeExitError("", 2);
 }
 
-Error PromptDelete(const cli::Context& command, std::string_view question, UI& ui) {
-  if (command.Bool("force")) return nullptr;
+std::optional<Error> askToGoOn(const cli::Context& command, std::string_view question, Question kind, UI& ui) {
+  // A command without the option always asks.
+  if (command.declares("force") && command.Bool("force")) return std::nullopt;
+  bool deletion = kind == Question::Deletion;
   auto [yes, err] = ui.Confirm(question);
-  if (err) return FailGotError(err, ui);
-  if (!yes) {
-    ui.Say(FailureColor(T(i18n::msg::kAborted)));
-    return makeExitError("", 2);
+  if (err) return deletion ? makeExitError(errorText(err), 1) : FailGotError(err, ui);
+  if (yes) return std::nullopt;
+  if (deletion) {
+    ui.Say(T(i18n::msg::kAborted));
+    return Error();
   }
-  return nullptr;
+  ui.Say(FailureColor(T(i18n::msg::kAborted)));
+  return makeExitError("", 2);
+}
+
+Error PromptDelete(const cli::Context& command, std::string_view question, UI& ui) {
+  return askToGoOn(command, question, Question::PowerAction, ui).value_or(nullptr);
 }
 
 Error writeJSONText(std::string_view text, UI& ui) {

@@ -35,9 +35,21 @@ Error FailWithError(std::string_view message, UI& ui);
 // other error.
 Error FailGotError(const Error& err, UI& ui);
 
-// Asks the question (default no) unless the option "force, f" was given.
-// Declining says "Aborted." and returns status 2; a failure to ask is
-// reported through FailGotError.
+// The two kinds of question a command asks before it goes on. Either is
+// skipped when the command has the option "force, f" and it is given, and
+// either defaults to no; they end differently:
+//   Deletion:    no says "Aborted." and the command succeeds; a question that
+//                cannot be asked ends with status 1 and the prompt's error
+//                text on standard error.
+//   PowerAction: no says "Aborted." in the failure colour, status 2; a
+//                question that cannot be asked is reported through
+//                FailGotError.
+enum class Question { Deletion, PowerAction };
+
+// Asks the question: nullopt to go on, else the command's result.
+std::optional<Error> askToGoOn(const cli::Context& command, std::string_view question, Question kind, UI& ui);
+
+// The question of a power action: askToGoOn, nothing (null) to go on.
 Error PromptDelete(const cli::Context& command, std::string_view question, UI& ui);
 
 // Writes JSON text (already serialised) to the UI's output without a line

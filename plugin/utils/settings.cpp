@@ -51,13 +51,11 @@ std::string GetEndpoint() {
   return url && *url ? std::string(url) : std::string(kDefaultEndpoint);
 }
 
-bool getDebug(std::string_view contextTrace) {
+bool GetDebug(sdk::plugin::PluginContext& context) {
   const char* debug = std::getenv("SX_DEBUG");
   if (debug && cli::parseBool(debug).value_or(false)) return true;
   if (cli::parseBool(sdk::configuration::TraceEnv.Get()).value_or(false)) return true;
-  return cli::parseBool(contextTrace).value_or(false);
+  return cli::parseBool(context.Trace()).value_or(false);
 }
-
-bool GetDebug(sdk::plugin::PluginContext& context) { return getDebug(context.Trace()); }
 
 }  // namespace strato::plugin::utils

@@ -56,7 +56,6 @@ std::string GetEndpoint();
 
 // On when SX_DEBUG reads as true, else the host's trace variables, else the
 // context's trace setting.
-bool getDebug(std::string_view contextTrace);
 bool GetDebug(sdk::plugin::PluginContext& context);
 
 }  // namespace strato::plugin::utils

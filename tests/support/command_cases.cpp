@@ -52,6 +52,8 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.env = program.env(std::move(options.env));
   options.env["SX_URL"] = program.loopbackHost() + ":" + std::to_string(server.port());
   options.env["NIMBREL_COLOR"] = "false";
+  // A command that reads an option its catalogue entry does not declare fails.
+  options.env["STRATO_CHECK_OPTION_READS"] = "1";
   for (const auto& [k, v] : env) options.env[k] = v;
   options.input = input;
   options.stdoutTo = stdoutTo;

@@ -1,7 +1,5 @@
 // A new network interface of an instance, and the readings of the values
 // the interface commands take.
-#include <charconv>
-
 #include "clients/compute/instance_client.h"
 #include "plugin/cli/cli.h"
 #include "plugin/commands/compute/instance_part_commands.h"
@@ -22,15 +20,7 @@ void printInterface(const Call& in, const models::InstanceNetworkInterface& nic)
 }  // namespace
 
 std::optional<std::int64_t> newPortSpeed(std::string_view text) {
-  // from_chars takes a "-" but no "+"; a sign is not followed by another.
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return std::nullopt;
-  }
-  std::int64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return cli::parseInteger(text, nullptr, cli::IntegerSyntax::Decimal);
 }
 
 std::optional<std::int64_t> changedPortSpeed(std::string_view text) {

@@ -18,8 +18,8 @@ namespace strato::plugin::commands::compute {
 Error instanceCreateInterface(const Call& in);       // instance_interfaces.cpp
 Error instanceCreateVolAttachment(const Call& in);  // instance_volume_attachments.cpp
 
-// The port speed of a new interface: a decimal integer with an optional
-// sign that must convert whole into 64 bits.
+// The port speed of a new interface (an instance's primary one included): a
+// decimal integer with an optional sign that must convert whole into 64 bits.
 std::optional<std::int64_t> newPortSpeed(std::string_view text);
 // The port speed of an interface update: 0 (not given) for an empty text,
 // else the integer in the base its prefix names ("0x" hexadecimal, a leading

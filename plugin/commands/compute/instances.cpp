@@ -1,6 +1,5 @@
 // The instance life cycle: list, detail, creation, update and deletion, and
 // the family's registration.
-#include <charconv>
 #include <functional>
 #include <cstdint>
 #include <optional>
@@ -26,17 +25,6 @@ void printOne(const Call& in, const models::Instance& instance) { printInstance(
 
 // --- Creation --------------------------------------------------------------------
 
-// A decimal whole number with an optional sign, 64 bits; nothing else.
-std::optional<std::int64_t> parseInt64(std::string_view text) {
-  bool plus = !text.empty() && text.front() == '+';
-  if (plus) text.remove_prefix(1);
-  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
-  std::int64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // The creation request from the command line, or the first refusal in the
 // order the checks run: port speed, zone, VPC, boot volume against image.
 // The argument count is checked before.
@@ -47,7 +35,7 @@ std::pair<models::PostInstancesParamsBody, std::optional<Refusal>> creationBody(
   std::string bootVolume = c.String("boot-volume");
   auto volumes = CommaSeparated(c.String("volumes"));
   std::string image = c.String("image");
-  auto portSpeed = parseInt64(in.arg(5));
+  auto portSpeed = newPortSpeed(in.arg(5));
   if (!portSpeed) return {{}, Refusal{std::string(msg::kPortSpeedNumber), true}};
   auto securityGroups = CommaSeparated(c.String("security-groups"));
   auto keys = CommaSeparated(c.String("keys"));

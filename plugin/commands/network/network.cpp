@@ -14,7 +14,7 @@ Error exactlyOneOf(const Call& in, std::string_view first, bool firstGiven, std:
   return utils::FailWithError(text, in.ui);
 }
 
-std::function<Error(const Call&)> required(std::string_view option, std::string_view messageID) {
+std::function<Error(const Call&)> required(cli::OptionName option, std::string_view messageID) {
   return [option, messageID](const Call& in) -> Error {
     if (in.c.String(option).empty()) return frame::fail(in, messageID);
     return nullptr;

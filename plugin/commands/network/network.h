@@ -21,7 +21,7 @@ Error exactlyOneOf(const Call& in, std::string_view first, bool firstGiven, std:
                    bool secondGiven);
 
 // An option check: an empty (or absent) text option fails with the message.
-std::function<Error(const Call&)> required(std::string_view option, std::string_view messageID);
+std::function<Error(const Call&)> required(cli::OptionName option, std::string_view messageID);
 
 // The GUID of the targeted resource group (empty when none is targeted).
 std::string targetedResourceGroupID(const Call& in);

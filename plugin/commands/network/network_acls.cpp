@@ -2,6 +2,7 @@
 
 #include "clients/network/network_acl_client.h"
 #include "plugin/commands/network/network_acl_printers.h"
+#include "plugin/commands/network/network.h"
 #include "plugin/commands/network/network_tables.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/output.h"
@@ -15,15 +16,6 @@ using ACLs = models::GetNetworkAclsOKBodyNetworkAcls;
 using Rules = models::GetNetworkAclsNetworkACLIDRulesOKBodyRules;
 
 namespace {
-
-// Whether any of the command's options was given on the command line.
-bool anyOptionGiven(const Call& in) {
-  for (const auto& flag : in.c.command().flags) {
-    auto names = cli::flagNames(flag.name);
-    if (!names.empty() && in.c.IsSet(names.front())) return true;
-  }
-  return false;
-}
 
 Error list(const Call& invocation) {
   static const Cells<ACL> cells{
@@ -89,11 +81,7 @@ Error remove(const Call& invocation) {
 Error set(const Call& invocation) {
   static const Command<NetworkAclClient, ACL> command{
       .args = {1, msg::kAclIDRequired},
-      .check =
-          [](const Call& in) {
-            if (in.c.String("name").empty()) return frame::fail(in, msg::kPassAtLeastOneFlag);
-            return Error();
-          },
+      .check = required("name", msg::kPassAtLeastOneFlag),
       .progress = {msg::kAclUpdateProgress, {{"NetworkACLID", arg(0)}}},
       .call = [](NetworkAclClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
       .print = printNetworkACL,
@@ -127,14 +115,7 @@ Error createRule(const Call& invocation) {
       .args = {7, msg::kMissingParametersCheckHelp},
       .check =
           [](const Call& in) {
-            if (!oneOf(lowerCase(in.arg(2)), {"allow", "deny"})) return frame::fail(in, msg::kAclInvalidAction);
-            if (!oneOf(lowerCase(in.arg(3)), {"ingress", "egress"})) {
-              return frame::fail(in, msg::kRuleInvalidDirection);
-            }
-            if (!oneOf(lowerCase(in.arg(6)), {"all", "icmp", "tcp", "udp"})) {
-              return frame::fail(in, msg::kRuleInvalidProtocol);
-            }
-            return Error();
+            return checkRuleWords(in, {{kAction, in.arg(2)}, {kDirection, in.arg(3)}, {kProtocol, in.arg(6)}});
           },
       .progress = {msg::kAclRuleAddProgress, {{"RuleID", coloredArg(0)}, {"NetworkACLID", coloredArg(1)}}},
       .call =
@@ -167,17 +148,12 @@ Error setRule(const Call& invocation) {
       .args = {2, msg::kAclRuleIDsRequired},
       .check =
           [](const Call& in) {
-            if (!anyOptionGiven(in)) return frame::fail(in, msg::kAclProvideAField);
-            if (!oneOf(lowerCase(in.c.String("direction")), {"", "ingress", "egress"})) {
-              return frame::fail(in, msg::kRuleInvalidDirection);
-            }
-            if (!oneOf(lowerCase(in.c.String("action")), {"", "allow", "deny"})) {
-              return frame::fail(in, msg::kAclInvalidAction);
-            }
-            if (!oneOf(lowerCase(in.c.String("protocol")), {"", "all", "icmp", "tcp", "udp"})) {
-              return frame::fail(in, msg::kRuleInvalidProtocol);
-            }
-            return Error();
+            if (!in.c.anyOptionGiven()) return frame::fail(in, msg::kAclProvideAField);
+            return checkRuleWords(in,
+                                  {{kDirection, in.c.String("direction")},
+                                   {kAction, in.c.String("action")},
+                                   {kProtocol, in.c.String("protocol")}},
+                                  /*emptyPasses=*/true);
           },
       .progress = {msg::kAclRuleUpdateProgress, {{"RuleID", coloredArg(1)}, {"NetworkACLID", coloredArg(0)}}},
       .call =

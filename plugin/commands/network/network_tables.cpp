@@ -1,5 +1,7 @@
 #include "plugin/commands/network/network_tables.h"
 
+#include <algorithm>
+
 namespace strato::plugin::commands::network {
 
 std::string lowerCase(std::string text) {
@@ -9,9 +11,21 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+Error checkRuleWords(const Call& in, std::initializer_list<std::pair<RuleWord, std::string>> words,
+                     bool emptyPasses) {
+  for (const auto& [word, text] : words) {
+    std::string value = lowerCase(text);
+    if (emptyPasses && value.empty()) continue;
+    if (std::find(word.values.begin(), word.values.end(), value) == word.values.end()) {
+      return frame::fail(in, word.refusal);
+    }
+  }
+  return nullptr;
+}
+
 namespace {
 
-std::int64_t givenInt(const Call& in, std::string_view name) { return in.c.IsSet(name) ? in.c.Int64(name) : -1; }
+std::int64_t givenInt(const Call& in, cli::OptionName name) { return in.c.IsSet(name) ? in.c.Int64(name) : -1; }
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "plugin/commands/frame.h"
@@ -22,13 +24,23 @@ inline std::pair<Nothing, Error> noResult(Error e) { return {Nothing{}, std::mov
 // The text in lower case (ASCII letters only).
 std::string lowerCase(std::string text);
 
-// Whether the value is one of the allowed texts.
-inline bool oneOf(const std::string& value, std::initializer_list<std::string_view> allowed) {
-  for (auto a : allowed) {
-    if (value == a) return true;
-  }
-  return false;
-}
+// A word of a rule that takes one of a few values, in any letter case, and
+// the message that refuses any other.
+struct RuleWord {
+  std::span<const std::string_view> values;
+  std::string_view refusal;
+};
+inline constexpr std::string_view kRuleActions[] = {"allow", "deny"};
+inline constexpr std::string_view kRuleDirections[] = {"ingress", "egress"};
+inline constexpr std::string_view kRuleProtocols[] = {"all", "icmp", "tcp", "udp"};
+inline constexpr RuleWord kAction{kRuleActions, i18n::msg::kAclInvalidAction};
+inline constexpr RuleWord kDirection{kRuleDirections, i18n::msg::kRuleInvalidDirection};
+inline constexpr RuleWord kProtocol{kRuleProtocols, i18n::msg::kRuleInvalidProtocol};
+// Checks the words in order: the first that is none of its values fails
+// with "FAILED" and that word's message, status 1. Where the words are
+// options that may be left out, an empty text passes.
+Error checkRuleWords(const Call& in, std::initializer_list<std::pair<RuleWord, std::string>> words,
+                     bool emptyPasses = false);
 
 // The four rule numbers a command hands on, -1 for each not given.
 struct RuleNumberOptions {

@@ -2,6 +2,7 @@
 
 #include "clients/network/security_group_client.h"
 #include "plugin/commands/network/interface_printers.h"
+#include "plugin/commands/network/network.h"
 #include "plugin/commands/network/network_tables.h"
 #include "plugin/commands/network/security_group_printers.h"
 #include "plugin/i18n/messages.h"
@@ -84,11 +85,7 @@ Error remove(const Call& invocation) {
 Error set(const Call& invocation) {
   static const Command<SecurityGroupClient, Group> command{
       .args = {1, msg::kSgIDRequired},
-      .check =
-          [](const Call& in) {
-            if (in.c.String("name").empty()) return frame::fail(in, msg::kPassAtLeastOneFlag);
-            return Error();
-          },
+      .check = required("name", msg::kPassAtLeastOneFlag),
       .progress = {msg::kSgUpdateProgress, {{"SecurityGroupID", arg(0)}}},
       .call = [](SecurityGroupClient& c, const Call& in) { return c.Update(in.arg(0), in.c.String("name")); },
       .print = printSecurityGroup,
@@ -122,14 +119,10 @@ Error createRule(const Call& invocation) {
       .args = {3, msg::kSgRuleParametersMissing},
       .check =
           [](const Call& in) {
-            if (!oneOf(lowerCase(in.arg(1)), {"ingress", "egress"})) {
-              return frame::fail(in, msg::kRuleInvalidDirection);
-            }
-            if (!oneOf(lowerCase(in.arg(2)), {"all", "icmp", "tcp", "udp"})) {
-              return frame::fail(in, msg::kRuleInvalidProtocol);
-            }
+            if (Error e = checkRuleWords(in, {{kDirection, in.arg(1)}, {kProtocol, in.arg(2)}})) return e;
             int remotes = 0;
-            for (auto name : {"remote-address", "remote-cidr-block", "remote-security-group-id"}) {
+            for (auto name : std::initializer_list<cli::OptionName>{"remote-address", "remote-cidr-block",
+                                                                      "remote-security-group-id"}) {
               if (!in.c.String(name).empty()) ++remotes;
             }
             if (remotes > 1) return frame::fail(in, msg::kSgInvalidRemote);

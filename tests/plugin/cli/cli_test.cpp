@@ -272,35 +272,109 @@ TEST_F(CliTest, CommandWithoutActionShowsItsHelp) {
   EXPECT_EQ(r.out.find("DESCRIPTION"), std::string::npos);
 }
 
-TEST(ParseInteger, ReadsLikeTheOptionParser) {
+// A command reading an option it does not declare: told to the application's
+// hook and read as not given; without a hook the check variable ends the
+// process at the read.
+TEST_F(CliTest, ReadsOfUndeclaredOptionsAreTold) {
+  std::vector<std::string> told;
+  app.onUndeclaredOption = [&](const Command& c, std::string_view option) {
+    told.push_back(c.name + " " + std::string(option));
+  };
+  bool declared = true, tagGiven = true, anyGiven = false;
+  std::string zone = "unset";
+  app.commands[0].action = [&](const Context& c) {  // "cancel" declares no option
+    declared = c.declares("force");
+    zone = c.String("zone");
+    tagGiven = c.IsSet("tag");
+    return Error();
+  };
+  app.commands[2].action = [&](const Context& c) {  // "rule-add"
+    anyGiven = c.anyOptionGiven();
+    declared = c.declares("g") && c.declares("port-min");
+    (void)c.Bool("f");
+    return Error();
+  };
+  EXPECT_EQ(go({"cancel", "A", "B"}).status, 0);
+  EXPECT_FALSE(declared);
+  EXPECT_EQ(zone, "");
+  EXPECT_FALSE(tagGiven);
+  EXPECT_EQ(told, (std::vector<std::string>{"cancel zone", "cancel tag"}));
+
+  told.clear();
+  EXPECT_EQ(go({"rule-add", "R"}).status, 0);
+  EXPECT_FALSE(anyGiven);
+  EXPECT_TRUE(declared);
+  EXPECT_EQ(told, std::vector<std::string>{"rule-add f"});
+  go({"rule-add", "R", "--tag", "t"});
+  EXPECT_TRUE(anyGiven);
+}
+
+#ifndef _WIN32
+TEST_F(CliTest, WithoutAHookTheCheckVariableEndsTheProcessAtAnUndeclaredRead) {
+  app.commands[0].action = [](const Context& c) {  // "cancel" declares no option
+    (void)c.String("zone");
+    return Error();
+  };
+  ::unsetenv(kCheckOptionReadsVariable.data());
+  EXPECT_EQ(go({"cancel", "A", "B"}).status, 0);
+  ::setenv(kCheckOptionReadsVariable.data(), "1", 1);
+  EXPECT_EXIT(go({"cancel", "A", "B"}), ::testing::ExitedWithCode(kUndeclaredOptionStatus),
+              "command cancel reads the option \"zone\", which it does not declare");
+  ::unsetenv(kCheckOptionReadsVariable.data());
+}
+#endif
+
+TEST(ParseInteger, ReadsLikeTheOptionParserOrDecimalOnly) {
+  constexpr auto P = IntegerSyntax::Prefixed;
+  constexpr auto D = IntegerSyntax::Decimal;
   struct Case {
+    IntegerSyntax syntax;
     const char* text;
     std::optional<std::int64_t> value;
     const char* error;
   };
   const Case cases[] = {
-      {"0", 0, ""},
-      {"-12", -12, ""},
-      {"+7", 7, ""},
-      {"0x1F", 31, ""},
-      {"010", 8, ""},
-      {"0o17", 15, ""},
-      {"0b101", 5, ""},
-      {"1_000", 1000, ""},
-      {"9223372036854775807", INT64_MAX, ""},
-      {"-9223372036854775808", INT64_MIN, ""},
-      {"9223372036854775808", std::nullopt, "value out of range"},
-      {"", std::nullopt, "parse error"},
-      {"12a", std::nullopt, "parse error"},
-      {"0x", std::nullopt, "parse error"},
-      {"1__0", std::nullopt, "parse error"},
-      {"_1", std::nullopt, "parse error"},
-      {"08", std::nullopt, "parse error"},
-      {" 1", std::nullopt, "parse error"},
+      {P, "0", 0, ""},
+      {P, "-12", -12, ""},
+      {P, "+7", 7, ""},
+      {P, "0x1F", 31, ""},
+      {P, "010", 8, ""},
+      {P, "0o17", 15, ""},
+      {P, "0b101", 5, ""},
+      {P, "1_000", 1000, ""},
+      {P, "9223372036854775807", INT64_MAX, ""},
+      {P, "-9223372036854775808", INT64_MIN, ""},
+      {P, "9223372036854775808", std::nullopt, "value out of range"},
+      {P, "", std::nullopt, "parse error"},
+      {P, "12a", std::nullopt, "parse error"},
+      {P, "0x", std::nullopt, "parse error"},
+      {P, "1__0", std::nullopt, "parse error"},
+      {P, "_1", std::nullopt, "parse error"},
+      {P, "08", std::nullopt, "parse error"},
+      {P, " 1", std::nullopt, "parse error"},
+      // Decimal only: a leading 0 is no prefix, and no prefix or "_" reads.
+      {D, "0", 0, ""},
+      {D, "010", 10, ""},
+      {D, "08", 8, ""},
+      {D, "+7", 7, ""},
+      {D, "-0", 0, ""},
+      {D, "9223372036854775807", INT64_MAX, ""},
+      {D, "-9223372036854775808", INT64_MIN, ""},
+      {D, "9223372036854775808", std::nullopt, "value out of range"},
+      {D, "-9223372036854775809", std::nullopt, "value out of range"},
+      {D, "99999999999999999999", std::nullopt, "value out of range"},
+      {D, "0x10", std::nullopt, "parse error"},
+      {D, "0b1", std::nullopt, "parse error"},
+      {D, "1_000", std::nullopt, "parse error"},
+      {D, "", std::nullopt, "parse error"},
+      {D, "+", std::nullopt, "parse error"},
+      {D, "+-5", std::nullopt, "parse error"},
+      {D, "--5", std::nullopt, "parse error"},
+      {D, "100 ", std::nullopt, "parse error"},
   };
   for (const auto& c : cases) {
     std::string why;
-    auto v = parseInteger(c.text, &why);
+    auto v = parseInteger(c.text, &why, c.syntax);
     EXPECT_EQ(v, c.value) << c.text;
     if (!c.value) {
       EXPECT_EQ(why, c.error) << c.text;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "plugin/metadata/catalogue.h"
+#include "tests/plugin/commands/in_process.h"
 
 namespace strato::plugin::commands {
 namespace {
@@ -149,7 +150,7 @@ class Dispatch : public ::testing::Test {
   ~Dispatch() override { recorder = nullptr; }
 
   int run(std::vector<std::string> args) {
-    cli::App app = getCliApp(*context, *ui, registered);
+    cli::App app = commandApplication(*context, *ui, registered);
     app.version = "0.1.1";
     auto parserOutput = std::make_shared<sdk::terminal::StringOutput>();
     app.output = parserOutput;
@@ -216,6 +217,19 @@ TEST_F(Dispatch, StatusesOfHandlerResults) {
 
 namespace strato::plugin::commands {
 namespace {
+
+// The rows of the action table whose family is registered but has no such
+// method: a misspelt method name would leave its command on the help page.
+std::vector<ActionBinding> unboundRows(const std::vector<Family>& registered) {
+  std::vector<ActionBinding> out;
+  for (const auto& row : actionTable()) {
+    for (const auto& f : registered) {
+      if (f.name != row.family) continue;
+      if (std::find(f.methods.begin(), f.methods.end(), row.method) == f.methods.end()) out.push_back(row);
+    }
+  }
+  return out;
+}
 
 TEST(ActionTable, EveryRowOfARegisteredFamilyBinds) {
   for (const auto& row : unboundRows(families())) {

@@ -16,6 +16,8 @@
 // Header only: each test directory that uses it links the command families
 // it runs (they reach the action table through families()).
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 
 #include "plugin/commands/actions.h"
 #include "plugin/metadata/catalogue.h"
+#include "tests/plugin/metadata/declared_commands.h"
 #include "sdk/plugin/plugin.h"
 #include "sdk/terminal/colors.h"
 #include "sdk/terminal/streams.h"
@@ -32,6 +35,25 @@
 #include "tests/support/command_cases.h"
 
 namespace strato::plugin::commands {
+
+// The program's command application (GetCliApp), its parser commands made
+// from these catalogue entries and bound to the actions of these families.
+inline cli::App commandApplication(
+    PluginContext& context, UI& ui, const std::vector<Family>& registered,
+    std::span<const metadata::DeclaredCommand* const> entries = metadata::registeredCommands()) {
+  cli::App app = GetCliApp(context, ui);
+  app.commands = createActionCommands(entries, actionsFor(ui, context, registered));
+  return app;
+}
+
+// Makes a read of an option that the running command does not declare a
+// test failure (the executable ends with a status of its own for it).
+inline void failUndeclaredOptionReads(cli::App& app) {
+  app.onUndeclaredOption = [](const cli::Command& command, std::string_view option) {
+    ADD_FAILURE() << "command " << command.name << " reads the option \"" << option
+                  << "\", which it does not declare";
+  };
+}
 
 class InProcessCommands {
  public:
@@ -53,9 +75,9 @@ class InProcessCommands {
     auto context = sdk::plugin::InitPluginContext("stratoline");
 
     // The program's command application, with every catalogue entry.
-    cli::App app = getCliApp(*context, *ui, families());
+    cli::App app = commandApplication(*context, *ui, families(), metadata::allDeclaredCommands());
+    failUndeclaredOptionReads(app);
     ActionTable actions = actionsFor(*ui, *context, families());
-    app.commands = createActionCommands(metadata::allDeclaredCommands(), actions);
     // Rows of the action table that no catalogue entry declares (the VPC
     // address-prefix actions): a bare parser command each, without options.
     for (const auto& [name, action] : actions) {

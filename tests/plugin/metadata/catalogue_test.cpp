@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "plugin/i18n/i18n.h"
+#include "plugin/i18n/messages.h"
+#include "tests/plugin/metadata/declared_commands.h"
 
 namespace strato::plugin::metadata {
 namespace {
@@ -115,6 +118,20 @@ TEST(Catalogue, CompletedEntries) {
   const auto& nic = find("instance-network-interface-create");
   EXPECT_EQ(nic.Flags[3].kind, OptionKind::StringList);
   EXPECT_EQ(find("subnet-create").Flags[4].kind, OptionKind::Int);
+}
+
+// Every text of the catalogue that goes through T: descriptions, option help
+// texts and the plug-in's own message ids, sorted and without repeats.
+std::vector<std::string> catalogueMessageIds() {
+  std::vector<std::string> ids;
+  for (const auto* c : allDeclaredCommands()) {
+    ids.emplace_back(c->description);
+    for (const auto& o : c->options) ids.emplace_back(o.usage);
+  }
+  for (auto id : i18n::msg::allIds()) ids.emplace_back(id);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
 }
 
 // The message catalogue holds exactly the texts the code can ask for: the

@@ -5,9 +5,12 @@
 #include "errors/vorta_error.h"
 #include "plugin/utils/output.h"
 #include "plugin/utils/settings.h"
+#include "sdk/configuration/repository.h"
 #include "sdk/configuration/token_claims.h"
+#include "sdk/plugin/plugin_context.h"
 #include "sdk/terminal/colors.h"
 #include "sdk/terminal/streams.h"
+#include "tests/support/temp_home.h"
 
 namespace strato::plugin::utils {
 namespace {
@@ -121,6 +124,52 @@ TEST(PromptDelete, ForceSkipsTheQuestionAndNoAborts) {
   e = PromptDelete(commandLine({}), "Stop it?", *closed.ui);
   EXPECT_EQ(statusOf(e), 1);
   EXPECT_NE(closed.out->str().find("FAILED\n"), std::string::npos) << closed.out->str();
+}
+
+// One routine asks both kinds of question; they part only in how a no and an
+// unreadable answer end.
+TEST(AskToGoOn, DeletionsAndPowerActionsEndApartOnNoAndOnUnreadableInput) {
+  using enum Question;
+  struct Case {
+    Question kind;
+    std::vector<std::string> args;
+    std::string input;
+    bool goesOn;
+    int status;            // of the result when it does not go on; 0: success
+    std::string message;   // the exit error's message (standard error)
+    bool failedBanner;     // "FAILED" on the output
+  };
+  const std::string unreadable = "Could not read from input: EOF";
+  const Case cases[] = {
+      {Deletion, {"-f"}, "", true, 0, "", false},
+      {PowerAction, {"--force"}, "", true, 0, "", false},
+      {Deletion, {}, "yes\n", true, 0, "", false},
+      {PowerAction, {}, "y\n", true, 0, "", false},
+      {Deletion, {}, "n\n", false, 0, "", false},
+      {PowerAction, {}, "\n", false, 2, "", false},
+      {Deletion, {}, "", false, 1, unreadable, false},
+      {PowerAction, {}, "", false, 1, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == Deletion ? "deletion " : "power action ") + "input " + c.input);
+    Terminal t(c.input);
+    auto result = askToGoOn(commandLine(c.args), "Go?", c.kind, *t.ui);
+    ASSERT_EQ(!result.has_value(), c.goesOn);
+    std::string out = t.out->str();
+    EXPECT_EQ(out.find("Go?") != std::string::npos, c.args.empty());
+    EXPECT_EQ(out.find("FAILED") != std::string::npos, c.failedBanner) << out;
+    if (c.goesOn) continue;
+    if (c.status == 0) {
+      EXPECT_EQ(*result, nullptr);
+      EXPECT_TRUE(out.ends_with("Aborted.\n")) << out;
+      continue;
+    }
+    EXPECT_EQ(statusOf(*result), c.status);
+    EXPECT_EQ(errorText(*result).substr(0, c.message.size()), c.message);
+    if (c.status == 2) {
+      EXPECT_TRUE(out.ends_with("Aborted.\n")) << out;
+    }
+  }
 }
 
 TEST(WriteJSON, IndentedWithoutLineEndAndFailuresReported) {
@@ -348,7 +397,13 @@ TEST(Settings, EndpointAndDebug) {
     ::setenv("SX_DEBUG", c.sxDebug, 1);
     ::setenv("ZEROVARADADU_RARAZ", c.trace, 1);
     ::unsetenv("NIMBREL_TRACE");
-    EXPECT_EQ(getDebug(c.contextTrace), c.on) << c.sxDebug << "|" << c.trace << "|" << c.contextTrace;
+    // The context's trace: the host's trace variables when set, else its configuration.
+    test::TempDir dir;
+    dir.write("config.json", std::string(R"({"Trace":")") + c.contextTrace + "\"}");
+    auto repo = sdk::configuration::NewCoreConfigFromPath(dir.file(".cf/config.json"), dir.file("config.json"),
+                                                           [](const Error&) {});
+    auto context = sdk::plugin::createPluginContext(dir.file("plugins/stratoline"), repo);
+    EXPECT_EQ(GetDebug(*context), c.on) << c.sxDebug << "|" << c.trace << "|" << c.contextTrace;
   }
   ::unsetenv("SX_DEBUG");
   ::unsetenv("ZEROVARADADU_RARAZ");

@@ -12,6 +12,8 @@
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
 #include "sdk/terminal/colors.h"
+#include "tests/plugin/commands/in_process.h"
+#include "tests/plugin/metadata/declared_commands.h"
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
 
@@ -55,6 +57,7 @@ class FlavorCommands : public ::testing::Test {
       app.translate = [](std::string_view id) { return plugin::i18n::T(id); };
       app.commands = commands::createActionCommands(entries, commands::actionsFor(*ui, *context, registered));
       auto parserOutput = std::make_shared<sdk::terminal::StringOutput>();
+      commands::failUndeclaredOptionReads(app);
       std::string parserOut;
       app.output = parserOutput;
       app.err = [&](std::string_view s) { parserOut += s; };
