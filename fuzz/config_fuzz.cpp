@@ -68,6 +68,10 @@ class MemoryFile : public cfg::Persistor {
     if (!err) bytes_ = std::move(bytes);
     return err;
   }
+  // One process, one file in memory: nothing to exclude.
+  std::pair<std::unique_ptr<strato::FileLock>, Error> Lock() override {
+    return {std::make_unique<strato::FileLock>(), nullptr};
+  }
   const std::string& bytes() const { return bytes_; }
 
  private:
