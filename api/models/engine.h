@@ -68,18 +68,31 @@
 //   using GetKeysOKBodyKeys = ModelList<Key, "GetKeysOKBodyKeys">;
 //   struct GetKeysOKBody : PagedEnvelope<GetKeysOKBody, GetKeysOKBodyFirst, GetKeysOKBodyNext> {
 //     GetKeysOKBodyKeys Keys;
-//     static const Schema<GetKeysOKBody>& schema() {
-//       return pagedSchema("GetKeysOKBody", {"keys", &GetKeysOKBody::Keys});
-//     }
+//     static const Schema<GetKeysOKBody>& schema();
 //     bool operator==(const GetKeysOKBody&) const = default;
 //   };
+//
+//   const Schema<GetKeysOKBody>& GetKeysOKBody::schema() {        // source file
+//     return pagedSchema("GetKeysOKBody", {{"keys", &GetKeysOKBody::Keys}});
+//   }
 //
 // Records of one shape at several places (twins) are one template with the
 // record's name as parameter, each instantiated under its own name:
 //
 //   template <FixedName Name> struct CPUOf : Model<CPUOf<Name>> { std::string Architecture; ...
-//     static const Schema<CPUOf>& schema() { static const Schema<CPUOf> s(Name.view(), {...}); return s; } };
+//     static const Schema<CPUOf>& schema(); };
 //   using InstanceCPU = CPUOf<"InstanceCPU">;
+//
+// and the shape's source defines the table once and instantiates it for
+// every record of the shape:
+//
+//   template <FixedName Name>
+//   auto CPUOf<Name>::schema() -> const Schema<CPUOf>& { static const Schema<CPUOf> s(Name.view(), {...}); return s; }
+//   STRATO_RECORD_TABLE(CPUOf<"InstanceCPU">)
+//
+// Tables are defined in sources only: a table instantiates the reading,
+// writing, checking and printing of every member, and headers that held them
+// made every file that reads a record compile all of it again.
 //
 // Records with a JSON form of their own define either or both of
 //   void MarshalJSON(json::Writer& w) const;        // writes one JSON value
@@ -700,6 +713,14 @@ std::vector<FieldDef<R>> rowsByKey(std::vector<FieldDef<R>> rows, std::initializ
                    [](const FieldDef<R>& a, const FieldDef<R>& b) { return a.key() < b.key(); });
   return rows;
 }
+
+// Records made from a template shape (twins) have their table defined once,
+// in the source of the shape, which instantiates it for every record of that
+// shape:
+//
+//   STRATO_RECORD_TABLE(ProcessorOf<"InstanceCPU">)
+#define STRATO_RECORD_TABLE(...) \
+  template const ::strato::api::models::Schema<__VA_ARGS__>& __VA_ARGS__::schema();
 
 // ---------------------------------------------------------------------------
 // Whole-record operations (free functions)
