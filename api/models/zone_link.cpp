@@ -16,6 +16,7 @@ auto ZoneLinkOf<TypeName>::schema() -> const Schema<ZoneLinkOf>& {
 STRATO_RECORD_TABLE(ZoneLinkOf<"AddressPoolPrefixZone">)
 STRATO_RECORD_TABLE(ZoneLinkOf<"FloatingIPZone">)
 STRATO_RECORD_TABLE(ZoneLinkOf<"InstanceZone">)
+STRATO_RECORD_TABLE(ZoneLinkOf<"PostVpcsVpcIDAddressPrefixesParamsBodyZone">)
 STRATO_RECORD_TABLE(ZoneLinkOf<"PublicGatewayZone">)
 STRATO_RECORD_TABLE(ZoneLinkOf<"ServerZone">)
 STRATO_RECORD_TABLE(ZoneLinkOf<"SubnetZone">)
