@@ -1,0 +1,28 @@
+// The one call behind every operation: write the parameter record, send,
+// choose the status record and let it read the answer.
+
+#include "api/client/runtime.h"
+
+namespace strato::api::client::detail {
+
+CallResult call(const Runtime& runtime, const OperationSpec& op, const void* params, const Params& common,
+                const AuthInfoWriter& auth) {
+  Exchange ex = runtime.Send(
+      op.operation, [&op, params](ClientRequest& r) { return op.writeParams(params, r); }, auth, common.Context,
+      common.HTTPClient);
+  if (ex.error) return {nullptr, ex.error};
+  const sdk::http::Response& resp = *ex.response;
+  ClientResponse answer{resp.statusCode, &resp.header, resp.body};
+  return read(op, answer, ex.consumer);
+}
+
+CallResult read(const OperationSpec& op, const ClientResponse& answer, const Consumer& consumer) {
+  const bool success = answer.code == op.successStatus;
+  std::shared_ptr<StatusRecord> record = op.record(answer.code);
+  if (Error e = record->readResponse(answer, consumer, success)) return {nullptr, e};
+  if (success) return {std::move(record), nullptr};
+  Error asError = std::move(record);
+  return {nullptr, asError};
+}
+
+}  // namespace strato::api::client::detail
