@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "api/client/vorta.h"
 #include "api/models/vortaerror.h"
 #include "base/json.h"
 #include "errors/vorta_error.h"
