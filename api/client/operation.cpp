@@ -1,9 +1,26 @@
 // The one call behind every operation: write the parameter record, send,
-// choose the status record and let it read the answer.
+// choose the status record and let it read the answer; and the record of
+// the statuses no operation declares.
 
 #include "api/client/runtime.h"
 
-namespace strato::api::client::detail {
+namespace strato::api::client {
+
+std::string DefaultRecord::Error() const {
+  std::string out = detail::statusText(*operation_, static_cast<int>(_statusCode), {}, detail::TextKind::Default);
+  out += Payload ? models::printFields(*Payload) : std::string("<nil>");
+  return out;
+}
+
+std::string DefaultRecord::message() const { return Error(); }
+
+Error DefaultRecord::readResponse(const ClientResponse& r, const Consumer& consumer, bool) {
+  Payload = std::make_shared<models::Vortaerror>();
+  RecordTarget<models::Vortaerror> target(*Payload);
+  return consumer(r.body, target);
+}
+
+namespace detail {
 
 CallResult call(const Runtime& runtime, const OperationSpec& op, const void* params, const Params& common,
                 const AuthInfoWriter& auth) {
@@ -25,4 +42,6 @@ CallResult read(const OperationSpec& op, const ClientResponse& answer, const Con
   return {nullptr, asError};
 }
 
-}  // namespace strato::api::client::detail
+}  // namespace detail
+
+}  // namespace strato::api::client

@@ -282,9 +282,12 @@ struct LocationHeader<true> {
 };
 
 // A declared status with a body. The payload of an error status is the API
-// error document.
-template <const Operation& O, int Code, class P, bool ReadsLocation = false>
-class Declared : public std::conditional_t<(Code >= 400), ErrorRecord, StatusRecord>, public LocationHeader<ReadsLocation> {
+// error document. Apart from its text, which names the operation, a record
+// does not depend on its operation: DeclaredRecord is the one class of every
+// operation's records of one status and payload, and Declared only names it.
+template <int Code, class P, bool ReadsLocation>
+class DeclaredRecord : public std::conditional_t<(Code >= 400), ErrorRecord, StatusRecord>,
+                       public LocationHeader<ReadsLocation> {
  public:
   using PayloadType = P;
   static constexpr int declaredStatus = Code;
@@ -294,7 +297,7 @@ class Declared : public std::conditional_t<(Code >= 400), ErrorRecord, StatusRec
   std::shared_ptr<P> Payload;
 
   std::string Error() const {
-    std::string out = detail::statusText(O, Code, statusWord<Code>(), detail::TextKind::Declared);
+    std::string out = detail::statusText(*operation_, Code, statusWord<Code>(), detail::TextKind::Declared);
     out += Payload ? models::printFields(*Payload) : std::string("<nil>");
     return out;
   }
@@ -318,47 +321,74 @@ class Declared : public std::conditional_t<(Code >= 400), ErrorRecord, StatusRec
     }
   }
   int status() const { return Code; }
+
+ protected:
+  explicit DeclaredRecord(const Operation& op) : operation_(&op) {}
+
+ private:
+  const Operation* operation_;
+};
+
+template <const Operation& O, int Code, class P, bool ReadsLocation = false>
+class Declared : public DeclaredRecord<Code, P, ReadsLocation> {
+ public:
+  Declared() : DeclaredRecord<Code, P, ReadsLocation>(O) {}
 };
 
 // A declared status without a body: the record reads nothing.
-template <const Operation& O, int Code>
-class BodyLess : public StatusRecord {
+template <int Code>
+class BodyLessRecord : public StatusRecord {
  public:
   static constexpr int declaredStatus = Code;
   static constexpr bool isError = false;
   static constexpr bool hasBody = false;
 
-  std::string Error() const { return detail::statusText(O, Code, statusWord<Code>(), detail::TextKind::BodyLess); }
+  std::string Error() const {
+    return detail::statusText(*operation_, Code, statusWord<Code>(), detail::TextKind::BodyLess);
+  }
   std::string message() const override { return Error(); }
   ::strato::Error readResponse(const ClientResponse&, const Consumer&, bool) override { return nullptr; }
+
+ protected:
+  explicit BodyLessRecord(const Operation& op) : operation_(&op) {}
+
+ private:
+  const Operation* operation_;
 };
 
-// Every status the operation does not declare.
-template <const Operation& O>
-class Default final : public ErrorRecord {
+template <const Operation& O, int Code>
+class BodyLess : public BodyLessRecord<Code> {
  public:
-  explicit Default(std::int64_t code) : _statusCode(code) {}
+  BodyLess() : BodyLessRecord<Code>(O) {}
+};
+
+// Every status an operation does not declare: one class for all operations
+// (operation.cpp); Default<O> names it for operation O.
+class DefaultRecord : public ErrorRecord {
+ public:
+  DefaultRecord(const Operation& op, std::int64_t code) : _statusCode(code), operation_(&op) {}
 
   std::int64_t _statusCode;
   std::shared_ptr<models::Vortaerror> Payload;
 
   std::int64_t Code() const { return _statusCode; }
-  std::string Error() const {
-    std::string out = detail::statusText(O, static_cast<int>(_statusCode), {}, detail::TextKind::Default);
-    out += Payload ? models::printFields(*Payload) : std::string("<nil>");
-    return out;
-  }
-  std::string message() const override { return Error(); }
+  std::string Error() const;
+  std::string message() const override;
 
-  ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer, bool) override {
-    Payload = std::make_shared<models::Vortaerror>();
-    RecordTarget<models::Vortaerror> target(*Payload);
-    return consumer(r.body, target);
-  }
+  ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer, bool success) override;
 
   const models::Vortaerror* errorPayload() const override { return Payload.get(); }
   std::optional<std::int64_t> statusCode() const override { return _statusCode; }
   int status() const override { return static_cast<int>(_statusCode); }
+
+ private:
+  const Operation* operation_;
+};
+
+template <const Operation& O>
+class Default final : public DefaultRecord {
+ public:
+  explicit Default(std::int64_t code) : DefaultRecord(O, code) {}
 };
 
 template <const Operation& O, class P, bool ReadsLocation = false>

@@ -4,6 +4,7 @@
 // each area, which defines every operation of the area once (see
 // compute_client.cpp), and by a test that declares an operation of its own.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -18,13 +19,20 @@ Error writeParams(const void* params, ClientRequest& r) {
   return WriteToRequest(*static_cast<const P*>(params), r);
 }
 
+// Records are held as StatusRecord from the start, so that all of them share
+// one kind of owner.
+template <class R, class... Args>
+std::shared_ptr<StatusRecord> makeRecord(Args... args) {
+  return std::shared_ptr<StatusRecord>(static_cast<StatusRecord*>(new R(args...)));
+}
+
 template <const Operation& O, class S, class... E>
 std::shared_ptr<StatusRecord> statusRecord(int status) {
-  if (status == S::declaredStatus) return std::make_shared<S>();
+  if (status == S::declaredStatus) return makeRecord<S>();
   std::shared_ptr<StatusRecord> record;
-  ((record || status != E::declaredStatus ? void() : void(record = std::make_shared<E>())), ...);
+  ((record || status != E::declaredStatus ? void() : void(record = makeRecord<E>())), ...);
   if (record) return record;
-  return std::make_shared<Default<O>>(status);
+  return makeRecord<Default<O>>(std::int64_t{status});
 }
 
 }  // namespace detail

@@ -1,5 +1,5 @@
-// The operations of the compute area, each instantiated here once: its table
-// and its client method.
+// The operations of the compute area but the older server family's, each
+// instantiated here once: its table and its client method.
 
 #include "api/client/compute/compute_client.h"
 
@@ -8,12 +8,12 @@
 namespace strato::api::client {
 
 #define STRATO_INSTANTIATE(Name) STRATO_INSTANTIATE_OPERATION(compute, Name)
-STRATO_COMPUTE_OPERATIONS(STRATO_INSTANTIATE)
+STRATO_COMPUTE_INSTANCE_OPERATIONS(STRATO_INSTANTIATE)
 #undef STRATO_INSTANTIATE
 
 namespace compute {
 
-STRATO_COMPUTE_OPERATIONS(STRATO_DEFINE_OPERATION)
+STRATO_COMPUTE_INSTANCE_OPERATIONS(STRATO_DEFINE_OPERATION)
 
 }  // namespace compute
 

@@ -23,9 +23,15 @@ namespace strato::api::client::compute {
 
 // The operations of the compute area, in the order of the client's methods:
 // OP(Name) names one operation, STRATO_TAG_OPERATION_NAMES the four tag
-// operations of a kind. The header declares the methods; the area's source
-// defines them, and instantiates the operations, once.
+// operations of a kind. The header declares the methods; the area's sources
+// define them, and instantiate the operations, once: the instances with
+// their parts, the images, keys, flavors and profiles in compute_client.cpp,
+// the older server family in server_operations.cpp.
 #define STRATO_COMPUTE_OPERATIONS(OP)                                                                             \
+  STRATO_COMPUTE_INSTANCE_OPERATIONS(OP)                                                                          \
+  STRATO_COMPUTE_SERVER_OPERATIONS(OP)
+
+#define STRATO_COMPUTE_INSTANCE_OPERATIONS(OP)                                                                    \
   /* Instances */                                                                                                 \
   OP(GetInstances)                                                                                                \
   OP(GetInstancesID)                                                                                              \
@@ -88,8 +94,9 @@ namespace strato::api::client::compute {
   OP(GetInstanceProfiles)                                                                                         \
   OP(GetInstanceProfilesName)                                                                                     \
   OP(GetServerProfiles)                                                                                           \
-  OP(GetServerProfilesName)                                                                                       \
-                                                                                                                  \
+  OP(GetServerProfilesName)
+
+#define STRATO_COMPUTE_SERVER_OPERATIONS(OP)                                                                      \
   /* Servers */                                                                                                   \
   OP(GetServers)                                                                                                  \
   OP(GetServersID)                                                                                                \
