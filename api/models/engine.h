@@ -591,10 +591,14 @@ std::string printFields(const T& record) {
   return out;
 }
 
-template <class R, class T>
-class Field final : public FieldBase {
+// The work of a row whose member is of type T: writing, reading, checking
+// and printing. None of it depends on the record: the record's row (Field,
+// below) only finds the member, so the work is compiled once for each kind
+// of member, not once for each member of each record.
+template <class T>
+class FieldOf : public FieldBase {
  public:
-  Field(std::string_view key, T R::*member, const Rule& rule) : FieldBase(key, rule), member_(member) {
+  FieldOf(std::string_view key, const Rule& rule) : FieldBase(key, rule) {
     if (rule.oneOf) {
       if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, std::optional<std::int32_t>>) {
         table_ = std::make_unique<EnumTable>(EnumTable::Kind::Int32, rule.oneOf);
@@ -607,14 +611,14 @@ class Field final : public FieldBase {
   }
 
   void write(const void* record, json::Writer& w) const override {
-    const T& v = static_cast<const R*>(record)->*member_;
+    const T& v = get(record);
     if (isEmpty(v) && !rule_.always) return;
     w.key(key_);
     writeValue(v, w);
   }
 
   void read(void* record, const json::Value& v, ReadContext& ctx) const override {
-    T& out = static_cast<R*>(record)->*member_;
+    T& out = ref(record);
     ctx.push(key_);
     if constexpr (std::same_as<T, std::string>) {
       if (rule_.uuid && !v.isNull() && !v.isString()) {
@@ -628,7 +632,7 @@ class Field final : public FieldBase {
   }
 
   void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const override {
-    const T& v = static_cast<const R*>(record)->*member_;
+    const T& v = get(record);
     if (isEmpty(v)) {
       if (rule_.required) failures.push_back(ValidationFailure::required(key_));
       return;
@@ -639,8 +643,13 @@ class Field final : public FieldBase {
   void print(const void* record, std::string& out) const override {
     out += engine::fieldName(key_);
     out += ':';
-    printValue(static_cast<const R*>(record)->*member_, out);
+    printValue(get(record), out);
   }
+
+ protected:
+  // The member in a record of the row's table.
+  virtual const T& get(const void* record) const = 0;
+  virtual T& ref(void* record) const = 0;
 
  private:
   template <class V>
@@ -666,8 +675,20 @@ class Field final : public FieldBase {
     }
   }
 
-  T R::*member_;
   std::unique_ptr<EnumTable> table_;
+};
+
+// A row of record R: where its member of type T is.
+template <class R, class T>
+class Field final : public FieldOf<T> {
+ public:
+  Field(std::string_view key, T R::*member, const Rule& rule) : FieldOf<T>(key, rule), member_(member) {}
+
+ private:
+  const T& get(const void* record) const override { return static_cast<const R*>(record)->*member_; }
+  T& ref(void* record) const override { return static_cast<R*>(record)->*member_; }
+
+  T R::*member_;
 };
 
 // One row of a table as written in a declaration: {key, member, rule}.
@@ -677,7 +698,8 @@ class FieldDef {
   template <class T, class C>
     requires std::is_base_of_v<C, R>
   FieldDef(std::string_view key, T C::*member, const Rule& rule = {})  // NOLINT: implicit on purpose
-      : field_(std::make_shared<Field<R, T>>(key, static_cast<T R::*>(member), rule)) {}
+      // Owned as a FieldBase from the start: one kind of owner for every row.
+      : field_(static_cast<const FieldBase*>(new Field<R, T>(key, static_cast<T R::*>(member), rule))) {}
 
   std::string_view key() const { return field_->key(); }
   const std::shared_ptr<const FieldBase>& field() const { return field_; }
