@@ -361,10 +361,15 @@ class FieldBase {
 
 class SchemaBase {
  public:
-  SchemaBase(std::string_view name, std::vector<std::shared_ptr<const FieldBase>> fields);
+  explicit SchemaBase(std::string_view name);
   std::string_view name() const { return name_; }
   const std::vector<std::shared_ptr<const FieldBase>>& fields() const { return fields_; }
   const FieldBase* find(std::string_view key) const;
+
+ protected:
+  void reserve(std::size_t n);
+  // Takes ownership of a row made by FieldDef.
+  void add(const FieldBase* field);
 
  private:
   std::string_view name_;
@@ -691,37 +696,38 @@ class Field final : public FieldOf<T> {
   T R::*member_;
 };
 
-// One row of a table as written in a declaration: {key, member, rule}.
+// One row of a table as written in a declaration: {key, member, rule}. The
+// row is made here and owned by the table that takes it (a row that no table
+// takes is never made: every table takes all the rows written for it). A
+// plain pointer keeps the rows trivially destroyed, so a table of many rows
+// compiles to little more than the rows' construction.
 template <class R>
 class FieldDef {
  public:
   template <class T, class C>
     requires std::is_base_of_v<C, R>
   FieldDef(std::string_view key, T C::*member, const Rule& rule = {})  // NOLINT: implicit on purpose
-      // Owned as a FieldBase from the start: one kind of owner for every row.
-      : field_(static_cast<const FieldBase*>(new Field<R, T>(key, static_cast<T R::*>(member), rule))) {}
+      : field_(new Field<R, T>(key, static_cast<T R::*>(member), rule)) {}
 
   std::string_view key() const { return field_->key(); }
-  const std::shared_ptr<const FieldBase>& field() const { return field_; }
+  const FieldBase* field() const { return field_; }
 
  private:
-  std::shared_ptr<const FieldBase> field_;
+  const FieldBase* field_;
 };
 
 // A record's table: its name (for messages) and its rows in member order.
 template <class R>
 class Schema : public SchemaBase {
  public:
-  Schema(std::string_view name, std::initializer_list<FieldDef<R>> rows) : SchemaBase(name, collect(rows)) {}
-  Schema(std::string_view name, const std::vector<FieldDef<R>>& rows) : SchemaBase(name, collect(rows)) {}
+  Schema(std::string_view name, std::initializer_list<FieldDef<R>> rows) : SchemaBase(name) { adopt(rows); }
+  Schema(std::string_view name, const std::vector<FieldDef<R>>& rows) : SchemaBase(name) { adopt(rows); }
 
  private:
   template <class Rows>
-  static std::vector<std::shared_ptr<const FieldBase>> collect(const Rows& rows) {
-    std::vector<std::shared_ptr<const FieldBase>> out;
-    out.reserve(rows.size());
-    for (const auto& r : rows) out.push_back(r.field());
-    return out;
+  void adopt(const Rows& rows) {
+    reserve(rows.size());
+    for (const auto& r : rows) add(r.field());
   }
 };
 
