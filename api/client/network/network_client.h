@@ -14,9 +14,16 @@ namespace strato::api::client::network {
 
 // The operations of the network area, in the order of the client's methods:
 // OP(Name) names one operation, STRATO_TAG_OPERATION_NAMES the four tag
-// operations of a kind. The header declares the methods; the area's source
-// defines them, and instantiates the operations, once.
+// operations of a kind. The header declares the methods; the area's sources
+// define them, and instantiate the operations, once: the VPCs with their
+// address prefixes, the subnets, public gateways and floating IPs in
+// network_client.cpp, the security groups, network ACLs and the tags in
+// access_operations.cpp.
 #define STRATO_NETWORK_OPERATIONS(OP)                                         \
+  STRATO_NETWORK_VPC_OPERATIONS(OP)                                           \
+  STRATO_NETWORK_ACCESS_OPERATIONS(OP)
+
+#define STRATO_NETWORK_VPC_OPERATIONS(OP)                                     \
   /* VPCs */                                                                  \
   OP(GetVpcs)                                                                 \
   OP(GetVpcsID)                                                               \
@@ -57,8 +64,9 @@ namespace strato::api::client::network {
   OP(GetFloatingIpsID)                                                        \
   OP(PostFloatingIps)                                                         \
   OP(PatchFloatingIpsID)                                                      \
-  OP(DeleteFloatingIpsID)                                                     \
-                                                                              \
+  OP(DeleteFloatingIpsID)
+
+#define STRATO_NETWORK_ACCESS_OPERATIONS(OP)                                  \
   /* Security groups */                                                       \
   OP(GetSecurityGroups)                                                       \
   OP(PostSecurityGroups)                                                      \
