@@ -42,9 +42,10 @@ function(strato_test_dir dir)
   string(REPLACE "/" "_" _name "${dir}")
   set(_target test_${_name})
   add_executable(${_target} ${_srcs})
-  # Test sources are compiled with light optimisation: they are template-heavy
-  # and their own speed does not matter; the code under test keeps its flags.
-  target_compile_options(${_target} PRIVATE ${STRATO_WARNINGS} -O1 -g0)
+  # Test sources are compiled without optimisation: they are template-heavy
+  # and their own speed does not matter (optimising them cost about a fifth
+  # of their compile time); the code under test keeps its flags.
+  target_compile_options(${_target} PRIVATE ${STRATO_WARNINGS} -O0 -g0)
   target_link_libraries(${_target} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${_target} PRIVATE STRATO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(WIN32)

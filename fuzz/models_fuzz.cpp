@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/models/compute_list_envelopes.h"
 #include "api/models/get_regions_okbody.h"
 #include "api/models/list_envelopes.h"
 #include "api/models/tag_lists.h"
@@ -17,8 +18,10 @@ namespace models = strato::api::models;
 
 namespace {
 
-using FuzzFirst = models::AnyPageLink<"FuzzFirst">;
-using FuzzNext = models::PageLink<"FuzzNext">;
+// Page links of both kinds (any JSON value, text), whose tables the data
+// model defines.
+using FuzzFirst = models::GetInstanceProfilesOKBodyFirst;
+using FuzzNext = models::GetKeysOKBodyNext;
 using FuzzZones = models::ModelList<models::Zone, "FuzzZones">;
 using FuzzErrors = models::ModelList<models::VortaerrorErrorsItems, "FuzzErrors">;
 

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "api/client/vorta.h"
+
 namespace strato::session {
 
 namespace client = api::client;

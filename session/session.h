@@ -14,15 +14,21 @@
 // (or SSL_CERT_FILE / SSL_CERT_DIR) and matched to the host name, no client
 // certificate, proxies from the environment. Nothing in the program can
 // loosen those settings, so there is nothing to reset here.
+//
+// The root client is only declared here: a file that calls operations
+// includes api/client/vorta.h (and so the areas' declarations) itself.
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "api/client/runtime.h"
-#include "api/client/vorta.h"
+#include "api/client/hooks.h"
 #include "base/error.h"
 #include "session/answer_decoder.h"
+
+namespace strato::api::client {
+class Vorta;
+}  // namespace strato::api::client
 
 namespace strato::session {
 

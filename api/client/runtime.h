@@ -15,10 +15,16 @@
 //   using GetInstancesIDOp =
 //       Op<GetInstancesIDOperation, GetInstancesIDParams, GetInstancesIDOK, GetInstancesIDNotFound>;
 //
-// and called through its area client, whose class body declares the method
-// with STRATO_OPERATION(GetInstancesID):
+// and called through its area client, which names it in its operation list
+// (OP(GetInstancesID), see compute_client.h):
 //
 //   auto [ok, err] = compute.GetInstancesID(params, auth);
+//
+// Headers declare: an operation's table and its client method are defined
+// once, in the source of its area (runtime_impl.h), and every other file
+// sees declarations only. The work of a call (writing, sending, choosing the
+// status record, decoding) is one function of the runtime for all of them;
+// Op::call is a typed wrapper around it.
 //
 // Parameter records list their members in the order they are written to the
 // request (`wire`): path values always, query values only when present and not
@@ -45,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/client/hooks.h"
 #include "api/models/engine.h"
 #include "api/models/vortaerror.h"
 #include "base/error.h"
@@ -99,9 +106,6 @@ class ClientRequest {
   std::optional<std::string> body_;
   sdk::http::Header header_;
 };
-
-// Adds the credentials of one request (the session's writer sets "X-Auth-Token").
-using AuthInfoWriter = std::function<Error(ClientRequest&)>;
 
 // ---------------------------------------------------------------------------
 // Parameter records
@@ -185,17 +189,6 @@ Error WriteToRequest(const P& params, ClientRequest& r) {
 // Status records
 // ---------------------------------------------------------------------------
 
-// What the error conversion reads of any error record.
-class ErrorRecord : public ErrorBase {
- public:
-  // The decoded API error document; null only for a body-less record.
-  virtual const models::Vortaerror* errorPayload() const = 0;
-  // The received status, for the Default record only.
-  virtual std::optional<std::int64_t> statusCode() const { return std::nullopt; }
-  // The status, declared or received.
-  virtual int status() const = 0;
-};
-
 // A decoding target: the payload of one status record.
 class BodyTarget {
  public:
@@ -243,9 +236,24 @@ struct ClientResponse {
   std::string GetHeader(std::string_view name) const { return header ? header->Get(name) : std::string(); }
 };
 
-// Decodes an answer's body into a target. Reports a failure to read (or, for
-// strict decoders, to decode); an empty body is no failure.
-using Consumer = std::function<Error(std::string_view body, BodyTarget& target)>;
+// A status record as the runtime sees it: it reads the answer it was made for.
+class StatusRecord : public ErrorBase {
+ public:
+  // Reads the answer (headers and body) into the record; `success` tells
+  // whether the status is the operation's success.
+  virtual ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer, bool success) = 0;
+};
+
+// What the error conversion reads of any error record.
+class ErrorRecord : public StatusRecord {
+ public:
+  // The decoded API error document; null only for a body-less record.
+  virtual const models::Vortaerror* errorPayload() const = 0;
+  // The received status, for the Default record only.
+  virtual std::optional<std::int64_t> statusCode() const { return std::nullopt; }
+  // The status, declared or received.
+  virtual int status() const = 0;
+};
 
 namespace detail {
 enum class TextKind { Declared, BodyLess, Default };
@@ -275,9 +283,12 @@ struct LocationHeader<true> {
 };
 
 // A declared status with a body. The payload of an error status is the API
-// error document.
-template <const Operation& O, int Code, class P, bool ReadsLocation = false>
-class Declared : public std::conditional_t<(Code >= 400), ErrorRecord, ErrorBase>, public LocationHeader<ReadsLocation> {
+// error document. Apart from its text, which names the operation, a record
+// does not depend on its operation: DeclaredRecord is the one class of every
+// operation's records of one status and payload, and Declared only names it.
+template <int Code, class P, bool ReadsLocation>
+class DeclaredRecord : public std::conditional_t<(Code >= 400), ErrorRecord, StatusRecord>,
+                       public LocationHeader<ReadsLocation> {
  public:
   using PayloadType = P;
   static constexpr int declaredStatus = Code;
@@ -287,14 +298,14 @@ class Declared : public std::conditional_t<(Code >= 400), ErrorRecord, ErrorBase
   std::shared_ptr<P> Payload;
 
   std::string Error() const {
-    std::string out = detail::statusText(O, Code, statusWord<Code>(), detail::TextKind::Declared);
+    std::string out = detail::statusText(*operation_, Code, statusWord<Code>(), detail::TextKind::Declared);
     out += Payload ? models::printFields(*Payload) : std::string("<nil>");
     return out;
   }
   std::string message() const override { return Error(); }
 
   // Reads the answer: the header first, then the body into a fresh payload.
-  ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer, bool success) {
+  ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer, bool success) override {
     if constexpr (ReadsLocation) this->Location = r.GetHeader("Location");
     Payload = std::make_shared<P>();
     RecordTarget<P> target(*Payload);
@@ -311,46 +322,74 @@ class Declared : public std::conditional_t<(Code >= 400), ErrorRecord, ErrorBase
     }
   }
   int status() const { return Code; }
+
+ protected:
+  explicit DeclaredRecord(const Operation& op) : operation_(&op) {}
+
+ private:
+  const Operation* operation_;
+};
+
+template <const Operation& O, int Code, class P, bool ReadsLocation = false>
+class Declared : public DeclaredRecord<Code, P, ReadsLocation> {
+ public:
+  Declared() : DeclaredRecord<Code, P, ReadsLocation>(O) {}
 };
 
 // A declared status without a body: the record reads nothing.
-template <const Operation& O, int Code>
-class BodyLess : public ErrorBase {
+template <int Code>
+class BodyLessRecord : public StatusRecord {
  public:
   static constexpr int declaredStatus = Code;
   static constexpr bool isError = false;
   static constexpr bool hasBody = false;
 
-  std::string Error() const { return detail::statusText(O, Code, statusWord<Code>(), detail::TextKind::BodyLess); }
+  std::string Error() const {
+    return detail::statusText(*operation_, Code, statusWord<Code>(), detail::TextKind::BodyLess);
+  }
   std::string message() const override { return Error(); }
+  ::strato::Error readResponse(const ClientResponse&, const Consumer&, bool) override { return nullptr; }
+
+ protected:
+  explicit BodyLessRecord(const Operation& op) : operation_(&op) {}
+
+ private:
+  const Operation* operation_;
 };
 
-// Every status the operation does not declare.
-template <const Operation& O>
-class Default final : public ErrorRecord {
+template <const Operation& O, int Code>
+class BodyLess : public BodyLessRecord<Code> {
  public:
-  explicit Default(std::int64_t code) : _statusCode(code) {}
+  BodyLess() : BodyLessRecord<Code>(O) {}
+};
+
+// Every status an operation does not declare: one class for all operations
+// (operation.cpp); Default<O> names it for operation O.
+class DefaultRecord : public ErrorRecord {
+ public:
+  DefaultRecord(const Operation& op, std::int64_t code) : _statusCode(code), operation_(&op) {}
 
   std::int64_t _statusCode;
   std::shared_ptr<models::Vortaerror> Payload;
 
   std::int64_t Code() const { return _statusCode; }
-  std::string Error() const {
-    std::string out = detail::statusText(O, static_cast<int>(_statusCode), {}, detail::TextKind::Default);
-    out += Payload ? models::printFields(*Payload) : std::string("<nil>");
-    return out;
-  }
-  std::string message() const override { return Error(); }
+  std::string Error() const;
+  std::string message() const override;
 
-  ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer) {
-    Payload = std::make_shared<models::Vortaerror>();
-    RecordTarget<models::Vortaerror> target(*Payload);
-    return consumer(r.body, target);
-  }
+  ::strato::Error readResponse(const ClientResponse& r, const Consumer& consumer, bool success) override;
 
   const models::Vortaerror* errorPayload() const override { return Payload.get(); }
   std::optional<std::int64_t> statusCode() const override { return _statusCode; }
   int status() const override { return static_cast<int>(_statusCode); }
+
+ private:
+  const Operation* operation_;
+};
+
+template <const Operation& O>
+class Default final : public DefaultRecord {
+ public:
+  explicit Default(std::int64_t code) : DefaultRecord(O, code) {}
 };
 
 template <const Operation& O, class P, bool ReadsLocation = false>
@@ -428,6 +467,32 @@ class Runtime {
 // One operation
 // ---------------------------------------------------------------------------
 
+namespace detail {
+
+// One operation as the runtime sees it: its description, the writer of its
+// parameter record and the status record each answer is read into.
+struct OperationSpec {
+  const Operation& operation;
+  // Writes the parameter record (of the operation's own type) into the request.
+  Error (*writeParams)(const void* params, ClientRequest& r);
+  int successStatus;
+  // A fresh record for an answer's status: the success record, the declared
+  // error record of that status, else the operation's Default record.
+  std::shared_ptr<StatusRecord> (*record)(int status);
+};
+
+// The success record, or the failure: an error record, or what kept the
+// answer from coming or being read.
+using CallResult = std::pair<std::shared_ptr<StatusRecord>, Error>;
+
+// Writes, sends and receives one operation's exchange, then reads the answer.
+CallResult call(const Runtime& runtime, const OperationSpec& op, const void* params, const Params& common,
+                const AuthInfoWriter& auth);
+// Maps the answer's status to its record and lets the record read the answer.
+CallResult read(const OperationSpec& op, const ClientResponse& answer, const Consumer& consumer);
+
+}  // namespace detail
+
 // An operation: its description, parameter record, success record and
 // declared error records.
 template <const Operation& O, class P, class S, class... E>
@@ -439,40 +504,21 @@ struct Op {
 
   using Result = std::pair<std::shared_ptr<S>, Error>;
 
+  // The operation's table; defined by the source of its area (runtime_impl.h).
+  static const detail::OperationSpec& spec();
+
   static Result call(const Runtime& runtime, const P& params, const AuthInfoWriter& auth) {
-    Exchange ex = runtime.Send(
-        O, [&params](ClientRequest& r) { return WriteToRequest(params, r); }, auth, params.Context,
-        params.HTTPClient);
-    if (ex.error) return {nullptr, ex.error};
-    const sdk::http::Response& resp = *ex.response;
-    ClientResponse answer{resp.statusCode, &resp.header, resp.body};
-    return read(answer, ex.consumer);
+    return typed(detail::call(runtime, spec(), &params, params, auth));
   }
 
   // Maps the status to its record and lets the record read the answer.
   static Result read(const ClientResponse& answer, const Consumer& consumer) {
-    if (answer.code == S::declaredStatus) {
-      auto record = std::make_shared<S>();
-      if constexpr (S::hasBody) {
-        if (Error e = record->readResponse(answer, consumer, true)) return {nullptr, e};
-      }
-      return {record, nullptr};
-    }
-    Result out;
-    bool matched = ((answer.code == E::declaredStatus ? (out = readError<E>(answer, consumer), true) : false) || ...);
-    if (matched) return out;
-    auto record = std::make_shared<Default>(answer.code);
-    if (Error e = record->readResponse(answer, consumer)) return {nullptr, e};
-    return {nullptr, record};
+    return typed(detail::read(spec(), answer, consumer));
   }
 
  private:
-  template <class R>
-  static Result readError(const ClientResponse& answer, const Consumer& consumer) {
-    auto record = std::make_shared<R>();
-    if (Error e = record->readResponse(answer, consumer, false)) return {nullptr, e};
-    Error asError = record;
-    return {nullptr, asError};
+  static Result typed(detail::CallResult r) {
+    return {std::static_pointer_cast<S>(std::move(r.first)), std::move(r.second)};
   }
 };
 
@@ -497,13 +543,12 @@ class AreaClient {
 // Declares an area client method named after its operation:
 // `STRATO_OPERATION(GetInstances)` gives
 // `GetInstances(optional<GetInstancesParams>, AuthInfoWriter)` over GetInstancesOp.
-// The method is a template of its operation only so that its body is made
-// where it is called, not in every file that sees the area client.
-#define STRATO_OPERATION(Name)                                                                 \
-  template <class Operation_ = Name##Op>                                                       \
-  typename Operation_::Result Name(const std::optional<Name##Params>& params = std::nullopt,   \
-                                   const ::strato::api::client::AuthInfoWriter& auth = {}) const { \
-    return this->template submit<Operation_>(params, auth);                                   \
-  }
+// The method is a template of its operation, declared here only: the area's
+// source defines it and instantiates it for that operation alone
+// (STRATO_DEFINE_OPERATION, runtime_impl.h).
+#define STRATO_OPERATION(Name)                                                                     \
+  template <class Operation_ = Name##Op>                                                           \
+  typename Operation_::Result Name(const std::optional<Name##Params>& params = std::nullopt,       \
+                                   const ::strato::api::client::AuthInfoWriter& auth = {}) const;
 
 }  // namespace strato::api::client

@@ -14,11 +14,11 @@
 //
 // each with its descriptor (`...Operation`), parameter record (`...Params`),
 // status records (`...OK`, `...NoContent`, `...BadRequest`, `...NotFound`,
-// `...Default`) and operation (`...Op`); and in an area client's class body
+// `...Default`) and operation (`...Op`); and in an area's operation list
 //
-//   STRATO_TAG_METHODS(VpcsID)
+//   STRATO_TAG_OPERATION_NAMES(OP, VpcsID, VpcsID)
 //
-// declares the four client methods. Every 204 record carries the API error
+// names the four operations (one client method each). Every 204 record carries the API error
 // document read from the body (usually empty); attaching sends no body.
 //
 // A kind whose collection is addressed apart from its single tags, or whose
@@ -32,7 +32,7 @@
 //                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartParams,
 //                            InstancesInstanceIDNetworkInterfacesID,
 //                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartTagParams)
-//   STRATO_TAG_METHODS_OF(SubnetsServerID, SubnetsID)
+//   STRATO_TAG_OPERATION_NAMES(OP, SubnetsServerID, SubnetsID)
 //
 // The tag list's payload is models::Get<ListStem>TagsOKBody.
 
@@ -90,10 +90,10 @@
   STRATO_TAG_OPERATIONS_OF(Stem, resourcePath, ::strato::api::client::TagListParams, Stem, resourcePath, \
                            ::strato::api::client::TagParams)
 
-// The four client methods of a kind.
-#define STRATO_TAG_METHODS_OF(ListStem, Stem) \
-  STRATO_OPERATION(Get##ListStem##Tags)       \
-  STRATO_OPERATION(Get##Stem##TagsTagName)    \
-  STRATO_OPERATION(Put##Stem##TagsTagName)    \
-  STRATO_OPERATION(Delete##Stem##TagsTagName)
-#define STRATO_TAG_METHODS(Stem) STRATO_TAG_METHODS_OF(Stem, Stem)
+// The four operations of a kind, each given to OP: an entry of an area's
+// operation list.
+#define STRATO_TAG_OPERATION_NAMES(OP, ListStem, Stem) \
+  OP(Get##ListStem##Tags)                              \
+  OP(Get##Stem##TagsTagName)                           \
+  OP(Put##Stem##TagsTagName)                           \
+  OP(Delete##Stem##TagsTagName)

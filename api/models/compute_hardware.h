@@ -16,15 +16,7 @@ struct ProcessorOf : Model<ProcessorOf<RecordName>> {
   std::int64_t Cores = 0;
   std::int64_t Frequency = 0;
 
-  static const Schema<ProcessorOf>& schema() {
-    static const Schema<ProcessorOf> s(
-        RecordName.view(), {
-                               {"architecture", &ProcessorOf::Architecture, oneOf(R"(["amd64","powerpc"])")},
-                               {"cores", &ProcessorOf::Cores, atLeast(1)},
-                               {"frequency", &ProcessorOf::Frequency, atLeast(500).multipleOf(500)},
-                           });
-    return s;
-  }
+  static const Schema<ProcessorOf>& schema();
   bool operator==(const ProcessorOf&) const = default;
 };
 
@@ -37,17 +29,7 @@ struct GpuOf : models::Model<GpuOf<RecordName>> {
   std::int64_t Memory = 0;
   std::string Model;
 
-  static const Schema<GpuOf>& schema() {
-    static const Schema<GpuOf> s(RecordName.view(),
-                                 {
-                                     {"cores", &GpuOf::Cores, atLeast(1)},
-                                     {"count", &GpuOf::Count, atLeast(1)},
-                                     {"manufacturer", &GpuOf::Manufacturer, oneOf(R"(["nvidia"])")},
-                                     {"memory", &GpuOf::Memory, between(512, 524288).multipleOf(256)},
-                                     {"model", &GpuOf::Model, oneOf(R"(["k40","k80"])")},
-                                 });
-    return s;
-  }
+  static const Schema<GpuOf>& schema();
   bool operator==(const GpuOf&) const = default;
 };
 

@@ -21,7 +21,7 @@ using GetFlavorsOKBodyFlavors = ModelList<Flavor, "GetFlavorsOKBodyFlavors">;
 struct GetFlavorsOKBody : PagedEnvelope<GetFlavorsOKBody, GetFlavorsOKBodyFirst, GetFlavorsOKBodyNext> {
   GetFlavorsOKBodyFlavors Flavors;
 
-  static const Schema<GetFlavorsOKBody>& schema() { return pagedSchema("GetFlavorsOKBody", {{"flavors", &GetFlavorsOKBody::Flavors}}); }
+  static const Schema<GetFlavorsOKBody>& schema();
   bool operator==(const GetFlavorsOKBody&) const = default;
 };
 
@@ -33,7 +33,7 @@ using GetImagesOKBodyImages = ModelList<Image, "GetImagesOKBodyImages">;
 struct GetImagesOKBody : PagedEnvelope<GetImagesOKBody, GetImagesOKBodyFirst, GetImagesOKBodyNext> {
   GetImagesOKBodyImages Images;
 
-  static const Schema<GetImagesOKBody>& schema() { return pagedSchema("GetImagesOKBody", {{"images", &GetImagesOKBody::Images}}); }
+  static const Schema<GetImagesOKBody>& schema();
   bool operator==(const GetImagesOKBody&) const = default;
 };
 
@@ -45,7 +45,7 @@ using GetInstanceProfilesOKBodyProfiles = ModelList<InstanceProfile, "GetInstanc
 struct GetInstanceProfilesOKBody : PagedEnvelope<GetInstanceProfilesOKBody, GetInstanceProfilesOKBodyFirst, GetInstanceProfilesOKBodyNext> {
   GetInstanceProfilesOKBodyProfiles Profiles;
 
-  static const Schema<GetInstanceProfilesOKBody>& schema() { return pagedSchema("GetInstanceProfilesOKBody", {{"profiles", &GetInstanceProfilesOKBody::Profiles}}); }
+  static const Schema<GetInstanceProfilesOKBody>& schema();
   bool operator==(const GetInstanceProfilesOKBody&) const = default;
 };
 
@@ -57,7 +57,7 @@ using GetInstancesInstanceIDActionsOKBodyActions = ModelList<InstanceAction, "Ge
 struct GetInstancesInstanceIDActionsOKBody : PagedEnvelope<GetInstancesInstanceIDActionsOKBody, GetInstancesInstanceIDActionsOKBodyFirst, GetInstancesInstanceIDActionsOKBodyNext> {
   GetInstancesInstanceIDActionsOKBodyActions Actions;
 
-  static const Schema<GetInstancesInstanceIDActionsOKBody>& schema() { return pagedSchema("GetInstancesInstanceIDActionsOKBody", {{"actions", &GetInstancesInstanceIDActionsOKBody::Actions}}); }
+  static const Schema<GetInstancesInstanceIDActionsOKBody>& schema();
   bool operator==(const GetInstancesInstanceIDActionsOKBody&) const = default;
 };
 
@@ -69,7 +69,7 @@ using GetKeysOKBodyKeys = ModelList<Key, "GetKeysOKBodyKeys">;
 struct GetKeysOKBody : PagedEnvelope<GetKeysOKBody, GetKeysOKBodyFirst, GetKeysOKBodyNext> {
   GetKeysOKBodyKeys Keys;
 
-  static const Schema<GetKeysOKBody>& schema() { return pagedSchema("GetKeysOKBody", {{"keys", &GetKeysOKBody::Keys}}); }
+  static const Schema<GetKeysOKBody>& schema();
   bool operator==(const GetKeysOKBody&) const = default;
 };
 
@@ -81,7 +81,7 @@ using GetServerProfilesOKBodyProfiles = ModelList<ServerProfile, "GetServerProfi
 struct GetServerProfilesOKBody : PagedEnvelope<GetServerProfilesOKBody, GetServerProfilesOKBodyFirst, GetServerProfilesOKBodyNext> {
   GetServerProfilesOKBodyProfiles Profiles;
 
-  static const Schema<GetServerProfilesOKBody>& schema() { return pagedSchema("GetServerProfilesOKBody", {{"profiles", &GetServerProfilesOKBody::Profiles}}); }
+  static const Schema<GetServerProfilesOKBody>& schema();
   bool operator==(const GetServerProfilesOKBody&) const = default;
 };
 
@@ -93,7 +93,7 @@ using GetServersOKBodyServers = ModelList<Server, "GetServersOKBodyServers">;
 struct GetServersOKBody : PagedEnvelope<GetServersOKBody, GetServersOKBodyFirst, GetServersOKBodyNext> {
   GetServersOKBodyServers Servers;
 
-  static const Schema<GetServersOKBody>& schema() { return pagedSchema("GetServersOKBody", {{"servers", &GetServersOKBody::Servers}}); }
+  static const Schema<GetServersOKBody>& schema();
   bool operator==(const GetServersOKBody&) const = default;
 };
 
@@ -105,7 +105,7 @@ using GetServersServerIDActionsOKBodyActions = ModelList<ServerAction, "GetServe
 struct GetServersServerIDActionsOKBody : PagedEnvelope<GetServersServerIDActionsOKBody, GetServersServerIDActionsOKBodyFirst, GetServersServerIDActionsOKBodyNext> {
   GetServersServerIDActionsOKBodyActions Actions;
 
-  static const Schema<GetServersServerIDActionsOKBody>& schema() { return pagedSchema("GetServersServerIDActionsOKBody", {{"actions", &GetServersServerIDActionsOKBody::Actions}}); }
+  static const Schema<GetServersServerIDActionsOKBody>& schema();
   bool operator==(const GetServersServerIDActionsOKBody&) const = default;
 };
 

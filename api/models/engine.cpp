@@ -177,8 +177,11 @@ Error Generation::Validate(const Formats&) const {
 // Schemas
 // ---------------------------------------------------------------------------
 
-SchemaBase::SchemaBase(std::string_view name, std::vector<std::shared_ptr<const FieldBase>> fields)
-    : name_(name), fields_(std::move(fields)) {}
+SchemaBase::SchemaBase(std::string_view name) : name_(name) {}
+
+void SchemaBase::reserve(std::size_t n) { fields_.reserve(n); }
+
+void SchemaBase::add(const FieldBase* field) { fields_.emplace_back(field); }
 
 const FieldBase* SchemaBase::find(std::string_view key) const {
   for (const auto& f : fields_) {

@@ -68,18 +68,31 @@
 //   using GetKeysOKBodyKeys = ModelList<Key, "GetKeysOKBodyKeys">;
 //   struct GetKeysOKBody : PagedEnvelope<GetKeysOKBody, GetKeysOKBodyFirst, GetKeysOKBodyNext> {
 //     GetKeysOKBodyKeys Keys;
-//     static const Schema<GetKeysOKBody>& schema() {
-//       return pagedSchema("GetKeysOKBody", {"keys", &GetKeysOKBody::Keys});
-//     }
+//     static const Schema<GetKeysOKBody>& schema();
 //     bool operator==(const GetKeysOKBody&) const = default;
 //   };
+//
+//   const Schema<GetKeysOKBody>& GetKeysOKBody::schema() {        // source file
+//     return pagedSchema("GetKeysOKBody", {{"keys", &GetKeysOKBody::Keys}});
+//   }
 //
 // Records of one shape at several places (twins) are one template with the
 // record's name as parameter, each instantiated under its own name:
 //
 //   template <FixedName Name> struct CPUOf : Model<CPUOf<Name>> { std::string Architecture; ...
-//     static const Schema<CPUOf>& schema() { static const Schema<CPUOf> s(Name.view(), {...}); return s; } };
+//     static const Schema<CPUOf>& schema(); };
 //   using InstanceCPU = CPUOf<"InstanceCPU">;
+//
+// and the shape's source defines the table once and instantiates it for
+// every record of the shape:
+//
+//   template <FixedName Name>
+//   auto CPUOf<Name>::schema() -> const Schema<CPUOf>& { static const Schema<CPUOf> s(Name.view(), {...}); return s; }
+//   STRATO_RECORD_TABLE(CPUOf<"InstanceCPU">)
+//
+// Tables are defined in sources only: a table instantiates the reading,
+// writing, checking and printing of every member, and headers that held them
+// made every file that reads a record compile all of it again.
 //
 // Records with a JSON form of their own define either or both of
 //   void MarshalJSON(json::Writer& w) const;        // writes one JSON value
@@ -349,10 +362,15 @@ class FieldBase {
 
 class SchemaBase {
  public:
-  SchemaBase(std::string_view name, std::vector<std::shared_ptr<const FieldBase>> fields);
+  explicit SchemaBase(std::string_view name);
   std::string_view name() const { return name_; }
   const std::vector<std::shared_ptr<const FieldBase>>& fields() const { return fields_; }
   const FieldBase* find(std::string_view key) const;
+
+ protected:
+  void reserve(std::size_t n);
+  // Takes ownership of a row made by FieldDef.
+  void add(const FieldBase* field);
 
  private:
   std::string_view name_;
@@ -582,10 +600,14 @@ std::string printFields(const T& record) {
   return escapeControls(out);
 }
 
-template <class R, class T>
-class Field final : public FieldBase {
+// The work of a row whose member is of type T: writing, reading, checking
+// and printing. None of it depends on the record: the record's row (Field,
+// below) only finds the member, so the work is compiled once for each kind
+// of member, not once for each member of each record.
+template <class T>
+class FieldOf : public FieldBase {
  public:
-  Field(std::string_view key, T R::*member, const Rule& rule) : FieldBase(key, rule), member_(member) {
+  FieldOf(std::string_view key, const Rule& rule) : FieldBase(key, rule) {
     if (rule.oneOf) {
       if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, std::optional<std::int32_t>>) {
         table_ = std::make_unique<EnumTable>(EnumTable::Kind::Int32, rule.oneOf);
@@ -598,14 +620,14 @@ class Field final : public FieldBase {
   }
 
   void write(const void* record, json::Writer& w) const override {
-    const T& v = static_cast<const R*>(record)->*member_;
+    const T& v = get(record);
     if (isEmpty(v) && !rule_.always) return;
     w.key(key_);
     writeValue(v, w);
   }
 
   void read(void* record, const json::Value& v, ReadContext& ctx) const override {
-    T& out = static_cast<R*>(record)->*member_;
+    T& out = ref(record);
     ctx.push(key_);
     if constexpr (std::same_as<T, std::string>) {
       if (rule_.uuid && !v.isNull() && !v.isString()) {
@@ -619,7 +641,7 @@ class Field final : public FieldBase {
   }
 
   void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const override {
-    const T& v = static_cast<const R*>(record)->*member_;
+    const T& v = get(record);
     if (isEmpty(v)) {
       if (rule_.required) failures.push_back(ValidationFailure::required(key_));
       return;
@@ -630,8 +652,13 @@ class Field final : public FieldBase {
   void print(const void* record, std::string& out) const override {
     out += engine::fieldName(key_);
     out += ':';
-    printValue(static_cast<const R*>(record)->*member_, out);
+    printValue(get(record), out);
   }
+
+ protected:
+  // The member in a record of the row's table.
+  virtual const T& get(const void* record) const = 0;
+  virtual T& ref(void* record) const = 0;
 
  private:
   template <class V>
@@ -657,40 +684,54 @@ class Field final : public FieldBase {
     }
   }
 
-  T R::*member_;
   std::unique_ptr<EnumTable> table_;
 };
 
-// One row of a table as written in a declaration: {key, member, rule}.
+// A row of record R: where its member of type T is.
+template <class R, class T>
+class Field final : public FieldOf<T> {
+ public:
+  Field(std::string_view key, T R::*member, const Rule& rule) : FieldOf<T>(key, rule), member_(member) {}
+
+ private:
+  const T& get(const void* record) const override { return static_cast<const R*>(record)->*member_; }
+  T& ref(void* record) const override { return static_cast<R*>(record)->*member_; }
+
+  T R::*member_;
+};
+
+// One row of a table as written in a declaration: {key, member, rule}. The
+// row is made here and owned by the table that takes it (a row that no table
+// takes is never made: every table takes all the rows written for it). A
+// plain pointer keeps the rows trivially destroyed, so a table of many rows
+// compiles to little more than the rows' construction.
 template <class R>
 class FieldDef {
  public:
   template <class T, class C>
     requires std::is_base_of_v<C, R>
   FieldDef(std::string_view key, T C::*member, const Rule& rule = {})  // NOLINT: implicit on purpose
-      : field_(std::make_shared<Field<R, T>>(key, static_cast<T R::*>(member), rule)) {}
+      : field_(new Field<R, T>(key, static_cast<T R::*>(member), rule)) {}
 
   std::string_view key() const { return field_->key(); }
-  const std::shared_ptr<const FieldBase>& field() const { return field_; }
+  const FieldBase* field() const { return field_; }
 
  private:
-  std::shared_ptr<const FieldBase> field_;
+  const FieldBase* field_;
 };
 
 // A record's table: its name (for messages) and its rows in member order.
 template <class R>
 class Schema : public SchemaBase {
  public:
-  Schema(std::string_view name, std::initializer_list<FieldDef<R>> rows) : SchemaBase(name, collect(rows)) {}
-  Schema(std::string_view name, const std::vector<FieldDef<R>>& rows) : SchemaBase(name, collect(rows)) {}
+  Schema(std::string_view name, std::initializer_list<FieldDef<R>> rows) : SchemaBase(name) { adopt(rows); }
+  Schema(std::string_view name, const std::vector<FieldDef<R>>& rows) : SchemaBase(name) { adopt(rows); }
 
  private:
   template <class Rows>
-  static std::vector<std::shared_ptr<const FieldBase>> collect(const Rows& rows) {
-    std::vector<std::shared_ptr<const FieldBase>> out;
-    out.reserve(rows.size());
-    for (const auto& r : rows) out.push_back(r.field());
-    return out;
+  void adopt(const Rows& rows) {
+    reserve(rows.size());
+    for (const auto& r : rows) add(r.field());
   }
 };
 
@@ -704,6 +745,14 @@ std::vector<FieldDef<R>> rowsByKey(std::vector<FieldDef<R>> rows, std::initializ
                    [](const FieldDef<R>& a, const FieldDef<R>& b) { return a.key() < b.key(); });
   return rows;
 }
+
+// Records made from a template shape (twins) have their table defined once,
+// in the source of the shape, which instantiates it for every record of that
+// shape:
+//
+//   STRATO_RECORD_TABLE(ProcessorOf<"InstanceCPU">)
+#define STRATO_RECORD_TABLE(...) \
+  template const ::strato::api::models::Schema<__VA_ARGS__>& __VA_ARGS__::schema();
 
 // ---------------------------------------------------------------------------
 // Whole-record operations (free functions)

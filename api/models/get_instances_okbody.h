@@ -19,10 +19,7 @@ struct GetInstancesOKBody : PagedEnvelope<GetInstancesOKBody, GetInstancesOKBody
   std::optional<GetInstancesOKBodyInstances> Instances;
   GetInstancesOKBodyServers Servers;
 
-  static const Schema<GetInstancesOKBody>& schema() {
-    return pagedSchema("GetInstancesOKBody", {{"instances", &GetInstancesOKBody::Instances},
-                                              {"servers", &GetInstancesOKBody::Servers}});
-  }
+  static const Schema<GetInstancesOKBody>& schema();
   bool operator==(const GetInstancesOKBody&) const = default;
 };
 

@@ -53,36 +53,7 @@ struct InstanceOf : Model<InstanceOf<RecordName, FlavorT>> {
   std::optional<ResourceReference> Vpc;
   std::optional<ZoneType> Zone;
 
-  static const Schema<InstanceOf>& schema() {
-    static const Schema<InstanceOf> s(
-        RecordName.view(),
-        {
-            {"boot_volume_attachment", &InstanceOf::BootVolumeAttachment},
-            {"cpu", &InstanceOf::CPU, nested},
-            {"created_at", &InstanceOf::CreatedAt},
-            {"crn", &InstanceOf::Crn},
-            {"flavor", &InstanceOf::Flavor, nested},
-            {"generation", &InstanceOf::Generation, nested},
-            {"gpu", &InstanceOf::Gpu, nested},
-            {"href", &InstanceOf::Href, urlPattern},
-            {"id", &InstanceOf::ID, uuid},
-            {"image", &InstanceOf::Image, nested},
-            {"memory", &InstanceOf::Memory, between(512, 524288).multipleOf(256)},
-            {"name", &InstanceOf::Name, namePattern},
-            {"network_interfaces", &InstanceOf::NetworkInterfaces},
-            {"primary_network_interface", &InstanceOf::PrimaryNetworkInterface},
-            {"profile", &InstanceOf::Profile, nested},
-            {"resource_group", &InstanceOf::ResourceGroup, nested},
-            {"status", &InstanceOf::Status,
-             oneOf(R"(["stopped","starting","running","pausing","paused","resuming","stopping","restarting"])")},
-            {"tags", &InstanceOf::Tags},
-            {"type", &InstanceOf::Type, oneOf(R"(["virtual"])")},
-            {"volume_attachments", &InstanceOf::VolumeAttachments},
-            {"vpc", &InstanceOf::Vpc, nested},
-            {"zone", &InstanceOf::Zone, nested},
-        });
-    return s;
-  }
+  static const Schema<InstanceOf>& schema();
   bool operator==(const InstanceOf&) const = default;
 };
 

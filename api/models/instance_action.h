@@ -18,20 +18,7 @@ struct InstanceActionOf : Model<InstanceActionOf<RecordName>> {
   std::string Status;
   std::string Type;
 
-  static const Schema<InstanceActionOf>& schema() {
-    using Self = InstanceActionOf;
-    static const Schema<Self> s(RecordName.view(),
-                                {
-                                    {"completed_at", &Self::CompletedAt},
-                                    {"created_at", &Self::CreatedAt},
-                                    {"href", &Self::Href, urlPattern},
-                                    {"id", &Self::ID, uuid},
-                                    {"started_at", &Self::StartedAt},
-                                    {"status", &Self::Status, oneOf(R"(["pending","running","failed","completed"])")},
-                                    {"type", &Self::Type, oneOf(R"(["start","stop","reboot","reset"])")},
-                                });
-    return s;
-  }
+  static const Schema<InstanceActionOf>& schema();
   bool operator==(const InstanceActionOf&) const = default;
 };
 

@@ -22,13 +22,7 @@ struct InstanceUpdateOf : Model<InstanceUpdateOf<RecordName>> {
   std::string Name;
   std::optional<ProfileType> Profile;
 
-  static const Schema<InstanceUpdateOf>& schema() {
-    static const Schema<InstanceUpdateOf> s(RecordName.view(), {
-                                                                   {"name", &InstanceUpdateOf::Name, namePattern},
-                                                                   {"profile", &InstanceUpdateOf::Profile, nested},
-                                                               });
-    return s;
-  }
+  static const Schema<InstanceUpdateOf>& schema();
   bool operator==(const InstanceUpdateOf&) const = default;
 };
 
@@ -37,11 +31,7 @@ template <FixedName RecordName>
 struct ActionRequestOf : Model<ActionRequestOf<RecordName>> {
   std::string Type;
 
-  static const Schema<ActionRequestOf>& schema() {
-    static const Schema<ActionRequestOf> s(
-        RecordName.view(), {{"type", &ActionRequestOf::Type, oneOf(R"(["start","stop","reboot","reset"])")}});
-    return s;
-  }
+  static const Schema<ActionRequestOf>& schema();
   bool operator==(const ActionRequestOf&) const = default;
 };
 
@@ -51,14 +41,7 @@ struct NetworkInterfaceUpdateOf : Model<NetworkInterfaceUpdateOf<RecordName>> {
   std::string Name;
   std::int64_t PortSpeed = 0;
 
-  static const Schema<NetworkInterfaceUpdateOf>& schema() {
-    static const Schema<NetworkInterfaceUpdateOf> s(RecordName.view(),
-                                                    {
-                                                        {"name", &NetworkInterfaceUpdateOf::Name, namePattern},
-                                                        {"port_speed", &NetworkInterfaceUpdateOf::PortSpeed},
-                                                    });
-    return s;
-  }
+  static const Schema<NetworkInterfaceUpdateOf>& schema();
   bool operator==(const NetworkInterfaceUpdateOf&) const = default;
 };
 

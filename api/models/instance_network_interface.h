@@ -35,29 +35,7 @@ struct InstanceNetworkInterfaceOf : Model<InstanceNetworkInterfaceOf<RecordName>
   std::vector<std::string> Tags;
   std::string Type;
 
-  static const Schema<InstanceNetworkInterfaceOf>& schema() {
-    using Self = InstanceNetworkInterfaceOf;
-    static const Schema<Self> s(RecordName.view(),
-                                {
-                                    {"created_at", &Self::CreatedAt},
-                                    {"crn", &Self::Crn},
-                                    {"floating_ips", &Self::FloatingIps},
-                                    {"href", &Self::Href, urlPattern},
-                                    {"id", &Self::ID, uuid},
-                                    {"name", &Self::Name, namePattern},
-                                    {"port_speed", &Self::PortSpeed},
-                                    {"primary_ipv4_address", &Self::PrimaryIPV4Address},
-                                    {"primary_ipv6_address", &Self::PrimaryIPV6Address},
-                                    {"resource_group", &Self::ResourceGroup, nested},
-                                    {"secondary_addresses", &Self::SecondaryAddresses},
-                                    {"security_groups", &Self::SecurityGroups},
-                                    {"status", &Self::Status, oneOf(R"(["available","failed","pending"])")},
-                                    {"subnet", &Self::Subnet, nested},
-                                    {"tags", &Self::Tags},
-                                    {"type", &Self::Type, oneOf(R"(["primary","secondary"])")},
-                                });
-    return s;
-  }
+  static const Schema<InstanceNetworkInterfaceOf>& schema();
   bool operator==(const InstanceNetworkInterfaceOf&) const = default;
 };
 

@@ -16,17 +16,7 @@ struct InstanceProfileOf : Model<InstanceProfileOf<RecordName>> {
   std::string Href;
   std::string Name;
 
-  static const Schema<InstanceProfileOf>& schema() {
-    using Self = InstanceProfileOf;
-    static const Schema<Self> s(RecordName.view(), {
-                                                       {"crn", &Self::Crn},
-                                                       {"family", &Self::Family},
-                                                       {"generation", &Self::Generation, nested},
-                                                       {"href", &Self::Href, urlPattern},
-                                                       {"name", &Self::Name, namePattern},
-                                                   });
-    return s;
-  }
+  static const Schema<InstanceProfileOf>& schema();
   bool operator==(const InstanceProfileOf&) const = default;
 };
 

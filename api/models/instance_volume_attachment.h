@@ -23,22 +23,7 @@ struct InstanceVolumeAttachmentOf : Model<InstanceVolumeAttachmentOf<RecordName>
   std::vector<std::string> Tags;
   std::optional<ResourceReference> Volume;
 
-  static const Schema<InstanceVolumeAttachmentOf>& schema() {
-    using Self = InstanceVolumeAttachmentOf;
-    static const Schema<Self> s(RecordName.view(),
-                                {
-                                    {"created_at", &Self::CreatedAt},
-                                    {"crn", &Self::Crn},
-                                    {"href", &Self::Href, urlPattern},
-                                    {"id", &Self::ID, uuid},
-                                    {"name", &Self::Name, namePattern},
-                                    {"resource_group", &Self::ResourceGroup, nested},
-                                    {"status", &Self::Status, oneOf(R"(["attaching","attached","detaching"])")},
-                                    {"tags", &Self::Tags},
-                                    {"volume", &Self::Volume, nested},
-                                });
-    return s;
-  }
+  static const Schema<InstanceVolumeAttachmentOf>& schema();
   bool operator==(const InstanceVolumeAttachmentOf&) const = default;
 };
 

@@ -20,10 +20,7 @@ template <FixedName Name, class HrefT = std::string>
 struct PageLink : Model<PageLink<Name, HrefT>> {
   HrefT Href{};
 
-  static const Schema<PageLink>& schema() {
-    static const Schema<PageLink> s(Name.view(), {hrefRow()});
-    return s;
-  }
+  static const Schema<PageLink>& schema();
   bool operator==(const PageLink&) const = default;
 
  private:
@@ -78,10 +75,7 @@ template <FixedName Name>
 struct TagList : Model<TagList<Name>> {
   std::vector<std::string> Tags;
 
-  static const Schema<TagList>& schema() {
-    static const Schema<TagList> s(Name.view(), {{"tags", &TagList::Tags}});
-    return s;
-  }
+  static const Schema<TagList>& schema();
   bool operator==(const TagList&) const = default;
 };
 

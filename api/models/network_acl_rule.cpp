@@ -2,6 +2,17 @@
 
 namespace strato::api::models {
 
+template <FixedName TypeName>
+auto NetworkACLRuleBodyOf<TypeName>::schema() -> const Schema<NetworkACLRuleBodyOf>& {
+  using B = NetworkACLRuleBodyOf;
+  static const Schema<B> s(TypeName.view(), B::template ruleRows<B>({{"before", &B::Before, nested}}));
+  return s;
+}
+
+// The records made from these shapes.
+STRATO_RECORD_TABLE(NetworkACLRuleBodyOf<"PatchNetworkAclsNetworkACLIDRulesIDParamsBody">)
+STRATO_RECORD_TABLE(NetworkACLRuleBodyOf<"PostNetworkAclsNetworkACLIDRulesParamsBody">)
+
 const Schema<NetworkACLRule>& NetworkACLRule::schema() {
   using R = NetworkACLRule;
   static const Schema<R> s("NetworkACLRule", ruleRows<R>({

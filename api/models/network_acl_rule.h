@@ -67,11 +67,7 @@ template <FixedName TypeName>
 struct NetworkACLRuleBodyOf : Model<NetworkACLRuleBodyOf<TypeName>>, NetworkACLRuleFields {
   std::optional<ResourceReference> Before;
 
-  static const Schema<NetworkACLRuleBodyOf>& schema() {
-    using B = NetworkACLRuleBodyOf;
-    static const Schema<B> s(TypeName.view(), B::template ruleRows<B>({{"before", &B::Before, nested}}));
-    return s;
-  }
+  static const Schema<NetworkACLRuleBodyOf>& schema();
   bool operator==(const NetworkACLRuleBodyOf&) const = default;
 };
 

@@ -23,7 +23,7 @@ using GetFloatingIpsOKBodyFloatingIps = ModelList<FloatingIP, "GetFloatingIpsOKB
 struct GetFloatingIpsOKBody : PagedEnvelope<GetFloatingIpsOKBody, GetFloatingIpsOKBodyFirst, GetFloatingIpsOKBodyNext> {
   GetFloatingIpsOKBodyFloatingIps FloatingIps;
 
-  static const Schema<GetFloatingIpsOKBody>& schema() { return pagedSchema("GetFloatingIpsOKBody", {{"floating_ips", &GetFloatingIpsOKBody::FloatingIps}}); }
+  static const Schema<GetFloatingIpsOKBody>& schema();
   bool operator==(const GetFloatingIpsOKBody&) const = default;
 };
 
@@ -35,7 +35,7 @@ using GetNetworkAclsNetworkACLIDRulesOKBodyRules = ModelList<NetworkACLRule, "Ge
 struct GetNetworkAclsNetworkACLIDRulesOKBody : PagedEnvelope<GetNetworkAclsNetworkACLIDRulesOKBody, GetNetworkAclsNetworkACLIDRulesOKBodyFirst, GetNetworkAclsNetworkACLIDRulesOKBodyNext> {
   GetNetworkAclsNetworkACLIDRulesOKBodyRules Rules;
 
-  static const Schema<GetNetworkAclsNetworkACLIDRulesOKBody>& schema() { return pagedSchema("GetNetworkAclsNetworkACLIDRulesOKBody", {{"rules", &GetNetworkAclsNetworkACLIDRulesOKBody::Rules}}); }
+  static const Schema<GetNetworkAclsNetworkACLIDRulesOKBody>& schema();
   bool operator==(const GetNetworkAclsNetworkACLIDRulesOKBody&) const = default;
 };
 
@@ -47,7 +47,7 @@ using GetNetworkAclsOKBodyNetworkAcls = ModelList<NetworkACL, "GetNetworkAclsOKB
 struct GetNetworkAclsOKBody : PagedEnvelope<GetNetworkAclsOKBody, GetNetworkAclsOKBodyFirst, GetNetworkAclsOKBodyNext> {
   GetNetworkAclsOKBodyNetworkAcls NetworkAcls;
 
-  static const Schema<GetNetworkAclsOKBody>& schema() { return pagedSchema("GetNetworkAclsOKBody", {{"network_acls", &GetNetworkAclsOKBody::NetworkAcls}}); }
+  static const Schema<GetNetworkAclsOKBody>& schema();
   bool operator==(const GetNetworkAclsOKBody&) const = default;
 };
 
@@ -59,7 +59,7 @@ using GetPublicGatewaysOKBodyPublicGateways = ModelList<PublicGateway, "GetPubli
 struct GetPublicGatewaysOKBody : PagedEnvelope<GetPublicGatewaysOKBody, GetPublicGatewaysOKBodyFirst, GetPublicGatewaysOKBodyNext> {
   GetPublicGatewaysOKBodyPublicGateways PublicGateways;
 
-  static const Schema<GetPublicGatewaysOKBody>& schema() { return pagedSchema("GetPublicGatewaysOKBody", {{"public_gateways", &GetPublicGatewaysOKBody::PublicGateways}}); }
+  static const Schema<GetPublicGatewaysOKBody>& schema();
   bool operator==(const GetPublicGatewaysOKBody&) const = default;
 };
 
@@ -71,7 +71,7 @@ using GetSecurityGroupsOKBodySecurityGroups = ModelList<SecurityGroup, "GetSecur
 struct GetSecurityGroupsOKBody : PagedEnvelope<GetSecurityGroupsOKBody, GetSecurityGroupsOKBodyFirst, GetSecurityGroupsOKBodyNext> {
   GetSecurityGroupsOKBodySecurityGroups SecurityGroups;
 
-  static const Schema<GetSecurityGroupsOKBody>& schema() { return pagedSchema("GetSecurityGroupsOKBody", {{"security_groups", &GetSecurityGroupsOKBody::SecurityGroups}}); }
+  static const Schema<GetSecurityGroupsOKBody>& schema();
   bool operator==(const GetSecurityGroupsOKBody&) const = default;
 };
 
@@ -83,7 +83,7 @@ using GetSubnetsOKBodySubnets = ModelList<Subnet, "GetSubnetsOKBodySubnets">;
 struct GetSubnetsOKBody : PagedEnvelope<GetSubnetsOKBody, GetSubnetsOKBodyFirst, GetSubnetsOKBodyNext> {
   GetSubnetsOKBodySubnets Subnets;
 
-  static const Schema<GetSubnetsOKBody>& schema() { return pagedSchema("GetSubnetsOKBody", {{"subnets", &GetSubnetsOKBody::Subnets}}); }
+  static const Schema<GetSubnetsOKBody>& schema();
   bool operator==(const GetSubnetsOKBody&) const = default;
 };
 
@@ -95,7 +95,7 @@ using GetVolumesOKBodyVolumes = ModelList<Volume, "GetVolumesOKBodyVolumes">;
 struct GetVolumesOKBody : PagedEnvelope<GetVolumesOKBody, GetVolumesOKBodyFirst, GetVolumesOKBodyNext> {
   GetVolumesOKBodyVolumes Volumes;
 
-  static const Schema<GetVolumesOKBody>& schema() { return pagedSchema("GetVolumesOKBody", {{"volumes", &GetVolumesOKBody::Volumes}}); }
+  static const Schema<GetVolumesOKBody>& schema();
   bool operator==(const GetVolumesOKBody&) const = default;
 };
 
@@ -107,7 +107,7 @@ using GetVpcsOKBodyVpcs = ModelList<Vpc, "GetVpcsOKBodyVpcs">;
 struct GetVpcsOKBody : PagedEnvelope<GetVpcsOKBody, GetVpcsOKBodyFirst, GetVpcsOKBodyNext> {
   GetVpcsOKBodyVpcs Vpcs;
 
-  static const Schema<GetVpcsOKBody>& schema() { return pagedSchema("GetVpcsOKBody", {{"vpcs", &GetVpcsOKBody::Vpcs}}); }
+  static const Schema<GetVpcsOKBody>& schema();
   bool operator==(const GetVpcsOKBody&) const = default;
 };
 

@@ -23,15 +23,7 @@ struct LinkOf : Model<LinkOf<TypeName>> {
   std::string ID;
   std::string Name;
 
-  static const Schema<LinkOf>& schema() {
-    static const Schema<LinkOf> s(TypeName.view(), {
-                                                       {"crn", &LinkOf::Crn},
-                                                       {"href", &LinkOf::Href, urlPattern},
-                                                       {"id", &LinkOf::ID, uuid},
-                                                       {"name", &LinkOf::Name, namePattern},
-                                                   });
-    return s;
-  }
+  static const Schema<LinkOf>& schema();
   bool operator==(const LinkOf&) const = default;
 };
 
@@ -44,17 +36,7 @@ struct InterfaceLinkOf : Model<InterfaceLinkOf<TypeName>> {
   std::string Name;
   std::string PrimaryIPV4Address;
 
-  static const Schema<InterfaceLinkOf>& schema() {
-    static const Schema<InterfaceLinkOf> s(TypeName.view(),
-                                           {
-                                               {"crn", &InterfaceLinkOf::Crn},
-                                               {"href", &InterfaceLinkOf::Href, urlPattern},
-                                               {"id", &InterfaceLinkOf::ID, uuid},
-                                               {"name", &InterfaceLinkOf::Name, namePattern},
-                                               {"primary_ipv4_address", &InterfaceLinkOf::PrimaryIPV4Address},
-                                           });
-    return s;
-  }
+  static const Schema<InterfaceLinkOf>& schema();
   bool operator==(const InterfaceLinkOf&) const = default;
 };
 

@@ -20,10 +20,7 @@ using GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody
 struct GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody : Model<GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody> {
   GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBodyFloatingIps FloatingIps;
 
-  static const Schema<GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody>& schema() {
-    static const Schema<GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody> s("GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody", {{"floating_ips", &GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody::FloatingIps}});
-    return s;
-  }
+  static const Schema<GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody>& schema();
   bool operator==(const GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody&) const = default;
 };
 
@@ -33,10 +30,7 @@ using GetInstancesInstanceIDNetworkInterfacesOKBodyNetworkInterfaces = ModelList
 struct GetInstancesInstanceIDNetworkInterfacesOKBody : Model<GetInstancesInstanceIDNetworkInterfacesOKBody> {
   GetInstancesInstanceIDNetworkInterfacesOKBodyNetworkInterfaces NetworkInterfaces;
 
-  static const Schema<GetInstancesInstanceIDNetworkInterfacesOKBody>& schema() {
-    static const Schema<GetInstancesInstanceIDNetworkInterfacesOKBody> s("GetInstancesInstanceIDNetworkInterfacesOKBody", {{"network_interfaces", &GetInstancesInstanceIDNetworkInterfacesOKBody::NetworkInterfaces}});
-    return s;
-  }
+  static const Schema<GetInstancesInstanceIDNetworkInterfacesOKBody>& schema();
   bool operator==(const GetInstancesInstanceIDNetworkInterfacesOKBody&) const = default;
 };
 
@@ -46,10 +40,7 @@ using GetInstancesInstanceIDVolumeAttachmentsOKBodyVolumeAttachments = ModelList
 struct GetInstancesInstanceIDVolumeAttachmentsOKBody : Model<GetInstancesInstanceIDVolumeAttachmentsOKBody> {
   GetInstancesInstanceIDVolumeAttachmentsOKBodyVolumeAttachments VolumeAttachments;
 
-  static const Schema<GetInstancesInstanceIDVolumeAttachmentsOKBody>& schema() {
-    static const Schema<GetInstancesInstanceIDVolumeAttachmentsOKBody> s("GetInstancesInstanceIDVolumeAttachmentsOKBody", {{"volume_attachments", &GetInstancesInstanceIDVolumeAttachmentsOKBody::VolumeAttachments}});
-    return s;
-  }
+  static const Schema<GetInstancesInstanceIDVolumeAttachmentsOKBody>& schema();
   bool operator==(const GetInstancesInstanceIDVolumeAttachmentsOKBody&) const = default;
 };
 
@@ -59,10 +50,7 @@ using GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBodyNetworkInterfaces =
 struct GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody : Model<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody> {
   GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBodyNetworkInterfaces NetworkInterfaces;
 
-  static const Schema<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody>& schema() {
-    static const Schema<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody> s("GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody", {{"network_interfaces", &GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody::NetworkInterfaces}});
-    return s;
-  }
+  static const Schema<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody>& schema();
   bool operator==(const GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody&) const = default;
 };
 
@@ -72,10 +60,7 @@ using GetSecurityGroupsSecurityGroupIDRulesOKBodyRules = ModelList<SecurityGroup
 struct GetSecurityGroupsSecurityGroupIDRulesOKBody : Model<GetSecurityGroupsSecurityGroupIDRulesOKBody> {
   GetSecurityGroupsSecurityGroupIDRulesOKBodyRules Rules;
 
-  static const Schema<GetSecurityGroupsSecurityGroupIDRulesOKBody>& schema() {
-    static const Schema<GetSecurityGroupsSecurityGroupIDRulesOKBody> s("GetSecurityGroupsSecurityGroupIDRulesOKBody", {{"rules", &GetSecurityGroupsSecurityGroupIDRulesOKBody::Rules}});
-    return s;
-  }
+  static const Schema<GetSecurityGroupsSecurityGroupIDRulesOKBody>& schema();
   bool operator==(const GetSecurityGroupsSecurityGroupIDRulesOKBody&) const = default;
 };
 
@@ -85,10 +70,7 @@ using GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBodyFloa
 struct GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody : Model<GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody> {
   GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBodyFloatingIps FloatingIps;
 
-  static const Schema<GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody>& schema() {
-    static const Schema<GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody> s("GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody", {{"floating_ips", &GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody::FloatingIps}});
-    return s;
-  }
+  static const Schema<GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody>& schema();
   bool operator==(const GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsOKBody&) const = default;
 };
 
@@ -98,10 +80,7 @@ using GetServersServerIDNetworkInterfacesOKBodyNetworkInterfaces = ModelList<Ser
 struct GetServersServerIDNetworkInterfacesOKBody : Model<GetServersServerIDNetworkInterfacesOKBody> {
   GetServersServerIDNetworkInterfacesOKBodyNetworkInterfaces NetworkInterfaces;
 
-  static const Schema<GetServersServerIDNetworkInterfacesOKBody>& schema() {
-    static const Schema<GetServersServerIDNetworkInterfacesOKBody> s("GetServersServerIDNetworkInterfacesOKBody", {{"network_interfaces", &GetServersServerIDNetworkInterfacesOKBody::NetworkInterfaces}});
-    return s;
-  }
+  static const Schema<GetServersServerIDNetworkInterfacesOKBody>& schema();
   bool operator==(const GetServersServerIDNetworkInterfacesOKBody&) const = default;
 };
 
@@ -111,10 +90,7 @@ using GetServersServerIDVolumeAttachmentsOKBodyVolumeAttachments = ModelList<Ser
 struct GetServersServerIDVolumeAttachmentsOKBody : Model<GetServersServerIDVolumeAttachmentsOKBody> {
   GetServersServerIDVolumeAttachmentsOKBodyVolumeAttachments VolumeAttachments;
 
-  static const Schema<GetServersServerIDVolumeAttachmentsOKBody>& schema() {
-    static const Schema<GetServersServerIDVolumeAttachmentsOKBody> s("GetServersServerIDVolumeAttachmentsOKBody", {{"volume_attachments", &GetServersServerIDVolumeAttachmentsOKBody::VolumeAttachments}});
-    return s;
-  }
+  static const Schema<GetServersServerIDVolumeAttachmentsOKBody>& schema();
   bool operator==(const GetServersServerIDVolumeAttachmentsOKBody&) const = default;
 };
 
@@ -124,10 +100,7 @@ using GetVolumesVolumeIDSnapshotsOKBodySnapshots = ModelList<VolumeSnapshot, "Ge
 struct GetVolumesVolumeIDSnapshotsOKBody : Model<GetVolumesVolumeIDSnapshotsOKBody> {
   GetVolumesVolumeIDSnapshotsOKBodySnapshots Snapshots;
 
-  static const Schema<GetVolumesVolumeIDSnapshotsOKBody>& schema() {
-    static const Schema<GetVolumesVolumeIDSnapshotsOKBody> s("GetVolumesVolumeIDSnapshotsOKBody", {{"snapshots", &GetVolumesVolumeIDSnapshotsOKBody::Snapshots}});
-    return s;
-  }
+  static const Schema<GetVolumesVolumeIDSnapshotsOKBody>& schema();
   bool operator==(const GetVolumesVolumeIDSnapshotsOKBody&) const = default;
 };
 
@@ -137,10 +110,7 @@ using GetVpcsVpcIDAddressPrefixesOKBodyAddressPrefixes = ModelList<AddressPoolPr
 struct GetVpcsVpcIDAddressPrefixesOKBody : Model<GetVpcsVpcIDAddressPrefixesOKBody> {
   GetVpcsVpcIDAddressPrefixesOKBodyAddressPrefixes AddressPrefixes;
 
-  static const Schema<GetVpcsVpcIDAddressPrefixesOKBody>& schema() {
-    static const Schema<GetVpcsVpcIDAddressPrefixesOKBody> s("GetVpcsVpcIDAddressPrefixesOKBody", {{"address_prefixes", &GetVpcsVpcIDAddressPrefixesOKBody::AddressPrefixes}});
-    return s;
-  }
+  static const Schema<GetVpcsVpcIDAddressPrefixesOKBody>& schema();
   bool operator==(const GetVpcsVpcIDAddressPrefixesOKBody&) const = default;
 };
 

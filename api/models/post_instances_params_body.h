@@ -38,26 +38,7 @@ struct NewVolumeOf : Model<NewVolumeOf<RecordName>> {
   std::vector<std::string> Tags;
   std::string Type;
 
-  static const Schema<NewVolumeOf>& schema() {
-    using Self = NewVolumeOf;
-    static const Schema<Self> s(RecordName.view(),
-                                {
-                                    {"auto_delete", &Self::AutoDelete},
-                                    {"billing_term", &Self::BillingTerm, oneOf(R"(["hourly","monthly"])")},
-                                    {"capacity", &Self::Capacity, between(10, 64000)},
-                                    {"crn", &Self::Crn},
-                                    {"encryption_key", &Self::EncryptionKey, nested},
-                                    {"id", &Self::ID, uuid},
-                                    {"iops", &Self::Iops, oneOf("[1000,10000,100000]")},
-                                    {"name", &Self::Name, namePattern},
-                                    {"profile", &Self::Profile, nested},
-                                    {"resource_group", &Self::ResourceGroup, nested},
-                                    {"source_snapshot", &Self::SourceSnapshot, nested},
-                                    {"tags", &Self::Tags},
-                                    {"type", &Self::Type, oneOf(R"(["boot","data"])")},
-                                });
-    return s;
-  }
+  static const Schema<NewVolumeOf>& schema();
   bool operator==(const NewVolumeOf&) const = default;
 };
 
@@ -76,17 +57,7 @@ struct NewFloatingIPOf : Model<NewFloatingIPOf<RecordName>> {
   std::optional<ResourceGroupType> ResourceGroup;
   std::vector<std::string> Tags;
 
-  static const Schema<NewFloatingIPOf>& schema() {
-    using Self = NewFloatingIPOf;
-    static const Schema<Self> s(RecordName.view(), {
-                                                       {"address", &Self::Address},
-                                                       {"crn", &Self::Crn},
-                                                       {"name", &Self::Name, namePattern},
-                                                       {"resource_group", &Self::ResourceGroup, nested},
-                                                       {"tags", &Self::Tags},
-                                                   });
-    return s;
-  }
+  static const Schema<NewFloatingIPOf>& schema();
   bool operator==(const NewFloatingIPOf&) const = default;
 };
 
@@ -100,15 +71,7 @@ struct NewPrimaryNetworkInterfaceOf : NetworkInterfaceRequestFields<RecordName>,
 
   FloatingIpsType FloatingIps;
 
-  static const Schema<NewPrimaryNetworkInterfaceOf>& schema() {
-    using Self = NewPrimaryNetworkInterfaceOf;
-    static const Schema<Self> s(RecordName.view(), [] {
-      std::vector<FieldDef<Self>> rows{{"floating_ips", &Self::FloatingIps}};
-      for (auto& row : NetworkInterfaceRequestFields<RecordName>::template interfaceRows<Self>()) rows.push_back(row);
-      return rows;
-    }());
-    return s;
-  }
+  static const Schema<NewPrimaryNetworkInterfaceOf>& schema();
   bool operator==(const NewPrimaryNetworkInterfaceOf&) const = default;
 };
 
@@ -120,16 +83,7 @@ struct NewInstanceKeyOf : Model<NewInstanceKeyOf<RecordName>> {
   std::string ID;
   std::string Name;
 
-  static const Schema<NewInstanceKeyOf>& schema() {
-    using Self = NewInstanceKeyOf;
-    static const Schema<Self> s(RecordName.view(), {
-                                                       {"crn", &Self::Crn},
-                                                       {"fingerprint", &Self::Fingerprint},
-                                                       {"id", &Self::ID, uuid},
-                                                       {"name", &Self::Name, namePattern},
-                                                   });
-    return s;
-  }
+  static const Schema<NewInstanceKeyOf>& schema();
   bool operator==(const NewInstanceKeyOf&) const = default;
 };
 
@@ -167,29 +121,7 @@ struct NewInstanceBodyOf : Model<NewInstanceBodyOf<RecordName, FlavorT>> {
   std::optional<VpcType> Vpc;
   std::optional<NameReference> Zone;
 
-  static const Schema<NewInstanceBodyOf>& schema() {
-    using Self = NewInstanceBodyOf;
-    static const Schema<Self> s(RecordName.view(),
-                                {
-                                    {"boot_volume_attachment", &Self::BootVolumeAttachment, nested},
-                                    {"flavor", &Self::Flavor, nested},
-                                    {"generation", &Self::Generation, nested},
-                                    {"image", &Self::Image, nested},
-                                    {"keys", &Self::Keys},
-                                    {"name", &Self::Name, namePattern},
-                                    {"network_interfaces", &Self::NetworkInterfaces},
-                                    {"primary_network_interface", &Self::PrimaryNetworkInterface, nested},
-                                    {"profile", &Self::Profile, nested},
-                                    {"resource_group", &Self::ResourceGroup, nested},
-                                    {"tags", &Self::Tags},
-                                    {"type", &Self::Type, oneOf(R"(["virtual"])")},
-                                    {"user_data", &Self::UserData},
-                                    {"volume_attachments", &Self::VolumeAttachments},
-                                    {"vpc", &Self::Vpc, nested},
-                                    {"zone", &Self::Zone, nested},
-                                });
-    return s;
-  }
+  static const Schema<NewInstanceBodyOf>& schema();
   bool operator==(const NewInstanceBodyOf&) const = default;
 };
 

@@ -21,10 +21,7 @@ template <FixedName RecordName>
 struct IDReferenceOf : Model<IDReferenceOf<RecordName>> {
   std::string ID;
 
-  static const Schema<IDReferenceOf>& schema() {
-    static const Schema<IDReferenceOf> s(RecordName.view(), {{"id", &IDReferenceOf::ID, uuid}});
-    return s;
-  }
+  static const Schema<IDReferenceOf>& schema();
   bool operator==(const IDReferenceOf&) const = default;
 };
 
@@ -33,10 +30,7 @@ template <FixedName RecordName>
 struct CrnReferenceOf : Model<CrnReferenceOf<RecordName>> {
   std::string Crn;
 
-  static const Schema<CrnReferenceOf>& schema() {
-    static const Schema<CrnReferenceOf> s(RecordName.view(), {{"crn", &CrnReferenceOf::Crn}});
-    return s;
-  }
+  static const Schema<CrnReferenceOf>& schema();
   bool operator==(const CrnReferenceOf&) const = default;
 };
 
@@ -46,13 +40,7 @@ struct CrnNameReferenceOf : Model<CrnNameReferenceOf<RecordName>> {
   std::string Crn;
   std::string Name;
 
-  static const Schema<CrnNameReferenceOf>& schema() {
-    static const Schema<CrnNameReferenceOf> s(RecordName.view(), {
-                                                                     {"crn", &CrnNameReferenceOf::Crn},
-                                                                     {"name", &CrnNameReferenceOf::Name, namePattern},
-                                                                 });
-    return s;
-  }
+  static const Schema<CrnNameReferenceOf>& schema();
   bool operator==(const CrnNameReferenceOf&) const = default;
 };
 
@@ -63,15 +51,7 @@ struct CrnIDNameReferenceOf : Model<CrnIDNameReferenceOf<RecordName>> {
   std::string ID;
   std::string Name;
 
-  static const Schema<CrnIDNameReferenceOf>& schema() {
-    using Self = CrnIDNameReferenceOf;
-    static const Schema<Self> s(RecordName.view(), {
-                                                       {"crn", &Self::Crn},
-                                                       {"id", &Self::ID, uuid},
-                                                       {"name", &Self::Name, namePattern},
-                                                   });
-    return s;
-  }
+  static const Schema<CrnIDNameReferenceOf>& schema();
   bool operator==(const CrnIDNameReferenceOf&) const = default;
 };
 
@@ -80,10 +60,7 @@ template <FixedName RecordName>
 struct RenameBodyOf : Model<RenameBodyOf<RecordName>> {
   std::string Name;
 
-  static const Schema<RenameBodyOf>& schema() {
-    static const Schema<RenameBodyOf> s(RecordName.view(), {{"name", &RenameBodyOf::Name, namePattern}});
-    return s;
-  }
+  static const Schema<RenameBodyOf>& schema();
   bool operator==(const RenameBodyOf&) const = default;
 };
 
@@ -133,12 +110,7 @@ struct NetworkInterfaceRequestFields {
 template <FixedName RecordName>
 struct NetworkInterfaceRequestOf : NetworkInterfaceRequestFields<RecordName>,
                                    Model<NetworkInterfaceRequestOf<RecordName>> {
-  static const Schema<NetworkInterfaceRequestOf>& schema() {
-    static const Schema<NetworkInterfaceRequestOf> s(
-        RecordName.view(),
-        NetworkInterfaceRequestFields<RecordName>::template interfaceRows<NetworkInterfaceRequestOf>());
-    return s;
-  }
+  static const Schema<NetworkInterfaceRequestOf>& schema();
   bool operator==(const NetworkInterfaceRequestOf&) const = default;
 };
 
@@ -154,16 +126,7 @@ struct VolumeAttachmentRequestOf : Model<VolumeAttachmentRequestOf<RecordName, V
   std::vector<std::string> Tags;
   std::optional<VolumeT> Volume;
 
-  static const Schema<VolumeAttachmentRequestOf>& schema() {
-    using Self = VolumeAttachmentRequestOf;
-    static const Schema<Self> s(RecordName.view(), {
-                                                       {"name", &Self::Name, namePattern},
-                                                       {"resource_group", &Self::ResourceGroup, nested},
-                                                       {"tags", &Self::Tags},
-                                                       {"volume", &Self::Volume, nested},
-                                                   });
-    return s;
-  }
+  static const Schema<VolumeAttachmentRequestOf>& schema();
   bool operator==(const VolumeAttachmentRequestOf&) const = default;
 };
 

@@ -14,13 +14,7 @@ struct ZoneLinkOf : Model<ZoneLinkOf<TypeName>> {
   std::string Href;
   std::string Name;
 
-  static const Schema<ZoneLinkOf>& schema() {
-    static const Schema<ZoneLinkOf> s(TypeName.view(), {
-                                                           {"href", &ZoneLinkOf::Href, urlPattern},
-                                                           {"name", &ZoneLinkOf::Name, namePattern},
-                                                       });
-    return s;
-  }
+  static const Schema<ZoneLinkOf>& schema();
   bool operator==(const ZoneLinkOf&) const = default;
 };
 

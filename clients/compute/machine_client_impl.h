@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "api/client/compute/compute_client.h"
+#include "api/client/vorta.h"
 #include "clients/call.h"
 #include "clients/compute/machine_client.h"
 #include "session/session.h"

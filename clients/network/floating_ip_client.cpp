@@ -1,6 +1,7 @@
 #include "clients/network/floating_ip_client.h"
 
 #include "api/client/network/floating_ips.h"
+#include "api/client/vorta.h"
 #include "clients/call.h"
 #include "clients/network/references.h"
 #include "session/session.h"

@@ -1,6 +1,7 @@
 #include "clients/network/public_gateway_client.h"
 
 #include "api/client/network/public_gateways.h"
+#include "api/client/vorta.h"
 #include "clients/call.h"
 #include "session/session.h"
 

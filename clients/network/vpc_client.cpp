@@ -1,6 +1,7 @@
 #include "clients/network/vpc_client.h"
 
 #include "api/client/network/vpcs.h"
+#include "api/client/vorta.h"
 #include "clients/call.h"
 #include "clients/network/references.h"
 #include "session/session.h"

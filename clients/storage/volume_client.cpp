@@ -1,6 +1,7 @@
 #include "clients/storage/volume_client.h"
 
 #include "api/client/storage/storage_client.h"
+#include "api/client/vorta.h"
 #include "clients/call.h"
 #include "session/session.h"
 

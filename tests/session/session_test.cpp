@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "api/client/vorta.h"
 #include "errors/vorta_error.h"
 #include "plugin/cli/exit_status.h"
 #include "plugin/utils/output.h"

@@ -21,111 +21,125 @@
 
 namespace strato::api::client::compute {
 
+// The operations of the compute area, in the order of the client's methods:
+// OP(Name) names one operation, STRATO_TAG_OPERATION_NAMES the four tag
+// operations of a kind. The header declares the methods; the area's sources
+// define them, and instantiate the operations, once: the instances with
+// their parts, the images, keys, flavors and profiles in compute_client.cpp,
+// the older server family in server_operations.cpp.
+#define STRATO_COMPUTE_OPERATIONS(OP)                                                                             \
+  STRATO_COMPUTE_INSTANCE_OPERATIONS(OP)                                                                          \
+  STRATO_COMPUTE_SERVER_OPERATIONS(OP)
+
+#define STRATO_COMPUTE_INSTANCE_OPERATIONS(OP)                                                                    \
+  /* Instances */                                                                                                 \
+  OP(GetInstances)                                                                                                \
+  OP(GetInstancesID)                                                                                              \
+  OP(PostInstances)                                                                                               \
+  OP(PatchInstancesID)                                                                                            \
+  OP(DeleteInstancesID)                                                                                           \
+                                                                                                                  \
+  /* Instance actions */                                                                                          \
+  OP(GetInstancesInstanceIDActions)                                                                               \
+  OP(GetInstancesInstanceIDActionsID)                                                                             \
+  OP(PostInstancesInstanceIDActions)                                                                              \
+  OP(DeleteInstancesInstanceIDActionsID)                                                                          \
+                                                                                                                  \
+  /* Instance network interfaces */                                                                               \
+  OP(GetInstancesInstanceIDNetworkInterfaces)                                                                     \
+  OP(GetInstancesInstanceIDNetworkInterfacesID)                                                                   \
+  OP(PostInstancesInstanceIDNetworkInterfaces)                                                                    \
+  OP(PatchInstancesInstanceIDNetworkInterfacesID)                                                                 \
+  OP(DeleteInstancesInstanceIDNetworkInterfacesID)                                                                \
+                                                                                                                  \
+  /* Floating IPs of an instance network interface */                                                             \
+  OP(GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIps)                                        \
+  OP(GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)                                 \
+  OP(PutInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)                                 \
+  OP(DeleteInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)                              \
+                                                                                                                  \
+  /* Instance volume attachments */                                                                               \
+  OP(GetInstancesInstanceIDVolumeAttachments)                                                                     \
+  OP(GetInstancesInstanceIDVolumeAttachmentsID)                                                                   \
+  OP(PostInstancesInstanceIDVolumeAttachments)                                                                    \
+  OP(PatchInstancesInstanceIDVolumeAttachmentsID)                                                                 \
+  OP(DeleteInstancesInstanceIDVolumeAttachmentsID)                                                                \
+                                                                                                                  \
+  /* Tags of instances, instance network interfaces and volume attachments */                                     \
+  STRATO_TAG_OPERATION_NAMES(OP, InstancesID, InstancesID)                                                        \
+  STRATO_TAG_OPERATION_NAMES(OP, InstancesInstanceIDNetworkInterfacesID, InstancesInstanceIDNetworkInterfacesID)  \
+  STRATO_TAG_OPERATION_NAMES(OP, InstancesInstanceIDVolumeAttachmentsID, InstancesInstanceIDVolumeAttachmentsID)  \
+                                                                                                                  \
+  /* Images */                                                                                                    \
+  OP(GetImages)                                                                                                   \
+  OP(GetImagesID)                                                                                                 \
+  OP(PostImages)                                                                                                  \
+  OP(PatchImagesID)                                                                                               \
+  OP(DeleteImagesID)                                                                                              \
+  STRATO_TAG_OPERATION_NAMES(OP, ImagesID, ImagesID)                                                              \
+                                                                                                                  \
+  /* Keys */                                                                                                      \
+  OP(GetKeys)                                                                                                     \
+  OP(GetKeysID)                                                                                                   \
+  OP(PostKeys)                                                                                                    \
+  OP(PatchKeysID)                                                                                                 \
+  OP(DeleteKeysID)                                                                                                \
+  STRATO_TAG_OPERATION_NAMES(OP, KeysID, KeysID)                                                                  \
+                                                                                                                  \
+  /* Flavors */                                                                                                   \
+  OP(GetFlavors)                                                                                                  \
+  OP(GetFlavorsID)                                                                                                \
+                                                                                                                  \
+  /* Instance and server profiles */                                                                              \
+  OP(GetInstanceProfiles)                                                                                         \
+  OP(GetInstanceProfilesName)                                                                                     \
+  OP(GetServerProfiles)                                                                                           \
+  OP(GetServerProfilesName)
+
+#define STRATO_COMPUTE_SERVER_OPERATIONS(OP)                                                                      \
+  /* Servers */                                                                                                   \
+  OP(GetServers)                                                                                                  \
+  OP(GetServersID)                                                                                                \
+  OP(PostServers)                                                                                                 \
+  OP(PatchServersID)                                                                                              \
+  OP(DeleteServersID)                                                                                             \
+                                                                                                                  \
+  /* Server actions */                                                                                            \
+  OP(GetServersServerIDActions)                                                                                   \
+  OP(GetServersServerIDActionsID)                                                                                 \
+  OP(PostServersServerIDActions)                                                                                  \
+  OP(DeleteServersServerIDActionsID)                                                                              \
+                                                                                                                  \
+  /* Server network interfaces */                                                                                 \
+  OP(GetServersServerIDNetworkInterfaces)                                                                         \
+  OP(GetServersServerIDNetworkInterfacesID)                                                                       \
+  OP(PostServersServerIDNetworkInterfaces)                                                                        \
+  OP(PatchServersServerIDNetworkInterfacesID)                                                                     \
+  OP(DeleteServersServerIDNetworkInterfacesID)                                                                    \
+                                                                                                                  \
+  /* Floating IPs of a server network interface */                                                                \
+  OP(GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIps)                                            \
+  OP(GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)                                     \
+  OP(PutServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)                                     \
+  OP(DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)                                  \
+                                                                                                                  \
+  /* Server volume attachments */                                                                                 \
+  OP(GetServersServerIDVolumeAttachments)                                                                         \
+  OP(GetServersServerIDVolumeAttachmentsID)                                                                       \
+  OP(PostServersServerIDVolumeAttachments)                                                                        \
+  OP(PatchServersServerIDVolumeAttachmentsID)                                                                     \
+  OP(DeleteServersServerIDVolumeAttachmentsID)                                                                    \
+                                                                                                                  \
+  /* Tags of servers, server network interfaces and server volume attachments */                                  \
+  STRATO_TAG_OPERATION_NAMES(OP, ServersID, ServersID)                                                            \
+  STRATO_TAG_OPERATION_NAMES(OP, ServersServerIDNetworkInterfacesID, ServersServerIDNetworkInterfacesID)          \
+  STRATO_TAG_OPERATION_NAMES(OP, ServersServerIDVolumeAttachmentsID, ServersServerIDVolumeAttachmentsID)
+
 class Client : public AreaClient {
  public:
   using AreaClient::AreaClient;
 
-  // Instances
-  STRATO_OPERATION(GetInstances)
-  STRATO_OPERATION(GetInstancesID)
-  STRATO_OPERATION(PostInstances)
-  STRATO_OPERATION(PatchInstancesID)
-  STRATO_OPERATION(DeleteInstancesID)
-
-  // Instance actions
-  STRATO_OPERATION(GetInstancesInstanceIDActions)
-  STRATO_OPERATION(GetInstancesInstanceIDActionsID)
-  STRATO_OPERATION(PostInstancesInstanceIDActions)
-  STRATO_OPERATION(DeleteInstancesInstanceIDActionsID)
-
-  // Instance network interfaces
-  STRATO_OPERATION(GetInstancesInstanceIDNetworkInterfaces)
-  STRATO_OPERATION(GetInstancesInstanceIDNetworkInterfacesID)
-  STRATO_OPERATION(PostInstancesInstanceIDNetworkInterfaces)
-  STRATO_OPERATION(PatchInstancesInstanceIDNetworkInterfacesID)
-  STRATO_OPERATION(DeleteInstancesInstanceIDNetworkInterfacesID)
-
-  // Floating IPs of an instance network interface
-  STRATO_OPERATION(GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIps)
-  STRATO_OPERATION(GetInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
-  STRATO_OPERATION(PutInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
-  STRATO_OPERATION(DeleteInstancesInstanceIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
-
-  // Instance volume attachments
-  STRATO_OPERATION(GetInstancesInstanceIDVolumeAttachments)
-  STRATO_OPERATION(GetInstancesInstanceIDVolumeAttachmentsID)
-  STRATO_OPERATION(PostInstancesInstanceIDVolumeAttachments)
-  STRATO_OPERATION(PatchInstancesInstanceIDVolumeAttachmentsID)
-  STRATO_OPERATION(DeleteInstancesInstanceIDVolumeAttachmentsID)
-
-  // Tags of instances, instance network interfaces and volume attachments
-  STRATO_TAG_METHODS(InstancesID)
-  STRATO_TAG_METHODS(InstancesInstanceIDNetworkInterfacesID)
-  STRATO_TAG_METHODS(InstancesInstanceIDVolumeAttachmentsID)
-
-  // Images
-  STRATO_OPERATION(GetImages)
-  STRATO_OPERATION(GetImagesID)
-  STRATO_OPERATION(PostImages)
-  STRATO_OPERATION(PatchImagesID)
-  STRATO_OPERATION(DeleteImagesID)
-  STRATO_TAG_METHODS(ImagesID)
-
-  // Keys
-  STRATO_OPERATION(GetKeys)
-  STRATO_OPERATION(GetKeysID)
-  STRATO_OPERATION(PostKeys)
-  STRATO_OPERATION(PatchKeysID)
-  STRATO_OPERATION(DeleteKeysID)
-  STRATO_TAG_METHODS(KeysID)
-
-  // Flavors
-  STRATO_OPERATION(GetFlavors)
-  STRATO_OPERATION(GetFlavorsID)
-
-  // Instance and server profiles
-  STRATO_OPERATION(GetInstanceProfiles)
-  STRATO_OPERATION(GetInstanceProfilesName)
-  STRATO_OPERATION(GetServerProfiles)
-  STRATO_OPERATION(GetServerProfilesName)
-
-  // Servers
-  STRATO_OPERATION(GetServers)
-  STRATO_OPERATION(GetServersID)
-  STRATO_OPERATION(PostServers)
-  STRATO_OPERATION(PatchServersID)
-  STRATO_OPERATION(DeleteServersID)
-
-  // Server actions
-  STRATO_OPERATION(GetServersServerIDActions)
-  STRATO_OPERATION(GetServersServerIDActionsID)
-  STRATO_OPERATION(PostServersServerIDActions)
-  STRATO_OPERATION(DeleteServersServerIDActionsID)
-
-  // Server network interfaces
-  STRATO_OPERATION(GetServersServerIDNetworkInterfaces)
-  STRATO_OPERATION(GetServersServerIDNetworkInterfacesID)
-  STRATO_OPERATION(PostServersServerIDNetworkInterfaces)
-  STRATO_OPERATION(PatchServersServerIDNetworkInterfacesID)
-  STRATO_OPERATION(DeleteServersServerIDNetworkInterfacesID)
-
-  // Floating IPs of a server network interface
-  STRATO_OPERATION(GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIps)
-  STRATO_OPERATION(GetServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
-  STRATO_OPERATION(PutServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
-  STRATO_OPERATION(DeleteServersServerIDNetworkInterfacesNetworkInterfaceIDFloatingIpsAddress)
-
-  // Server volume attachments
-  STRATO_OPERATION(GetServersServerIDVolumeAttachments)
-  STRATO_OPERATION(GetServersServerIDVolumeAttachmentsID)
-  STRATO_OPERATION(PostServersServerIDVolumeAttachments)
-  STRATO_OPERATION(PatchServersServerIDVolumeAttachmentsID)
-  STRATO_OPERATION(DeleteServersServerIDVolumeAttachmentsID)
-
-  // Tags of servers, server network interfaces and server volume attachments
-  STRATO_TAG_METHODS(ServersID)
-  STRATO_TAG_METHODS(ServersServerIDNetworkInterfacesID)
-  STRATO_TAG_METHODS(ServersServerIDVolumeAttachmentsID)
+  STRATO_COMPUTE_OPERATIONS(STRATO_OPERATION)
 };
 
 }  // namespace strato::api::client::compute

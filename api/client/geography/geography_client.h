@@ -6,15 +6,22 @@
 
 namespace strato::api::client::geography {
 
+// The operations of the geography area, in the order of the client's methods:
+// OP(Name) names one operation, STRATO_TAG_OPERATION_NAMES the four tag
+// operations of a kind. The header declares the methods; the area's source
+// defines them, and instantiates the operations, once.
+#define STRATO_GEOGRAPHY_OPERATIONS(OP)  \
+  /* Regions and their zones */          \
+  OP(GetRegions)                         \
+  OP(GetRegionsName)                     \
+  OP(GetRegionsRegionNameZones)          \
+  OP(GetRegionsRegionNameZonesZoneName)
+
 class Client : public AreaClient {
  public:
   using AreaClient::AreaClient;
 
-  // Regions and their zones
-  STRATO_OPERATION(GetRegions)
-  STRATO_OPERATION(GetRegionsName)
-  STRATO_OPERATION(GetRegionsRegionNameZones)
-  STRATO_OPERATION(GetRegionsRegionNameZonesZoneName)
+  STRATO_GEOGRAPHY_OPERATIONS(STRATO_OPERATION)
 };
 
 }  // namespace strato::api::client::geography

@@ -12,93 +12,108 @@
 
 namespace strato::api::client::network {
 
+// The operations of the network area, in the order of the client's methods:
+// OP(Name) names one operation, STRATO_TAG_OPERATION_NAMES the four tag
+// operations of a kind. The header declares the methods; the area's sources
+// define them, and instantiate the operations, once: the VPCs with their
+// address prefixes, the subnets, public gateways and floating IPs in
+// network_client.cpp, the security groups, network ACLs and the tags in
+// access_operations.cpp.
+#define STRATO_NETWORK_OPERATIONS(OP)                                         \
+  STRATO_NETWORK_VPC_OPERATIONS(OP)                                           \
+  STRATO_NETWORK_ACCESS_OPERATIONS(OP)
+
+#define STRATO_NETWORK_VPC_OPERATIONS(OP)                                     \
+  /* VPCs */                                                                  \
+  OP(GetVpcs)                                                                 \
+  OP(GetVpcsID)                                                               \
+  OP(PostVpcs)                                                                \
+  OP(PatchVpcsID)                                                             \
+  OP(DeleteVpcsID)                                                            \
+  OP(GetVpcsVpcIDDefaultNetworkACL)                                           \
+  OP(PutVpcsVpcIDDefaultNetworkACL)                                           \
+                                                                              \
+  /* Address prefixes of a VPC */                                             \
+  OP(GetVpcsVpcIDAddressPrefixes)                                             \
+  OP(PostVpcsVpcIDAddressPrefixes)                                            \
+  OP(GetVpcsVpcIDAddressPrefixesID)                                           \
+  OP(PatchVpcsVpcIDAddressPrefixesID)                                         \
+  OP(DeleteVpcsVpcIDAddressPrefixesID)                                        \
+                                                                              \
+  /* Subnets */                                                               \
+  OP(GetSubnets)                                                              \
+  OP(GetSubnetsID)                                                            \
+  OP(PostSubnets)                                                             \
+  OP(PatchSubnetsID)                                                          \
+  OP(DeleteSubnetsID)                                                         \
+  OP(GetSubnetsSubnetIDNetworkACL)                                            \
+  OP(PutSubnetsSubnetIDNetworkACL)                                            \
+  OP(GetSubnetsSubnetIDPublicGateway)                                         \
+  OP(PutSubnetsSubnetIDPublicGateway)                                         \
+  OP(DeleteSubnetsSubnetIDPublicGateway)                                      \
+                                                                              \
+  /* Public gateways */                                                       \
+  OP(GetPublicGateways)                                                       \
+  OP(GetPublicGatewaysID)                                                     \
+  OP(PostPublicGateways)                                                      \
+  OP(PatchPublicGatewaysID)                                                   \
+  OP(DeletePublicGatewaysID)                                                  \
+                                                                              \
+  /* Floating IPs */                                                          \
+  OP(GetFloatingIps)                                                          \
+  OP(GetFloatingIpsID)                                                        \
+  OP(PostFloatingIps)                                                         \
+  OP(PatchFloatingIpsID)                                                      \
+  OP(DeleteFloatingIpsID)
+
+#define STRATO_NETWORK_ACCESS_OPERATIONS(OP)                                  \
+  /* Security groups */                                                       \
+  OP(GetSecurityGroups)                                                       \
+  OP(PostSecurityGroups)                                                      \
+  OP(GetSecurityGroupsID)                                                     \
+  OP(PatchSecurityGroupsID)                                                   \
+  OP(DeleteSecurityGroupsID)                                                  \
+                                                                              \
+  /* Rules of a security group */                                             \
+  OP(GetSecurityGroupsSecurityGroupIDRules)                                   \
+  OP(PostSecurityGroupsSecurityGroupIDRules)                                  \
+  OP(GetSecurityGroupsSecurityGroupIDRulesID)                                 \
+  OP(PatchSecurityGroupsSecurityGroupIDRulesID)                               \
+  OP(DeleteSecurityGroupsSecurityGroupIDRulesID)                              \
+                                                                              \
+  /* Member network interfaces of a security group */                         \
+  OP(GetSecurityGroupsSecurityGroupIDNetworkInterfaces)                       \
+  OP(PutSecurityGroupsSecurityGroupIDNetworkInterfacesID)                     \
+  OP(GetSecurityGroupsSecurityGroupIDNetworkInterfacesID)                     \
+  OP(DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesID)                  \
+                                                                              \
+  /* Network ACLs */                                                          \
+  OP(GetNetworkAcls)                                                          \
+  OP(GetNetworkAclsID)                                                        \
+  OP(PostNetworkAcls)                                                         \
+  OP(PatchNetworkAclsID)                                                      \
+  OP(DeleteNetworkAclsID)                                                     \
+                                                                              \
+  /* Rules of a network ACL */                                                \
+  OP(GetNetworkAclsNetworkACLIDRules)                                         \
+  OP(GetNetworkAclsNetworkACLIDRulesID)                                       \
+  OP(PostNetworkAclsNetworkACLIDRules)                                        \
+  OP(PatchNetworkAclsNetworkACLIDRulesID)                                     \
+  OP(DeleteNetworkAclsNetworkACLIDRulesID)                                    \
+                                                                              \
+  /* Tags: list, test, attach and detach one tag of each network resource */  \
+  STRATO_TAG_OPERATION_NAMES(OP, FloatingIpsID, FloatingIpsID)                \
+  STRATO_TAG_OPERATION_NAMES(OP, NetworkAclsID, NetworkAclsID)                \
+  STRATO_TAG_OPERATION_NAMES(OP, PublicGatewaysID, PublicGatewaysID)          \
+  STRATO_TAG_OPERATION_NAMES(OP, SecurityGroupsID, SecurityGroupsID)          \
+  STRATO_TAG_OPERATION_NAMES(OP, SubnetsServerID, SubnetsID)                  \
+  STRATO_TAG_OPERATION_NAMES(OP, VpcsID, VpcsID)
+
 class Client : public AreaClient {
  public:
   using AreaClient::AreaClient;
 
-  // VPCs
-  STRATO_OPERATION(GetVpcs)
-  STRATO_OPERATION(GetVpcsID)
-  STRATO_OPERATION(PostVpcs)
-  STRATO_OPERATION(PatchVpcsID)
-  STRATO_OPERATION(DeleteVpcsID)
-  STRATO_OPERATION(GetVpcsVpcIDDefaultNetworkACL)
-  STRATO_OPERATION(PutVpcsVpcIDDefaultNetworkACL)
-
-  // Address prefixes of a VPC
-  STRATO_OPERATION(GetVpcsVpcIDAddressPrefixes)
-  STRATO_OPERATION(PostVpcsVpcIDAddressPrefixes)
-  STRATO_OPERATION(GetVpcsVpcIDAddressPrefixesID)
-  STRATO_OPERATION(PatchVpcsVpcIDAddressPrefixesID)
-  STRATO_OPERATION(DeleteVpcsVpcIDAddressPrefixesID)
-
-  // Subnets
-  STRATO_OPERATION(GetSubnets)
-  STRATO_OPERATION(GetSubnetsID)
-  STRATO_OPERATION(PostSubnets)
-  STRATO_OPERATION(PatchSubnetsID)
-  STRATO_OPERATION(DeleteSubnetsID)
-  STRATO_OPERATION(GetSubnetsSubnetIDNetworkACL)
-  STRATO_OPERATION(PutSubnetsSubnetIDNetworkACL)
-  STRATO_OPERATION(GetSubnetsSubnetIDPublicGateway)
-  STRATO_OPERATION(PutSubnetsSubnetIDPublicGateway)
-  STRATO_OPERATION(DeleteSubnetsSubnetIDPublicGateway)
-
-  // Public gateways
-  STRATO_OPERATION(GetPublicGateways)
-  STRATO_OPERATION(GetPublicGatewaysID)
-  STRATO_OPERATION(PostPublicGateways)
-  STRATO_OPERATION(PatchPublicGatewaysID)
-  STRATO_OPERATION(DeletePublicGatewaysID)
-
-  // Floating IPs
-  STRATO_OPERATION(GetFloatingIps)
-  STRATO_OPERATION(GetFloatingIpsID)
-  STRATO_OPERATION(PostFloatingIps)
-  STRATO_OPERATION(PatchFloatingIpsID)
-  STRATO_OPERATION(DeleteFloatingIpsID)
-
-  // Security groups
-  STRATO_OPERATION(GetSecurityGroups)
-  STRATO_OPERATION(PostSecurityGroups)
-  STRATO_OPERATION(GetSecurityGroupsID)
-  STRATO_OPERATION(PatchSecurityGroupsID)
-  STRATO_OPERATION(DeleteSecurityGroupsID)
-
-  // Rules of a security group
-  STRATO_OPERATION(GetSecurityGroupsSecurityGroupIDRules)
-  STRATO_OPERATION(PostSecurityGroupsSecurityGroupIDRules)
-  STRATO_OPERATION(GetSecurityGroupsSecurityGroupIDRulesID)
-  STRATO_OPERATION(PatchSecurityGroupsSecurityGroupIDRulesID)
-  STRATO_OPERATION(DeleteSecurityGroupsSecurityGroupIDRulesID)
-
-  // Member network interfaces of a security group
-  STRATO_OPERATION(GetSecurityGroupsSecurityGroupIDNetworkInterfaces)
-  STRATO_OPERATION(PutSecurityGroupsSecurityGroupIDNetworkInterfacesID)
-  STRATO_OPERATION(GetSecurityGroupsSecurityGroupIDNetworkInterfacesID)
-  STRATO_OPERATION(DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesID)
-
-  // Network ACLs
-  STRATO_OPERATION(GetNetworkAcls)
-  STRATO_OPERATION(GetNetworkAclsID)
-  STRATO_OPERATION(PostNetworkAcls)
-  STRATO_OPERATION(PatchNetworkAclsID)
-  STRATO_OPERATION(DeleteNetworkAclsID)
-
-  // Rules of a network ACL
-  STRATO_OPERATION(GetNetworkAclsNetworkACLIDRules)
-  STRATO_OPERATION(GetNetworkAclsNetworkACLIDRulesID)
-  STRATO_OPERATION(PostNetworkAclsNetworkACLIDRules)
-  STRATO_OPERATION(PatchNetworkAclsNetworkACLIDRulesID)
-  STRATO_OPERATION(DeleteNetworkAclsNetworkACLIDRulesID)
-
-  // Tags: list, test, attach and detach one tag of each network resource
-  STRATO_TAG_METHODS(FloatingIpsID)
-  STRATO_TAG_METHODS(NetworkAclsID)
-  STRATO_TAG_METHODS(PublicGatewaysID)
-  STRATO_TAG_METHODS(SecurityGroupsID)
-  STRATO_TAG_METHODS_OF(SubnetsServerID, SubnetsID)
-  STRATO_TAG_METHODS(VpcsID)
+  STRATO_NETWORK_OPERATIONS(STRATO_OPERATION)
 };
 
 }  // namespace strato::api::client::network

@@ -8,27 +8,34 @@
 
 namespace strato::api::client::storage {
 
+// The operations of the storage area, in the order of the client's methods:
+// OP(Name) names one operation, STRATO_TAG_OPERATION_NAMES the four tag
+// operations of a kind. The header declares the methods; the area's source
+// defines them, and instantiates the operations, once.
+#define STRATO_STORAGE_OPERATIONS(OP)                                                     \
+  /* Volumes */                                                                           \
+  OP(GetVolumes)                                                                          \
+  OP(GetVolumesID)                                                                        \
+  OP(PostVolumes)                                                                         \
+  OP(PatchVolumesID)                                                                      \
+  OP(DeleteVolumesID)                                                                     \
+                                                                                          \
+  /* Snapshots of a volume */                                                             \
+  OP(GetVolumesVolumeIDSnapshots)                                                         \
+  OP(GetVolumesVolumeIDSnapshotsID)                                                       \
+  OP(PostVolumesVolumeIDSnapshots)                                                        \
+  OP(PatchVolumesVolumeIDSnapshotsID)                                                     \
+  OP(DeleteVolumesVolumeIDSnapshotsID)                                                    \
+                                                                                          \
+  /* Tags: list, test, attach and detach one tag of a volume or a snapshot */             \
+  STRATO_TAG_OPERATION_NAMES(OP, VolumesID, VolumesID)                                    \
+  STRATO_TAG_OPERATION_NAMES(OP, VolumesVolumeIDSnapshotsID, VolumesVolumeIDSnapshotsID)
+
 class Client : public AreaClient {
  public:
   using AreaClient::AreaClient;
 
-  // Volumes
-  STRATO_OPERATION(GetVolumes)
-  STRATO_OPERATION(GetVolumesID)
-  STRATO_OPERATION(PostVolumes)
-  STRATO_OPERATION(PatchVolumesID)
-  STRATO_OPERATION(DeleteVolumesID)
-
-  // Snapshots of a volume
-  STRATO_OPERATION(GetVolumesVolumeIDSnapshots)
-  STRATO_OPERATION(GetVolumesVolumeIDSnapshotsID)
-  STRATO_OPERATION(PostVolumesVolumeIDSnapshots)
-  STRATO_OPERATION(PatchVolumesVolumeIDSnapshotsID)
-  STRATO_OPERATION(DeleteVolumesVolumeIDSnapshotsID)
-
-  // Tags: list, test, attach and detach one tag of a volume or a snapshot
-  STRATO_TAG_METHODS(VolumesID)
-  STRATO_TAG_METHODS_OF(VolumesVolumeIDSnapshotsID, VolumesVolumeIDSnapshotsID)
+  STRATO_STORAGE_OPERATIONS(STRATO_OPERATION)
 };
 
 }  // namespace strato::api::client::storage

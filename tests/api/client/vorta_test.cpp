@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "api/client/runtime_impl.h"
 #include "tests/api/client/wire_support.h"
 
 namespace strato::api::client {
