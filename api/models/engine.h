@@ -109,7 +109,9 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -700,24 +702,43 @@ class Field final : public FieldOf<T> {
   T R::*member_;
 };
 
-// One row of a table as written in a declaration: {key, member, rule}. The
-// row is made here and owned by the table that takes it (a row that no table
-// takes is never made: every table takes all the rows written for it). A
-// plain pointer keeps the rows trivially destroyed, so a table of many rows
-// compiles to little more than the rows' construction.
+// One row of a table as written in a declaration: {key, member, rule}. It
+// only says what the row is; the table that takes it makes the row, once. A
+// declaration may therefore be evaluated again (a shared shape's helper
+// called for every use) without making rows that nothing owns. The member is
+// kept as the bytes of its pointer, so a row declaration stays trivially
+// copied and destroyed and a table of many rows compiles to little more than
+// the rows' construction.
 template <class R>
 class FieldDef {
  public:
   template <class T, class C>
     requires std::is_base_of_v<C, R>
   FieldDef(std::string_view key, T C::*member, const Rule& rule = {})  // NOLINT: implicit on purpose
-      : field_(new Field<R, T>(key, static_cast<T R::*>(member), rule)) {}
+      : key_(key), rule_(rule), make_(&makeField<T>) {
+    const T R::*own = static_cast<T R::*>(member);
+    static_assert(sizeof(own) <= sizeof(member_));
+    std::memcpy(member_, &own, sizeof(own));
+  }
 
-  std::string_view key() const { return field_->key(); }
-  const FieldBase* field() const { return field_; }
+  std::string_view key() const { return key_; }
+  // A new row, owned by the caller.
+  const FieldBase* make() const { return make_(key_, member_, rule_); }
 
  private:
-  const FieldBase* field_;
+  using Maker = const FieldBase* (*)(std::string_view, const unsigned char*, const Rule&);
+
+  template <class T>
+  static const FieldBase* makeField(std::string_view key, const unsigned char* member, const Rule& rule) {
+    T R::*own;
+    std::memcpy(&own, member, sizeof(own));
+    return new Field<R, T>(key, own, rule);
+  }
+
+  std::string_view key_;
+  Rule rule_;
+  Maker make_;
+  unsigned char member_[sizeof(int R::*)];
 };
 
 // A record's table: its name (for messages) and its rows in member order.
@@ -731,7 +752,7 @@ class Schema : public SchemaBase {
   template <class Rows>
   void adopt(const Rows& rows) {
     reserve(rows.size());
-    for (const auto& r : rows) add(r.field());
+    for (const auto& r : rows) add(r.make());
   }
 };
 
