@@ -32,10 +32,14 @@
 # the same trust store and to the trivial program, the instructions of one
 # run counted by callgrind (valgrind; STRATO_NO_VALGRIND=1 leaves them out)
 # with their ratio to the same curl fetch, and the peak memory (maximum
-# resident set) of each. Last come the whole-command goals: with the
-# system-like store, instructions at most 0.2 times curl's and wall time at
-# most 0.5 times curl's; with the one-certificate file, wall time at most 1.1
-# times curl's.
+# resident set) of each. Then the memory of each: the peak with its ratio to
+# curl's, the page faults, and what one run has resident at its end
+# (benchmarks/maps.sh): the executable's own code (the code pages the run
+# touched) and data, the shared libraries, the heap and stack. Last come the
+# whole-command goals: with the system-like store, instructions at most 0.2
+# times curl's, wall time at most 0.5 times curl's and peak memory at most
+# 1.1 times curl's; with the one-certificate file, wall time and peak memory
+# at most 1.1 times curl's.
 #
 # curl cannot be told to use the hashed directory alone: --capath keeps its
 # built-in bundle, which it still reads whole, and an empty --cacert fails
@@ -47,7 +51,7 @@
 #     build-dir  the CMake build directory holding stratoline (default: build)
 #     runs       runs of each program (default: 200)
 #
-# Needs openssl, curl, python3, /usr/bin/time, unshare and mount (util-linux),
+# Needs openssl, curl, python3, /usr/bin/time, a C compiler (cc), unshare and mount (util-linux),
 # the system's CA store (ca-certificates) and valgrind (scripts/install-deps).
 # The runs are made in rounds that take turns between the programs, and each
 # figure is the median of its rounds' means, so that a change of machine load
@@ -89,61 +93,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The compiler and flags of the build: the trivial program, and the program
-# that writes the canned answer (the benchmarks' own instance records).
-cache=$build/CMakeCache.txt
-cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
-type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")
-flags=$(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' "$cache")
-typeflags=$(sed -n "s/^CMAKE_CXX_FLAGS_${type^^}:[A-Z]*=//p" "$cache")
+# shellcheck source=benchmarks/answer_server.sh
+source "$root/benchmarks/answer_server.sh"
+# The trivial program, with the compiler and flags of the build.
 printf 'int main() { return 0; }\n' > "$work/trivial.cpp"
-printf '#include <iostream>\n#include "benchmarks/instance_answer.h"\nint main() { std::cout << strato::bench::instanceListAnswer(50); }\n' \
-  > "$work/answer.cpp"
 # shellcheck disable=SC2086
 "${cxx:-c++}" -std=c++20 $flags $typeflags "$work/trivial.cpp" -o "$work/trivial"
-# shellcheck disable=SC2086
-"${cxx:-c++}" -std=c++20 -I"$root" $flags $typeflags "$work/answer.cpp" -o "$work/answer"
-"$work/answer" > "$work/answer.json"
-
-# A certificate authority for this run and the server's certificate for 127.0.0.1.
-openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/ca.key" -out "$work/ca.pem" -days 2 \
-  -subj /CN=stratoline-benchmark-ca 2> /dev/null
-openssl req -newkey rsa:2048 -nodes -keyout "$work/server.key" -out "$work/server.csr" -subj /CN=127.0.0.1 2> /dev/null
-printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\n' > "$work/san"
-openssl x509 -req -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/ca.key" -CAcreateserial \
-  -out "$work/server.pem" -days 2 -extfile "$work/san" 2> /dev/null
-
-# The server: HTTP/1.1 over TLS on a free loopback port, the answer for every
-# GET under /v1/instances, 404 for anything else.
-cat > "$work/server.py" <<'PY'
-import http.server, ssl, sys
-work = sys.argv[1]
-body = open(work + "/answer.json", "rb").read()
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-    def do_GET(self):
-        ok = self.path.split("?")[0] == "/v1/instances"
-        data = body if ok else b"404 page not found"
-        self.send_response(200 if ok else 404)
-        self.send_header("Content-Type", "application/json" if ok else "text/plain")
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
-    def log_message(self, *args):
-        pass
-httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(work + "/server.pem", work + "/server.key")
-httpd.socket = context.wrap_socket(httpd.socket, server_side=True)
-with open(work + "/port", "w") as f:
-    f.write(str(httpd.server_address[1]))
-httpd.serve_forever()
-PY
-python3 "$work/server.py" "$work" &
-server=$!
-for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.05; done
-[[ -s $work/port ]] || { echo "the benchmark server did not start" >&2; exit 1; }
-port=$(cat "$work/port")
 
 # The system-like trust store: a copy of the machine's certificate directory
 # with the test authority added, mounted over the machine's own (in this
@@ -165,18 +120,6 @@ if [[ $STRATO_BENCH_NAMESPACE = private ]]; then
   fi
 fi
 
-# A private home with a login valid for a day, as the host leaves it.
-b64url() { openssl base64 -A | tr '+/' '-_' | tr -d '='; }
-exp=$(($(date +%s) + 86400))
-token="$(printf '{"alg":"RS256"}' | b64url).$(printf '{"email":"ann@example.com","exp":%d}' "$exp" | b64url).c2ln"
-mkdir -p "$work/.nimbrel"
-printf '{"IAMToken":"Bearer %s","IAMRefreshToken":"r","Account":{"GUID":"acc-1","Name":"acme","Owner":""},"ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""}}' \
-  "$token" > "$work/.nimbrel/config.json"
-unset NIMBREL_HOME ZEROVARADADU_RARAZ NIMBREL_TRACE SX_DEBUG HTTPS_PROXY https_proxy ALL_PROXY all_proxy
-unset SSL_CERT_FILE SSL_CERT_DIR CURL_CA_BUNDLE
-export HOME=$work VOREZIZEDEVA_HOME=$work SX_URL=127.0.0.1:$port NIMBREL_COLOR=false
-
-url="https://127.0.0.1:$port/v1/instances?limit=50"
 # Each program runs behind the words of launch (none when timed; valgrind,
 # /usr/bin/time). The one-certificate file goes to stratoline alone, so that
 # the system-like rows run without any CA variable.
@@ -271,6 +214,24 @@ for p in "${programs[@]}"; do
   [[ -z $counting ]] || count[$p]=$(instructions "$p")
 done
 
+# What each program has resident at its end, one run under the probe
+# (benchmarks/maps.sh): its own code and data, the libraries, the heap.
+# shellcheck source=benchmarks/maps.sh
+source "$root/benchmarks/maps.sh"
+mapsProbeBuild "$work"
+declare -A exeOf maps
+for p in "${programs[@]}"; do
+  case $p in
+    trivial) exeOf[$p]=$work/trivial ;;
+    curl*) exeOf[$p]=$(command -v curl) ;;
+    *) exeOf[$p]=$bin ;;
+  esac
+  mapsLaunch "$work/$p.maps"
+  "$p" > /dev/null 2>&1 || true
+  launch=()
+  maps[$p]=$(mapsSummary "${exeOf[$p]}" "$work/$p.maps")
+done
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 millions() { awk -v a="$1" 'BEGIN { printf "%.1f M", a / 1e6 }'; }
 printf 'runs per program            %d (%d rounds of %d)\n' "$((rounds * perRound))" "$rounds" "$perRound"
@@ -299,6 +260,18 @@ if [[ -n $systemStore ]]; then
     printf '  %-27s fails: %s\n' "${label[curlDirectory]}" "$(head -n 1 "$work/curlDirectory.err")"
 fi
 
+# Memory: the peak of the table above and its parts at the end of one run.
+echo "memory (KiB; peak as above, the rest resident at exit; own code: the pages of the"
+echo "executable's code the run touched, with the kernel's 64 KiB fault-around):"
+printf '  %-27s %9s %8s %7s %9s %9s %10s %10s\n' program 'peak RSS' 'to curl' faults 'own code' 'own data' libraries 'heap etc.'
+memoryRow() {
+  local p=$1 peak faults code data libraries anon
+  read -r peak faults code data libraries anon <<< "${maps[$p]}"
+  printf '  %-27s %9d %8s %7d %9d %9d %10d %10d\n' "${label[$p]}" "${rss[$p]}" \
+    "$(ratio "${rss[$p]}" "${rss[${curlOf[$p]}]}")" "$faults" "$code" "$data" "$libraries" "$anon"
+}
+for p in "${programs[@]}"; do memoryRow "$p"; done
+
 # The goals, stratoline instances (the table) against curl in the same run.
 goal() {
   local what=$1 a=$2 b=$3 limit=$4 r
@@ -312,5 +285,7 @@ if [[ -n $systemStore ]]; then
     goal 'system-like store, instructions' "${count[tableSystem]}" "${count[curlSystem]}" 0.2
   fi
   goal 'system-like store, wall time' "${time[tableSystem]}" "${time[curlSystem]}" 0.5
+  goal 'system-like store, peak memory' "${rss[tableSystem]}" "${rss[curlSystem]}" 1.1
 fi
 goal 'one-certificate file, wall time' "${time[tableFile]}" "${time[curlFile]}" 1.1
+goal 'one-certificate file, peak memory' "${rss[tableFile]}" "${rss[curlFile]}" 1.1
