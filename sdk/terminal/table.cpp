@@ -14,6 +14,15 @@ std::size_t displayWidth(std::string_view text) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(plain.data());
   utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(plain.size());
   while (left > 0) {
+    // ASCII, nearly every cell, without the Unicode tables: a column for each
+    // printable character, none for a control (as utf8proc counts them), and
+    // the tables' pages are never touched for a table of plain text.
+    if (*bytes < 0x80) {
+      if (*bytes >= 0x20 && *bytes != 0x7f) ++width;
+      ++bytes;
+      --left;
+      continue;
+    }
     utf8proc_int32_t cp = 0;
     utf8proc_ssize_t n = utf8proc_iterate(bytes, left, &cp);
     if (n <= 0) {

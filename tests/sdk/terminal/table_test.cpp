@@ -1,7 +1,9 @@
 #include "sdk/terminal/table.h"
 
 #include <gtest/gtest.h>
+#include <utf8proc.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +141,16 @@ struct WidthCase {
 class DisplayWidthTest : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(DisplayWidthTest, CountsTerminalColumns) { EXPECT_EQ(displayWidth(GetParam().text), GetParam().width); }
+
+// Plain ASCII is counted without the Unicode tables: each character, control
+// or printable, counts what the tables give it.
+TEST(DisplayWidthAsciiTest, EachCharacterCountsWhatTheUnicodeTablesGiveIt) {
+  for (int c = 0; c < 0x80; ++c) {
+    if (c == 0x1b) continue;  // starts a colour sequence, which Decolorize removes
+    const std::string text(1, static_cast<char>(c));
+    EXPECT_EQ(displayWidth(text), static_cast<std::size_t>(std::max(0, utf8proc_charwidth(c)))) << "character " << c;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisplayWidthTest,
                          ::testing::Values(WidthCase{"", 0}, WidthCase{"abc", 3}, WidthCase{"日本", 4},
