@@ -10,6 +10,8 @@
 #   --version, SendMetadata, --help, vpcs --help
 #   instances and instances --json, answered by a loopback HTTPS server with
 #   the benchmarks' 50-instance list (benchmarks/answer_server.sh)
+#   instances with the system's trust store, which refuses the server's
+#   certificate after the store's own steps
 #
 # The functions of the first request come first, then those that the second
 # request adds, and so on (the requests are listed from the least to the most
@@ -50,7 +52,7 @@ source "$root/benchmarks/answer_server.sh"
 unset VOREZIZEDEVA_HOME
 requests=(
   "--version" "SendMetadata" "--help" "vpcs --help"
-  "instances" "instances --json"
+  "instances" "instances --json" "instances, system store"
 )
 mkdir "$work/profiles"
 n=0
@@ -58,10 +60,17 @@ for b in "${builds[@]}"; do
   bin=$b/stratoline
   for request in "${requests[@]}"; do
     n=$((n + 1))
+    ca=(SSL_CERT_FILE="$work/ca.pem")
+    words=$request
+    expected=0
+    # The system's trust store, which does not hold the test authority: the
+    # command stops at the certificate (status 1), after the store's own steps.
+    [[ $request != "instances, system store" ]] || { ca=(); words=instances; expected=1; }
+    status=0
     # shellcheck disable=SC2086
-    SSL_CERT_FILE=$work/ca.pem valgrind --tool=callgrind --demangle=no --compress-strings=no \
-      --callgrind-out-file="$work/profiles/$n.out" "$bin" $request > "$work/out" 2> "$work/err" ||
-      { echo "stratoline $request failed:" >&2; cat "$work/err" >&2; exit 1; }
+    env "${ca[@]}" valgrind --tool=callgrind --demangle=no --compress-strings=no \
+      --callgrind-out-file="$work/profiles/$n.out" "$bin" $words > "$work/out" 2> "$work/err" || status=$?
+    ((status == expected)) || { echo "stratoline $request ended with status $status:" >&2; cat "$work/out" "$work/err" >&2; exit 1; }
     # The functions of the executable itself, not of the libraries.
     echo "$(realpath "$bin")" > "$work/profiles/$n.object"
   done
