@@ -13,6 +13,10 @@
 #                 machine and before and after a change.
 #   wall time     what a user waits, kernel time (exec, mappings, page
 #                 faults) included; reliable only on a quiet machine.
+#   memory        page faults, peak resident set, and the executable's own
+#                 code and data resident at exit (benchmarks/maps.sh): the
+#                 code pages a start-up touches. Like instructions, they do
+#                 not depend on the load.
 #
 # Usage:
 #   benchmarks/startup.sh [build-dir] [runs]
@@ -79,11 +83,14 @@ declare -A label=(
   [help]="stratoline --help"
   [commandHelp]="stratoline vpcs --help"
 )
-trivial() { "$work/trivial"; }
-metadata() { "$bin" SendMetadata; }
-version() { "$bin" --version; }
-help() { "$bin" --help; }
-commandHelp() { "$bin" vpcs --help; }
+# Each program runs behind the words of launch (none when timed; the probe of
+# benchmarks/maps.sh).
+launch=()
+trivial() { "${launch[@]}" "$work/trivial"; }
+metadata() { "${launch[@]}" "$bin" SendMetadata; }
+version() { "${launch[@]}" "$bin" --version; }
+help() { "${launch[@]}" "$bin" --help; }
+commandHelp() { "${launch[@]}" "$bin" vpcs --help; }
 # Warm-up: page cache, and the configuration file created once.
 for p in "${programs[@]}"; do "$p" > /dev/null 2>&1 || true; done
 
@@ -109,6 +116,21 @@ for ((r = 0; r < rounds; r++)); do
 done
 loadAfter=$(cut -d' ' -f1-3 /proc/loadavg)
 
+# Page faults, peak memory and the executable's own code and data resident
+# at the end of one run (benchmarks/maps.sh).
+# shellcheck source=benchmarks/maps.sh
+source "$root/benchmarks/maps.sh"
+mapsProbeBuild "$work"
+declare -A maps
+for p in "${programs[@]}"; do
+  mapsLaunch "$work/$p.maps"
+  "$p" > /dev/null 2>&1 || true
+  launch=()
+  exe=$bin
+  [[ $p != trivial ]] || exe=$work/trivial
+  maps[$p]=$(mapsSummary "$exe" "$work/$p.maps")
+done
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 trivialTime=$(median < "$work/trivial.times")
 printf 'runs per program          %d (%d rounds of %d)\n' "$((rounds * perRound))" "$rounds" "$perRound"
@@ -122,4 +144,11 @@ for p in "${programs[@]}"; do
   else
     printf '%-25s %9d %7s %13s %7s\n' "${label[$p]}" "$t" "$(ratio "$t" "$trivialTime")" - -
   fi
+done
+echo "memory (KiB, one run; own code and data: the executable's pages resident at"
+echo "exit, that is the pages the run touched with the kernel's 64 KiB fault-around):"
+printf '%-25s %7s %9s %9s %9s %10s\n' program faults 'peak RSS' 'own code' 'own data' libraries
+for p in "${programs[@]}"; do
+  read -r peak faults code data libraries _ <<< "${maps[$p]}"
+  printf '%-25s %7d %9d %9d %9d %10d\n' "${label[$p]}" "$faults" "$peak" "$code" "$data" "$libraries"
 done
