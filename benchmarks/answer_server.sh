@@ -7,13 +7,21 @@
 #   root   the repository's root
 #   build  the CMake build directory (its compiler and flags build the
 #          program that writes the answer)
-#   work   an empty directory of the caller, removed by the caller
 #
-# It leaves the server running as $server (the caller stops it), the answer
+# It makes the working directory $work, which it removes at exit with the
+# server it leaves running as $server (an EXIT trap), and leaves the answer
 # in $work/answer.json, the test authority in $work/ca.pem, and sets $port,
 # $url (the list's address), $token (the stored access token), $cxx,
 # $flags and $typeflags; HOME and VOREZIZEDEVA_HOME are $work, SX_URL the
 # server, and no CA, proxy or trace variable is left set.
+
+work=$(mktemp -d)
+server=
+cleanup() {
+  [[ -z $server ]] || kill "$server" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # The compiler and flags of the build, and the program that writes the
 # canned answer (the benchmarks' own instance records).

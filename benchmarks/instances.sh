@@ -85,14 +85,6 @@ if [[ -z ${STRATO_BENCH_NAMESPACE:-} ]]; then
   echo "no mount namespace can be made here: the system-like trust store is left out" >&2
 fi
 
-work=$(mktemp -d)
-server=
-cleanup() {
-  [[ -z $server ]] || kill "$server" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=benchmarks/answer_server.sh
 source "$root/benchmarks/answer_server.sh"
 # The trivial program, with the compiler and flags of the build.

@@ -37,13 +37,6 @@ for i in "${!builds[@]}"; do
 done
 command -v valgrind > /dev/null || { echo "valgrind is missing (scripts/install-deps)" >&2; exit 1; }
 
-work=$(mktemp -d)
-server=
-cleanup() {
-  [[ -z $server ]] || kill "$server" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 build=${builds[0]}
 # shellcheck source=benchmarks/answer_server.sh
 source "$root/benchmarks/answer_server.sh"
