@@ -159,12 +159,30 @@ std::string formatFloat(double d) {
 std::string formatJSONFloat(double d) {
   if (!std::isfinite(d)) return "null";
   if (d == 0) return std::signbit(d) ? "-0" : "0";
+  auto [mant, exp] = shortestScientific(d);
   double a = std::fabs(d);
-  if (a < 1e-6 || a >= 1e21) {
-    auto [mant, exp] = shortestScientific(d);
-    return withExponent(mant, exp, 1);
+  if (a < 1e-6 || a >= 1e21) return withExponent(mant, exp, 1);
+  // Plain notation from the shortest digits, padded with zeros: 1.2345e+20 is
+  // "123450000000000000000", not the float's exact digits.
+  std::string out = d < 0 ? "-" : "";
+  std::string digits;
+  for (char c : mant) {
+    if (c >= '0' && c <= '9') digits.push_back(c);
   }
-  return shortestFixed(d);
+  int point = exp + 1;  // digits before the decimal point
+  if (point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else if (static_cast<std::size_t>(point) >= digits.size()) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    out.append(digits, 0, static_cast<std::size_t>(point));
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(point));
+  }
+  return out;
 }
 
 std::string formatValue(const FormatArg& a) {

@@ -60,8 +60,10 @@ std::string formatValue(const FormatArg& a);
 // from 1e6 on.
 std::string formatFloat(double d);
 
-// A float as a JSON number: the shortest digits, plain decimal when the
-// magnitude is at least 1e-6 and below 1e21, else exponent form ("1e+21", "1e-7").
+// A float as a JSON number, as Go's encoder writes one: the shortest digits
+// that read back as the same value, plain decimal (padded with zeros, never
+// the float's exact digits) when the magnitude is at least 1e-6 and below
+// 1e21, else exponent form ("1e+21", "1e-7"); "null" for NaN and infinities.
 std::string formatJSONFloat(double d);
 
 }  // namespace strato

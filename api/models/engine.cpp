@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/format.h"
+
 namespace strato::api::models {
 
 namespace {
@@ -28,47 +30,12 @@ std::string describe(const json::Value& v) {
   return "a value";
 }
 
-// The text of a 64-bit float as the API's encoder writes it: the shortest
-// digits that read back as the same value, in plain notation from 1e-6 up to
-// 1e21 and with an exponent outside ("1e+21", "1e-7").
+// The text of a 64-bit float as the API's encoder writes it.
 std::optional<std::string> floatText(const std::string& digits) {
   double d = 0;
   auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
   if (ec != std::errc() || p != digits.data() + digits.size() || !std::isfinite(d)) return std::nullopt;
-  double a = std::fabs(d);
-  bool exponent = a != 0 && (a < 1e-6 || a >= 1e21);
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-  std::string sci(buf, r.ptr);
-  if (exponent) {
-    std::size_t n = sci.size();
-    if (n >= 4 && sci[n - 4] == 'e' && sci[n - 3] == '-' && sci[n - 2] == '0') sci.erase(n - 2, 1);
-    return sci;
-  }
-  // Plain notation from the shortest digits: "1.2345e+20" -> "123450000000000000000".
-  std::size_t e = sci.find('e');
-  std::string mantissa = sci.substr(0, e);
-  int exp10 = std::stoi(sci.substr(e + 1));
-  bool negative = mantissa[0] == '-';
-  std::string digitsOnly;
-  for (char c : mantissa) {
-    if (c >= '0' && c <= '9') digitsOnly.push_back(c);
-  }
-  std::string out = negative ? "-" : "";
-  int point = exp10 + 1;  // digits before the decimal point
-  if (point <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-point), '0');
-    out += digitsOnly;
-  } else if (static_cast<std::size_t>(point) >= digitsOnly.size()) {
-    out += digitsOnly;
-    out.append(static_cast<std::size_t>(point) - digitsOnly.size(), '0');
-  } else {
-    out += digitsOnly.substr(0, static_cast<std::size_t>(point));
-    out += '.';
-    out += digitsOnly.substr(static_cast<std::size_t>(point));
-  }
-  return out;
+  return formatJSONFloat(d);
 }
 
 // A copy of an any-JSON value as it is held: object members by key (the last

@@ -5,6 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "base/format.h"
+
 namespace strato::sdk::configuration {
 
 namespace {
@@ -29,21 +31,6 @@ long long leadingMagnitude(std::string_view mantissa, long long exponent) {
 }
 
 }  // namespace
-
-std::string formatJSONFloat(double d) {
-  char buf[64];
-  const double a = std::fabs(d);
-  if (a != 0 && (a < 1e-6 || a >= 1e21)) {
-    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-    std::string out(buf, res.ptr);
-    // One-digit negative exponents without the leading zero: 1e-07 -> 1e-7.
-    std::size_t n = out.size();
-    if (n >= 4 && out[n - 4] == 'e' && out[n - 3] == '-' && out[n - 2] == '0') out.erase(n - 2, 1);
-    return out;
-  }
-  auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
-  return std::string(buf, res.ptr);
-}
 
 std::optional<double> parseFloatText(std::string_view text, bool allowWords) {
   std::string_view s = text;

@@ -26,11 +26,6 @@ namespace strato::sdk::configuration {
 // Numbers and key maps
 // ---------------------------------------------------------------------------
 
-// A 64-bit floating-point number in its shortest text that reads back as the
-// same value: plain decimal when 1e-6 <= |d| < 1e21 (or d is 0), else exponent
-// form such as 1e+21 or 1.5e-7.
-std::string formatJSONFloat(double d);
-
 // Reads decimal floating-point text: optional sign, digits with an optional
 // fraction (".5" and "5." included), optional exponent. With allowWords,
 // "inf", "infinity" (optionally signed) and "nan" in any letter case too.

@@ -40,6 +40,8 @@ TEST(Format, FloatTexts) {
   EXPECT_EQ(formatJSONFloat(1e21), "1e+21");
   EXPECT_EQ(formatJSONFloat(0.0000001), "1e-7");
   EXPECT_EQ(formatJSONFloat(1.5), "1.5");
+  EXPECT_EQ(formatJSONFloat(1.2345678901234567e20), "123456789012345670000");
+  EXPECT_EQ(formatJSONFloat(-0.000123), "-0.000123");
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ TEST(HostConfigTest, KeyMapNumbersInTheirShortestForm) {
       {"30", "30"},       {"2.50", "2.5"},      {"1E2", "100"},      {"-0", "-0"},
       {"-0.0", "-0"},     {"0.0000001", "1e-7"}, {"1e21", "1e+21"},  {"123456789.125", "123456789.125"},
       {"-1.5e-300", "-1.5e-300"},
+      // Beyond 64-bit integers: the shortest digits padded with zeros, as the
+      // host writes them, not the float's exact digits (123456789012345667584).
+      {"123456789012345678901", "123456789012345680000"},
   };
   for (const auto& c : cases) {
     RawKeyMap map;
