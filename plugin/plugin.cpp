@@ -2,6 +2,7 @@
 
 #include "plugin/cli/cli.h"
 #include "plugin/commands/actions.h"
+#include "plugin/i18n/i18n.h"
 #include "plugin/metadata/host.h"
 #include "plugin/startup.h"
 #include "sdk/trace/printer.h"
@@ -17,6 +18,9 @@ void initTrace(sdk::plugin::PluginContext& context) {
 }
 
 void VortaCliPlugin::Run(std::shared_ptr<sdk::plugin::PluginContext> context, const std::vector<std::string>& args) {
+  // The SDK has read the host's file for its own language: the plug-in's
+  // language comes from the same reading.
+  i18n::chooseOnFirstUse([locale = context->Locale()] { return locale; });
   if (!ui_) ui_ = sdk::terminal::NewStdUI();
   initTrace(*context);
   cli::App app = commands::GetCliApp(*context, *ui_);

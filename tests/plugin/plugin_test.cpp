@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/json.h"
+#include "plugin/i18n/i18n.h"
 #include "plugin/startup.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
@@ -74,6 +75,8 @@ TEST(Plugin, SelfDescription) {
 namespace strato::plugin {
 namespace {
 
+// The language is chosen when the first text is translated, from the host
+// file read then.
 TEST(Startup, LocaleFromTheHostFileElseTheSystem) {
   struct Case {
     std::optional<std::string> hostFile;  // nullopt: no file
@@ -94,7 +97,12 @@ TEST(Startup, LocaleFromTheHostFileElseTheSystem) {
     ScopedEnv all("LC_ALL", std::nullopt);
     ScopedEnv messages("LC_MESSAGES", std::nullopt);
     ScopedEnv lang("LANG", c.lang);
-    EXPECT_EQ(initLocale(), c.expected) << c.lang;
+    initLocale();
+    if (!c.hostFile) {
+      EXPECT_FALSE(home.exists(".nimbrel/config.json")) << "read before a text was translated";
+    }
+    EXPECT_EQ(i18n::T("Aborted."), "Aborted.");
+    EXPECT_EQ(i18n::current().requestedLocale(), c.expected) << c.lang;
     // A missing host file is created; an existing one is left as it was.
     if (c.hostFile) {
       EXPECT_EQ(home.read(".vorezizedeva/config.json"), *c.hostFile);
