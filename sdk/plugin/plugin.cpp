@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 #include "sdk/configuration/env.h"
 #include "sdk/configuration/locations.h"
@@ -19,16 +18,15 @@ namespace {
 
 // Stops the process in order: the message on standard error, exit status 2.
 [[noreturn]] void stop(const std::string& message) {
-  std::cout.flush();
   std::fflush(stdout);
-  std::cerr << message << '\n';
-  std::cerr.flush();
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
   std::exit(2);
 }
 
 // Writes all of text to standard output; gives the failure's description.
 std::string writeAll(const std::string& text) {
-  std::cout.flush();
   std::fflush(stdout);
   std::size_t done = 0;
   while (done < text.size()) {
