@@ -3,6 +3,7 @@
 #include "plugin/cli/cli.h"
 #include "plugin/commands/actions.h"
 #include "plugin/i18n/i18n.h"
+#include "plugin/metadata/answer.h"
 #include "plugin/metadata/host.h"
 #include "plugin/startup.h"
 #include "sdk/trace/printer.h"
@@ -12,6 +13,13 @@ namespace strato::plugin {
 sdk::plugin::PluginMetadata VortaCliPlugin::GetMetadata() { return metadata::pluginMetadata(); }
 
 std::string VortaCliPlugin::Name() { return std::string(metadata::kPluginName); }
+
+std::optional<std::string_view> VortaCliPlugin::EncodedMetadata(const sdk::plugin::VersionType& sdkVersion) {
+  // Choosing the language reads the host's file, as translating the
+  // catalogue would.
+  if (!i18n::current().translatesAsIs() || sdkVersion != metadata::kAnswerSDKVersion) return std::nullopt;
+  return metadata::declaredAnswer();
+}
 
 void initTrace(sdk::plugin::PluginContext& context) {
   sdk::trace::SetTracePrinter(sdk::trace::NewLogger(traceSetting(context.Trace())));

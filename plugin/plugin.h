@@ -19,6 +19,9 @@ class VortaCliPlugin : public sdk::plugin::Plugin {
   sdk::plugin::PluginMetadata GetMetadata() override;
   // The name alone, without assembling the command catalogue.
   std::string Name() override;
+  // The answer the compiler wrote (metadata/answer.h) while the message
+  // catalogue gives every text as it stands.
+  std::optional<std::string_view> EncodedMetadata(const sdk::plugin::VersionType& sdkVersion) override;
   // Takes the message language from the context's locale (else the
   // system's), points the trace at its destination, builds the command
   // application and runs it on "vorta" followed by the arguments. The exit

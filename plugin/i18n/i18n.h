@@ -125,6 +125,9 @@ class Translator {
   const std::string& locale() const { return locale_; }
   // The locale that was asked for.
   const std::string& requestedLocale() const { return requested_; }
+  // Whether every text without named fields comes back as it stands (the
+  // catalogue's translations are its ids).
+  bool translatesAsIs() const { return table_ == nullptr || table_->asIs; }
   std::string operator()(std::string_view id, const TemplateData& data = {}) const;
 
  private:

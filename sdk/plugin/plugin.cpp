@@ -26,7 +26,7 @@ namespace {
 }
 
 // Writes all of text to standard output; gives the failure's description.
-std::string writeAll(const std::string& text) {
+std::string writeAll(std::string_view text) {
   std::fflush(stdout);
   std::size_t done = 0;
   while (done < text.size()) {
@@ -59,9 +59,18 @@ void Start(Plugin& plugin, int argc, char** argv) {
 void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
   const bool metadataRequest = args.size() == 1 && args[0] == "SendMetadata";
   if (metadataRequest) {
-    PluginMetadata metadata = plugin.GetMetadata();
-    metadata.SDKVersion = VersionType{configuration::CurrentSDKVersion};
-    if (std::string failure = writeAll(MarshalMetadata(metadata)); !failure.empty()) {
+    const VersionType sdkVersion{configuration::CurrentSDKVersion};
+    std::string encoded;
+    std::string_view answer;
+    if (auto ready = plugin.EncodedMetadata(sdkVersion)) {
+      answer = *ready;
+    } else {
+      PluginMetadata metadata = plugin.GetMetadata();
+      metadata.SDKVersion = sdkVersion;
+      encoded = MarshalMetadata(metadata);
+      answer = encoded;
+    }
+    if (std::string failure = writeAll(answer); !failure.empty()) {
       stop("could not write the metadata: " + failure);
     }
     return;

@@ -69,6 +69,20 @@ TEST(Plugin, SelfDescription) {
   EXPECT_EQ(m.Commands->size(), 87u);
 }
 
+// The answer ready for the SDK is the encoding of the self-description, and
+// only for the SDK version it was written with.
+TEST(Plugin, EncodedMetadataIsTheEncodedSelfDescription) {
+  i18n::initialize(i18n::Translator("fr_FR"));
+  VortaCliPlugin plugin;
+  auto m = plugin.GetMetadata();
+  m.SDKVersion = {0, 2, 0};
+  auto answer = plugin.EncodedMetadata({0, 2, 0});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(*answer, sdk::plugin::MarshalMetadata(m));
+  EXPECT_FALSE(plugin.EncodedMetadata({0, 3, 0}));
+  i18n::initialize(i18n::Translator("en_US"));
+}
+
 }  // namespace
 }  // namespace strato::plugin
 
