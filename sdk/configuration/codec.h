@@ -2,11 +2,17 @@
 // JSON form of the configuration records, described as field tables, and the
 // key maps that keep a file's members as they were read.
 //
-// A RecordCodec lists a record's fields in file order. Writing puts every
-// field under its key in that order; reading matches keys to fields by name,
-// an exact match first and then without regard to letter case, skips keys the
-// record does not know, leaves a field alone when its value is null (a list
-// becomes absent), and fails on a value of another kind than the field's.
+// A RecordCodec lists a record's fields in file order. The builders return
+// the codec by reference, so a codec built in one expression is moved, not
+// copied, into the variable that keeps it:
+//
+//   static const auto codec = std::move(RecordCodec<R>("R").text("Name", &R::Name).boolean(...));
+//
+// Writing puts every field under its key in that order; reading matches keys
+// to fields by name, an exact match first and then without regard to letter
+// case, skips keys the record does not know, leaves a field alone when its
+// value is null (a list becomes absent), and fails on a value of another kind
+// than the field's.
 
 #include <chrono>
 #include <cstdint>

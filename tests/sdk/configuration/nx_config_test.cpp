@@ -110,7 +110,7 @@ TEST(HostConfigTest, KeyMapNumbersInTheirShortestForm) {
 
 TEST(HostConfigTest, TokenSaveKeepsEveryOtherKeyInByteOrder) {
   HostFixture f;
-  f.put(R"({"Zeta": {"b": 1.50, "a": [1e2, "<&>"]}, "SDKVersion": "0.1.0", "Locale": "fr_FR", "alpha": true,)"
+  f.put(R"({"Zeta": {"b": 0, "a": [1e2, "<&>"], "b": 1.50}, "SDKVersion": "0.1.0", "Locale": "fr_FR", "alpha": true,)"
         R"( "IAMToken": "old", "HTTPTimeout": 30, "Big": 9007199254740993, "Dup": 1, "Dup": 2})");
   f.store->SetIAMToken("Bearer new");
   EXPECT_EQ(f.file(), R"({
