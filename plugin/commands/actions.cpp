@@ -189,7 +189,9 @@ cli::Action actionFor(std::string_view command, UI& ui, PluginContext& context,
   }
   return [f = &*family, method = row->method, &ui, &context](const cli::Context& c) {
     Error result;
-    f->run(method, c, ui, context, result);
+    if (!f->run(method, c, ui, context, result)) {
+      return makeError("command handler " + f->name + " has no method " + std::string(method));
+    }
     return result;
   };
 }
