@@ -1,7 +1,8 @@
 #pragma once
 // Message catalogues made into lookup tables at build time
 // (tools/message_tables): each table holds its entries sorted by the bytes of
-// their id, with every text in one block of constant data. Finding a
+// their id, with every text in one block of constant data (a translation
+// that equals its id shares the id's bytes). Finding a
 // translation is a binary search; nothing is decompressed, parsed or
 // allocated, so a process pays only for the texts it asks for, however many
 // messages the catalogues hold.
@@ -26,6 +27,9 @@ struct MessageTable {
   const char* texts;
   const MessageEntry* entries;
   std::size_t count;
+  // Whether every translation equals its id: the table gives every text as
+  // it stands.
+  bool asIs;
 
   // The translation stored for id (possibly empty), nullopt when the table has no entry for it.
   std::optional<std::string_view> find(std::string_view id) const;

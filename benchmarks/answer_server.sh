@@ -81,7 +81,14 @@ b64url() { openssl base64 -A | tr '+/' '-_' | tr -d '='; }
 exp=$(($(date +%s) + 86400))
 token="$(printf '{"alg":"RS256"}' | b64url).$(printf '{"email":"ann@example.com","exp":%d}' "$exp" | b64url).c2ln"
 mkdir -p "$work/.nimbrel"
-printf '{"IAMToken":"Bearer %s","IAMRefreshToken":"r","Account":{"GUID":"acc-1","Name":"acme","Owner":""},"ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""}}' \
+# Every key of the host's record, as its full saves write them (the numbers
+# included, which a reading parses).
+printf '{"APIEndpoint":"","ConsoleEndpoint":"","Region":"","RegionID":"","RegionType":"","IAMEndpoint":"",'\
+'"IAMToken":"Bearer %s","IAMRefreshToken":"r","Account":{"GUID":"acc-1","Name":"acme","Owner":""},'\
+'"ResourceGroup":{"GUID":"rg-1","Name":"rg","State":"","Default":false,"QuotaID":""},"OstelTargeted":false,'\
+'"PluginRepos":null,"SSLDisabled":false,"Locale":"","Trace":"","ColorEnabled":"","HTTPTimeout":0,'\
+'"CLIInfoEndpoint":"","CheckCLIVersionDisabled":false,"UsageStatsDisabled":false,"SDKVersion":"0.2.0",'\
+'"UpdateCheckInterval":0,"UpdateRetryCheckInterval":0,"UpdateNotificationInterval":0}' \
   "$token" > "$work/.nimbrel/config.json"
 unset NIMBREL_HOME ZEROVARADADU_RARAZ NIMBREL_TRACE SX_DEBUG HTTPS_PROXY https_proxy ALL_PROXY all_proxy
 unset SSL_CERT_FILE SSL_CERT_DIR CURL_CA_BUNDLE

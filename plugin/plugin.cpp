@@ -2,6 +2,8 @@
 
 #include "plugin/cli/cli.h"
 #include "plugin/commands/actions.h"
+#include "plugin/i18n/i18n.h"
+#include "plugin/metadata/answer.h"
 #include "plugin/metadata/host.h"
 #include "plugin/startup.h"
 #include "sdk/trace/printer.h"
@@ -12,11 +14,21 @@ sdk::plugin::PluginMetadata VortaCliPlugin::GetMetadata() { return metadata::plu
 
 std::string VortaCliPlugin::Name() { return std::string(metadata::kPluginName); }
 
+std::optional<std::string_view> VortaCliPlugin::EncodedMetadata(const sdk::plugin::VersionType& sdkVersion) {
+  // Choosing the language reads the host's file, as translating the
+  // catalogue would.
+  if (!i18n::current().translatesAsIs() || sdkVersion != metadata::kAnswerSDKVersion) return std::nullopt;
+  return metadata::declaredAnswer();
+}
+
 void initTrace(sdk::plugin::PluginContext& context) {
   sdk::trace::SetTracePrinter(sdk::trace::NewLogger(traceSetting(context.Trace())));
 }
 
 void VortaCliPlugin::Run(std::shared_ptr<sdk::plugin::PluginContext> context, const std::vector<std::string>& args) {
+  // The SDK has read the host's file for its own language: the plug-in's
+  // language comes from the same reading.
+  i18n::chooseOnFirstUse([locale = context->Locale()] { return locale; });
   if (!ui_) ui_ = sdk::terminal::NewStdUI();
   initTrace(*context);
   cli::App app = commands::GetCliApp(*context, *ui_);

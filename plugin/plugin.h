@@ -19,9 +19,13 @@ class VortaCliPlugin : public sdk::plugin::Plugin {
   sdk::plugin::PluginMetadata GetMetadata() override;
   // The name alone, without assembling the command catalogue.
   std::string Name() override;
-  // Points the trace at its destination, builds the command application and
-  // runs it on "vorta" followed by the arguments. The exit status of the
-  // run is kept for the entry to end the process with.
+  // The answer the compiler wrote (metadata/answer.h) while the message
+  // catalogue gives every text as it stands.
+  std::optional<std::string_view> EncodedMetadata(const sdk::plugin::VersionType& sdkVersion) override;
+  // Takes the message language from the context's locale (else the
+  // system's), points the trace at its destination, builds the command
+  // application and runs it on "vorta" followed by the arguments. The exit
+  // status of the run is kept for the entry to end the process with.
   void Run(std::shared_ptr<sdk::plugin::PluginContext> context, const std::vector<std::string>& args) override;
 
   int exitStatus() const { return exitStatus_; }
@@ -35,8 +39,8 @@ class VortaCliPlugin : public sdk::plugin::Plugin {
 // variables, else the context's trace setting.
 void initTrace(sdk::plugin::PluginContext& context);
 
-// The program: chooses the message language, then serves the request.
-// Returns the exit status.
+// The program: says where the message language comes from, then serves the
+// request. Returns the exit status.
 int runProgram(int argc, char** argv);
 
 }  // namespace strato::plugin

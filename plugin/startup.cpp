@@ -6,13 +6,12 @@
 
 namespace strato::plugin {
 
-std::string initLocale() {
+std::string hostLocale() {
   auto config = sdk::configuration::NewCoreConfig([](const Error&) {});
-  auto translator = i18n::Init(config->Locale(), i18n::SystemLocaleDetector());
-  std::string locale = translator.requestedLocale();
-  i18n::initialize(std::move(translator));
-  return locale;
+  return config->Locale();
 }
+
+void initLocale() { i18n::chooseOnFirstUse(hostLocale); }
 
 std::string traceSetting(const std::string& contextTrace) {
   std::string fromEnv = sdk::configuration::TraceEnv.Get();

@@ -9,9 +9,9 @@
 // The generated source defines
 //   std::span<const strato::MessageTable> <namespace>::<function>();
 // with one table per input file, named by the file's base name, in the order
-// of the arguments. Entries are sorted by the bytes of their id; when an id
-// appears more than once the last entry wins, as when the file is read at run
-// time. The file is read with the program's own JSON reader, so the texts are
+// of the arguments, each marked when every translation equals its id.
+// Entries are sorted by the bytes of their id; when an id appears more than
+// once the last entry wins, as when the file is read at run time. The file is read with the program's own JSON reader, so the texts are
 // exactly those a run-time reading gives. A file that is not such an array
 // stops the build.
 #include <algorithm>
@@ -74,14 +74,21 @@ int main(int argc, char** argv) {
         auto entries = readCatalogue(path);
         std::string texts;
         std::ostringstream rows;
+        // Whether every translation is its id: a catalogue that gives each
+        // text as it stands.
+        bool asIs = true;
         for (const auto& [id, translation] : entries) {
           if (texts.size() + id.size() + translation.size() > 0xffffffffu) {
             throw std::runtime_error(path + ": catalogue too large");
           }
-          rows << "  {" << texts.size() << "u, " << id.size() << "u, ";
+          const std::size_t idAt = texts.size();
           texts += id;
-          rows << texts.size() << "u, " << translation.size() << "u},\n";
-          texts += translation;
+          // A translation that is its id shares the id's bytes.
+          const bool same = translation == id;
+          asIs = asIs && same;
+          const std::size_t textAt = same ? idAt : texts.size();
+          if (!same) texts += translation;
+          rows << "  {" << idAt << "u, " << id.size() << "u, " << textAt << "u, " << translation.size() << "u},\n";
         }
         o << "constexpr char kTexts" << n << "[] =";
         // One literal piece per 100 bytes keeps the lines readable.
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
         if (entries.empty()) o << "  {0u, 0u, 0u, 0u},  // an array cannot be empty; the count is 0\n";
         o << "};\n";
         const std::string k = std::to_string(n);
-        return "{\"" + baseName(path) + "\", kTexts" + k + ", kEntries" + k + ", " + std::to_string(entries.size()) + "u}";
+        return "{\"" + baseName(path) + "\", kTexts" + k + ", kEntries" + k + ", " + std::to_string(entries.size()) +
+               "u, " + (asIs ? "true" : "false") + "}";
       });
 }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <iostream>
 #include <tuple>
 
 #include "base/json.h"
@@ -15,6 +14,13 @@ namespace http = sdk::http;
 
 namespace {
 
+// One dump and a line end on standard error, at once.
+void dumpLine(const std::string& dump) {
+  std::fwrite(dump.data(), 1, dump.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 // The debug dumps, on standard error with credentials masked: each request
 // as it goes out and each answer once it has come, so a followed redirect
 // shows every hop.
@@ -24,9 +30,9 @@ class DebugDumpTransport : public http::Transport {
 
   http::Result RoundTrip(const http::Request& request) override {
     auto [dump, err] = http::dumpRequest(request, true);
-    if (!err) std::cerr << sdk::trace::SanitizedDump(dump) << "\n" << std::flush;
+    if (!err) dumpLine(sdk::trace::SanitizedDump(dump));
     http::Result result = rt_->RoundTrip(request);
-    if (result.response) std::cerr << sdk::trace::SanitizedDump(http::dumpResponse(*result.response)) << "\n" << std::flush;
+    if (result.response) dumpLine(sdk::trace::SanitizedDump(http::dumpResponse(*result.response)));
     return result;
   }
 

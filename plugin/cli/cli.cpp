@@ -15,11 +15,11 @@ namespace strato::plugin::cli {
 
 namespace {
 
-constexpr std::string_view kHelpFlagName = "help, h";
 constexpr std::string_view kDefaultPlaceholder = "value";
 
-Flag helpFlag() { return Flag{OptionKind::Bool, std::string(kHelpFlagName), "show help"}; }
-Flag versionFlag() { return Flag{OptionKind::Bool, "version, v", "print the version"}; }
+constexpr Flag kHelpFlag{OptionKind::Bool, "help, h", "show help"};
+constexpr Flag kGlobalFlags[] = {kHelpFlag, {OptionKind::Bool, "version, v", "print the version"}};
+constexpr std::string_view kHelpAliases[] = {"h"};
 
 std::size_t runeCount(std::string_view s) {
   std::size_t n = 0;
@@ -30,17 +30,19 @@ std::size_t runeCount(std::string_view s) {
 }
 
 // A back-quoted word in a help text names the value placeholder.
-std::pair<std::string, std::string> unquoteUsage(std::string_view usage) {
+std::pair<std::string_view, std::string> unquoteUsage(std::string_view usage) {
   auto i = usage.find('`');
   if (i != std::string_view::npos) {
     auto j = usage.find('`', i + 1);
     if (j != std::string_view::npos) {
-      std::string name(usage.substr(i + 1, j - i - 1));
-      std::string rest = std::string(usage.substr(0, i)) + name + std::string(usage.substr(j + 1));
+      std::string_view name = usage.substr(i + 1, j - i - 1);
+      std::string rest = std::string(usage.substr(0, i));
+      rest += name;
+      rest += usage.substr(j + 1);
       return {name, rest};
     }
   }
-  return {"", std::string(usage)};
+  return {std::string_view(), std::string(usage)};
 }
 
 void writeStderr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); std::fflush(stderr); }
@@ -49,8 +51,8 @@ void writeStderr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr
 
 // --- Values ----------------------------------------------------------------
 
-std::vector<std::string> flagNames(std::string_view declared) {
-  std::vector<std::string> names;
+std::vector<std::string_view> flagNames(std::string_view declared) {
+  std::vector<std::string_view> names;
   std::size_t start = 0;
   while (true) {
     auto comma = declared.find(',', start);
@@ -171,8 +173,9 @@ bool Command::hasName(std::string_view n) const {
   return name == n || std::find(aliases.begin(), aliases.end(), n) != aliases.end();
 }
 
-Context::Context(const Command& command, std::vector<Flag> flags, const UndeclaredOptionRead* onUndeclared)
-    : command_(&command), onUndeclared_(onUndeclared), flags_(std::move(flags)), values_(flags_.size()) {
+Context::Context(const Command& command, std::span<const Flag> flags, const UndeclaredOptionRead* onUndeclared)
+    : command_(&command), onUndeclared_(onUndeclared), flags_(flags.begin(), flags.end()), values_(flags_.size()) {
+  names_.reserve(flags_.size());
   for (const auto& f : flags_) names_.push_back(flagNames(f.name));
 }
 
@@ -303,10 +306,10 @@ std::optional<std::string> Context::parse(const std::vector<std::string>& argume
   for (std::size_t i = 0; i < values_.size(); ++i) {
     const auto& used = values_[i].namesUsed;
     if (used.size() < 2) continue;
-    std::string first;
-    for (const auto& n : names_[i]) {
+    std::string_view first;
+    for (const auto n : names_[i]) {
       if (std::find(used.begin(), used.end(), n) == used.end()) continue;
-      if (!first.empty()) return "Cannot use two forms of the same flag: " + n + " " + first;
+      if (!first.empty()) return format("Cannot use two forms of the same flag: %s %s", {n, first});
       first = n;
     }
   }
@@ -317,18 +320,23 @@ std::optional<std::string> Context::parse(const std::vector<std::string>& argume
 
 std::string flagLine(const Flag& flag, std::string_view usageText) {
   auto [placeholder, usage] = unquoteUsage(usageText);
-  std::string defaultText;
   bool needsPlaceholder = flag.kind != OptionKind::Bool;
-  if (flag.kind == OptionKind::Int || flag.kind == OptionKind::Int64) defaultText = " (default: 0)";
-  if (needsPlaceholder && placeholder.empty()) placeholder = std::string(kDefaultPlaceholder);
-  std::string names;
+  if (flag.kind == OptionKind::Int || flag.kind == OptionKind::Int64) usage += " (default: 0)";
+  if (needsPlaceholder && placeholder.empty()) placeholder = kDefaultPlaceholder;
+  std::string line;
   auto parts = flagNames(flag.name);
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    names += (parts[i].size() == 1 ? "-" : "--") + parts[i];
-    if (!placeholder.empty()) names += " " + placeholder;
-    if (i + 1 < parts.size()) names += ", ";
+    line += parts[i].size() == 1 ? "-" : "--";
+    line += parts[i];
+    if (!placeholder.empty()) {
+      line += ' ';
+      line += placeholder;
+    }
+    if (i + 1 < parts.size()) line += ", ";
   }
-  return names + "\t" + std::string(trimSpace(usage + defaultText));
+  line += '\t';
+  line += trimSpace(usage);
+  return line;
 }
 
 namespace {
@@ -429,29 +437,28 @@ void setProgramName(std::string_view path) {
 
 const std::string& programName() { return programNameStore(); }
 
-App::App() : helpName(programName()), err(writeStderr) {
+App::App() : helpName(programName()), err(writeStderr), globalFlags_(kGlobalFlags) {
   helpCommand_.name = "help";
-  helpCommand_.aliases = {"h"};
+  helpCommand_.aliases.assign(std::begin(kHelpAliases), std::end(kHelpAliases));
   helpCommand_.usage = "Shows a list of commands or help for one command";
   helpCommand_.argsUsage = "[command]";
-  globalFlags_ = {helpFlag(), versionFlag()};
 }
 
-std::vector<Command> App::allCommands() const {
-  std::vector<Command> all = commands;
-  all.push_back(helpCommand_);
-  return all;
+const std::vector<Command>& App::commandList() const {
+  if (!makeCommands) return commands;
+  if (!made_) made_ = makeCommands();
+  return *made_;
 }
 
 const Command* App::find(std::string_view n) const {
-  for (const auto& c : commands) {
+  for (const auto& c : commandList()) {
     if (c.hasName(n)) return &c;
   }
   return helpCommand_.hasName(n) ? &helpCommand_ : nullptr;
 }
 
-std::string App::text(const Command& c, const std::string& s) const {
-  return c.translated && translate ? translate(s) : s;
+std::string App::text(const Command& c, std::string_view s) const {
+  return c.translated && translate ? translate(s) : std::string(s);
 }
 
 std::string App::appHelp() const {
@@ -460,16 +467,25 @@ std::string App::appHelp() const {
   t += "\n\nUSAGE:\n   " + helpName + " [global options] command [command options] [arguments...]";
   if (!version.empty()) t += "\n\nVERSION:\n   " + version;
   // Categories in byte order of name; the commands of each in list order.
-  std::map<std::string, std::vector<const Command*>> categories;
-  for (const auto& c : commands) categories[c.category].push_back(&c);
+  std::map<std::string_view, std::vector<const Command*>> categories;
+  for (const auto& c : commandList()) categories[c.category].push_back(&c);
   categories[helpCommand_.category].push_back(&helpCommand_);
   t += "\n\nCOMMANDS:";
   for (const auto& [category, list] : categories) {
-    if (!category.empty()) t += "\n\n   " + category + ":";
+    if (!category.empty()) {
+      t += "\n\n   ";
+      t += category;
+      t += ":";
+    }
     for (const auto* c : list) {
-      std::string names = c->name;
-      for (const auto& a : c->aliases) names += ", " + a;
-      t += (category.empty() ? "\n   " : "\n     ") + names + "\t" + c->usage;
+      t += category.empty() ? "\n   " : "\n     ";
+      t += c->name;
+      for (const auto& a : c->aliases) {
+        t += ", ";
+        t += a;
+      }
+      t += "\t";
+      t += c->usage;
     }
   }
   t += "\n\nGLOBAL OPTIONS:";
@@ -481,17 +497,19 @@ std::string App::appHelp() const {
 std::optional<std::string> App::commandHelp(std::string_view n) const {
   const Command* c = find(n);
   if (!c) return std::nullopt;
-  std::string commandHelpName = helpName + " " + c->name;
+  std::string commandHelpName = helpName + " " + std::string(c->name);
   std::string t = "NAME:\n   " + commandHelpName + " - " + c->usage;
-  t += "\n\nUSAGE:\n   " + commandHelpName + " [command options] " +
-       (c->argsUsage.empty() ? std::string("[arguments...]") : c->argsUsage);
-  if (!c->category.empty()) t += "\n\nCATEGORY:\n   " + c->category;
+  t += "\n\nUSAGE:\n   " + commandHelpName + " [command options] ";
+  t += c->argsUsage.empty() ? std::string_view("[arguments...]") : c->argsUsage;
+  if (!c->category.empty()) {
+    t += "\n\nCATEGORY:\n   ";
+    t += c->category;
+  }
   std::string description = c->description.empty() ? std::string() : text(*c, c->description);
   if (!description.empty()) t += "\n\nDESCRIPTION:\n   " + description;
   t += "\n\nOPTIONS:\n   ";
   for (const auto& f : c->flags) t += flagLine(f, text(*c, f.usage)) + "\n   ";
-  Flag help = helpFlag();
-  t += flagLine(help, help.usage) + "\n   ";
+  t += flagLine(kHelpFlag, kHelpFlag.usage) + "\n   ";
   t += "\n";
   return alignColumns(t);
 }
@@ -563,9 +581,9 @@ int App::dispatch(const std::vector<std::string>& arguments) {
 }
 
 int App::runCommand(const Command& command, const std::vector<std::string>& tail) {
-  std::vector<Flag> flags = command.flags;
-  flags.push_back(helpFlag());
-  Context ctx(command, std::move(flags), &onUndeclaredOption);
+  std::vector<Flag> flags(command.flags.begin(), command.flags.end());
+  flags.push_back(kHelpFlag);
+  Context ctx(command, flags, &onUndeclaredOption);
   if (auto problem = ctx.parse(tail)) {
     out("Incorrect Usage: " + *problem + "\n\n");
     out(*commandHelp(command.name));
@@ -577,8 +595,10 @@ int App::runCommand(const Command& command, const std::vector<std::string>& tail
     out(appHelp());
     return 0;
   }
-  if (!command.action) return showCommandHelp(command.name);
-  Error e = command.action(ctx);
+  Action action = command.action;
+  if (!action && actionFor) action = actionFor(command.name);
+  if (!action) return showCommandHelp(command.name);
+  Error e = action(ctx);
   if (!e) return 0;
   if (const auto* exit = errorAs<ExitStatusError>(e)) {
     if (!exit->message().empty()) err(exit->message() + "\n");

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +27,10 @@ namespace strato::plugin::cli {
 using metadata::OptionKind;
 using metadata::OptionName;
 
-struct Flag {
-  OptionKind kind = OptionKind::Bool;
-  std::string name;   // "resource-group, g": every name of the option
-  std::string usage;  // help text (a message id when the command is translated)
-};
+// An option: its kind, every name of it ("resource-group, g") and its help
+// text (a message id when the command is translated). The texts are views of
+// constant data, as the catalogue declares its options.
+using Flag = metadata::DeclaredOption;
 
 class Context;
 struct Command;
@@ -45,17 +46,20 @@ using UndeclaredOptionRead = std::function<void(const Command&, std::string_view
 inline constexpr std::string_view kCheckOptionReadsVariable = "STRATO_CHECK_OPTION_READS";
 inline constexpr int kUndeclaredOptionStatus = 70;
 
+// The views of a command (its texts and options) refer to data that outlives
+// the application: the catalogue's constant data, or texts of the caller's.
 struct Command {
-  std::string name;
-  std::vector<std::string> aliases;
-  std::string usage;        // the line shown in lists and after NAME
-  std::string description;  // shown under DESCRIPTION
-  std::string category;
-  std::string argsUsage;    // replaces "[arguments...]" when set
-  std::vector<Flag> flags;
+  std::string_view name;
+  std::vector<std::string_view> aliases;
+  std::string usage;             // the line shown in lists and after NAME
+  std::string_view description;  // shown under DESCRIPTION
+  std::string_view category;
+  std::string_view argsUsage;    // replaces "[arguments...]" when set
+  std::span<const Flag> flags;
   // Whether description and option help texts are message ids to translate.
   bool translated = false;
-  // Empty: running the command shows its help.
+  // Empty: the application's actionFor gives the action by the command's
+  // name; without either, running the command shows its help.
   Action action;
 
   bool hasName(std::string_view n) const;
@@ -67,7 +71,9 @@ struct Command {
 // that this command does not declare is told as UndeclaredOptionRead says.
 class Context {
  public:
-  Context(const Command& command, std::vector<Flag> flags, const UndeclaredOptionRead* onUndeclared = nullptr);
+  Context(const Command& command, std::span<const Flag> flags, const UndeclaredOptionRead* onUndeclared = nullptr);
+  Context(const Command& command, std::initializer_list<Flag> flags, const UndeclaredOptionRead* onUndeclared = nullptr)
+      : Context(command, std::span<const Flag>(flags.begin(), flags.size()), onUndeclared) {}
 
   const Command& command() const { return *command_; }
   const std::vector<std::string>& Args() const { return args_; }
@@ -115,13 +121,13 @@ class Context {
   const Command* command_;
   const UndeclaredOptionRead* onUndeclared_;
   std::vector<Flag> flags_;
-  std::vector<std::vector<std::string>> names_;  // per flag, its names
+  std::vector<std::vector<std::string_view>> names_;  // per flag, its names
   std::vector<Value> values_;
   std::vector<std::string> args_;
 };
 
-// The option's names, split at "," with blanks trimmed.
-std::vector<std::string> flagNames(std::string_view declared);
+// The option's names, split at "," with blanks trimmed (views of declared).
+std::vector<std::string_view> flagNames(std::string_view declared);
 // One line of the options list: "--name value, -n value<TAB>help".
 std::string flagLine(const Flag& flag, std::string_view usage);
 // How an integer text is written.
@@ -159,6 +165,12 @@ class App {
   std::string version;
   std::string helpName;  // the program name shown in usage lines; programName() by default
   std::vector<Command> commands;
+  // Makes the commands when they are first needed, in place of a list given
+  // in advance, so that a run that needs none (--version) makes none.
+  std::function<std::vector<Command>()> makeCommands;
+  // The action of a command that has none of its own, by the command's
+  // name; an empty result leaves the command without action.
+  std::function<Action(std::string_view name)> actionFor;
 
   // Translates message ids of translated commands for help output.
   std::function<std::string(std::string_view)> translate;
@@ -188,11 +200,13 @@ class App {
   int runCommand(const Command& command, const std::vector<std::string>& tail);
   // Shows a command's help, or says there is no such topic (status 3).
   int showCommandHelp(std::string_view name);
-  std::string text(const Command& c, const std::string& s) const;
-  std::vector<Command> allCommands() const;
+  std::string text(const Command& c, std::string_view s) const;
+  // The commands, made by makeCommands on first use.
+  const std::vector<Command>& commandList() const;
 
   Command helpCommand_;
-  std::vector<Flag> globalFlags_;
+  std::span<const Flag> globalFlags_;
+  mutable std::optional<std::vector<Command>> made_;
   void out(std::string_view text) const;
 };
 

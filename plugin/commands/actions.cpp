@@ -177,40 +177,38 @@ Family commandFamily(std::string name, std::initializer_list<CommandEntry> entri
                 }};
 }
 
-ActionTable actionsFor(UI& ui, PluginContext& context, const std::vector<Family>& registered) {
-  ActionTable table;
-  for (const auto& row : actionTable()) {
-    const Family* f = nullptr;
-    for (const auto& candidate : registered) {
-      if (candidate.name == row.family) f = &candidate;
-    }
-    if (!f || std::find(f->methods.begin(), f->methods.end(), row.method) == f->methods.end()) continue;
-    table.emplace(std::string(row.command), [f, method = row.method, &ui, &context](const cli::Context& c) {
-      Error result;
-      if (!f->run(method, c, ui, context, result)) {
-        return makeError(std::string("command handler ") + f->name + " has no method " + std::string(method));
-      }
-      return result;
-    });
+cli::Action actionFor(std::string_view command, UI& ui, PluginContext& context,
+                      const std::vector<Family>& registered) {
+  auto rows = actionTable();
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const ActionBinding& r) { return r.command == command; });
+  if (row == rows.end()) return nullptr;
+  auto family = std::find_if(registered.begin(), registered.end(), [&](const Family& f) { return f.name == row->family; });
+  if (family == registered.end() ||
+      std::find(family->methods.begin(), family->methods.end(), row->method) == family->methods.end()) {
+    return nullptr;
   }
-  return table;
+  return [f = &*family, method = row->method, &ui, &context](const cli::Context& c) {
+    Error result;
+    if (!f->run(method, c, ui, context, result)) {
+      return makeError("command handler " + f->name + " has no method " + std::string(method));
+    }
+    return result;
+  };
 }
 
-std::vector<cli::Command> createActionCommands(std::span<const metadata::DeclaredCommand* const> entries,
-                                               const ActionTable& table) {
-  std::vector<cli::Command> commands;
-  commands.reserve(entries.size());
-  for (const auto* entry : entries) {
-    cli::Command c;
-    c.name = std::string(entry->name);
-    c.usage = std::string(metadata::kUsagePrefix) + std::string(entry->usageTail);
-    c.description = std::string(entry->description);
-    c.category = std::string(entry->category);
+std::vector<cli::Command> createActionCommands(std::span<const metadata::DeclaredCommand* const> entries) {
+  std::vector<cli::Command> commands(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& entry = *entries[i];
+    cli::Command& c = commands[i];
+    c.name = entry.name;
+    c.usage.reserve(metadata::kUsagePrefix.size() + entry.usageTail.size());
+    c.usage += metadata::kUsagePrefix;
+    c.usage += entry.usageTail;
+    c.description = entry.description;
+    c.category = entry.category;
+    c.flags = entry.options;
     c.translated = true;
-    c.flags.reserve(entry->options.size());
-    for (const auto& o : entry->options) c.flags.push_back({o.kind, std::string(o.name), std::string(o.usage)});
-    if (auto it = table.find(entry->name); it != table.end()) c.action = it->second;
-    commands.push_back(std::move(c));
   }
   return commands;
 }
@@ -227,8 +225,8 @@ cli::App GetCliApp(PluginContext& context, UI& ui) {
     utils::FailWithError(errorText(e), ui);
     return 1;
   };
-  ActionTable table = actionsFor(ui, context, families());
-  app.commands = createActionCommands(metadata::registeredCommands(), table);
+  app.makeCommands = [] { return createActionCommands(metadata::registeredCommands()); };
+  app.actionFor = [&ui, &context](std::string_view name) { return actionFor(name, ui, context, families()); };
   return app;
 }
 

@@ -20,7 +20,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -111,20 +110,22 @@ Family commandFamily(std::string name, std::initializer_list<CommandEntry> entri
 // The registered handler families (families.cpp).
 const std::vector<Family>& families();
 
-using ActionTable = std::map<std::string, cli::Action, std::less<>>;
+// The action of the table's row for a command name, bound to ui and
+// context; empty when no row names the command, or its family is not
+// registered or has not the row's method.
+cli::Action actionFor(std::string_view command, UI& ui, PluginContext& context,
+                      const std::vector<Family>& registered);
 
-// The action of every table row whose family is registered and has the
-// method, bound to ui and context.
-ActionTable actionsFor(UI& ui, PluginContext& context, const std::vector<Family>& registered);
-
-// Parser commands for catalogue entries, in list order, each bound to the
-// table's action of its name (none when the table has none).
-std::vector<cli::Command> createActionCommands(std::span<const metadata::DeclaredCommand* const> entries,
-                                               const ActionTable& table);
+// Parser commands for catalogue entries, in list order. They carry no
+// action of their own: the application's actionFor finds it by name when one
+// runs.
+std::vector<cli::Command> createActionCommands(std::span<const metadata::DeclaredCommand* const> entries);
 
 // The command application: name "nimbrel vorta", the registered catalogue
 // with the actions of the registered families, failures without exit status
-// reported as FailWithError does. The caller sets the version.
+// reported as FailWithError does. The caller sets the version. The parser's
+// commands are made when the run first needs them, and an action when its
+// command runs: a run that asks for the version makes neither.
 cli::App GetCliApp(PluginContext& context, UI& ui);
 
 }  // namespace strato::plugin::commands

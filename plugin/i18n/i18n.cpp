@@ -1,6 +1,8 @@
 #include "plugin/i18n/i18n.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <cctype>
 #include <cstdlib>
 
@@ -258,16 +260,52 @@ Translator Init(std::string_view configuredLocale, const Detector& detector) {
 
 namespace {
 
-Translator& processTranslator() {
-  static Translator translator{std::string(kDefaultLocale)};
-  return translator;
+// The process's translate function, and where it is to be chosen from while
+// it is not chosen yet.
+struct ProcessTranslator {
+  std::mutex lock;
+  std::function<std::string()> configuredLocale;
+  std::optional<Translator> chosen;
+  std::atomic<const Translator*> ready{nullptr};
+};
+
+ProcessTranslator& processTranslator() {
+  static ProcessTranslator p;
+  return p;
 }
 
 }  // namespace
 
-void initialize(Translator translator) { processTranslator() = std::move(translator); }
+void initialize(Translator translator) {
+  auto& p = processTranslator();
+  std::lock_guard guard(p.lock);
+  p.configuredLocale = nullptr;
+  p.chosen = std::move(translator);
+  p.ready = &*p.chosen;
+}
 
-const Translator& current() { return processTranslator(); }
+void chooseOnFirstUse(std::function<std::string()> configuredLocale) {
+  auto& p = processTranslator();
+  std::lock_guard guard(p.lock);
+  p.configuredLocale = std::move(configuredLocale);
+  p.ready = nullptr;
+}
+
+const Translator& current() {
+  auto& p = processTranslator();
+  if (const Translator* t = p.ready.load(std::memory_order_acquire)) return *t;
+  std::lock_guard guard(p.lock);
+  if (!p.ready) {
+    if (p.configuredLocale) {
+      p.chosen = Init(p.configuredLocale(), SystemLocaleDetector());
+      p.configuredLocale = nullptr;
+    } else if (!p.chosen) {
+      p.chosen.emplace(std::string(kDefaultLocale));
+    }
+    p.ready.store(&*p.chosen, std::memory_order_release);
+  }
+  return *p.ready;
+}
 
 std::string T(std::string_view id) { return current()(id); }
 

@@ -6,6 +6,7 @@
 // build time, so a text costs a binary search in constant data and nothing is
 // parsed at start-up.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -124,6 +125,9 @@ class Translator {
   const std::string& locale() const { return locale_; }
   // The locale that was asked for.
   const std::string& requestedLocale() const { return requested_; }
+  // Whether every text without named fields comes back as it stands (the
+  // catalogue's translations are its ids).
+  bool translatesAsIs() const { return table_ == nullptr || table_->asIs; }
   std::string operator()(std::string_view id, const TemplateData& data = {}) const;
 
  private:
@@ -135,9 +139,14 @@ class Translator {
 Translator initWithLocale(std::string_view locale);
 Translator Init(std::string_view configuredLocale, const Detector& detector);
 
-// Sets the process's translate function (once, at start-up). Until it is
-// called, T uses en_US.
+// Sets the process's translate function. Until it is set or chosen, T uses
+// en_US.
 void initialize(Translator translator);
+// Has the process's translate function chosen when T is next used, not
+// before: configuredLocale then gives the host's configured locale and the
+// choice goes on as Init says, with the system's setting. A run that
+// translates nothing (the version) reads nothing for its language.
+void chooseOnFirstUse(std::function<std::string()> configuredLocale);
 const Translator& current();
 
 }  // namespace strato::plugin::i18n

@@ -36,8 +36,8 @@ std::vector<sdk::plugin::Command> GetPluginCommands() { return getPluginCommands
 sdk::plugin::PluginMetadata pluginMetadata() {
   sdk::plugin::PluginMetadata m;
   m.Name = std::string(kPluginName);
-  m.Version = {0, 1, 1};
-  m.MinCliVersion = {0, 6, 4};
+  m.Version = kPluginVersion;
+  m.MinCliVersion = kMinCliVersion;
   m.Namespaces = std::vector<sdk::plugin::Namespace>{pluginNamespace()};
   m.Commands = GetPluginCommands();
   return m;

@@ -12,6 +12,9 @@
 namespace strato::plugin::metadata {
 
 inline constexpr std::string_view kPluginName = "stratoline";
+inline constexpr sdk::plugin::VersionType kPluginVersion{{0, 1, 1}};
+// The oldest host version the plug-in works with.
+inline constexpr sdk::plugin::VersionType kMinCliVersion{{0, 6, 4}};
 
 // The plug-in's one namespace: "sx", described by T("Plug-in for Vorta").
 sdk::plugin::Namespace pluginNamespace();

@@ -8,7 +8,7 @@ namespace {
 
 const RecordCodec<QuotaFields>& quotaCodec() {
   using Q = QuotaFields;
-  static const auto codec = RecordCodec<Q>("QuotaFields")
+  static const auto codec = std::move(RecordCodec<Q>("QuotaFields")
                                 .text("guid", &Q::GUID, /*omitEmpty=*/true)
                                 .text("name", &Q::Name)
                                 .int64("memory_limit", &Q::MemoryLimitInMB)
@@ -16,23 +16,23 @@ const RecordCodec<QuotaFields>& quotaCodec() {
                                 .int64("total_routes", &Q::RoutesLimit)
                                 .int64("total_services", &Q::ServicesLimit)
                                 .boolean("non_basic_services_allowed", &Q::NonBasicServicesAllowed)
-                                .int64("app_instance_limit", &Q::AppInstanceLimit);
+                                .int64("app_instance_limit", &Q::AppInstanceLimit));
   return codec;
 }
 
 const RecordCodec<OrganizationFields>& organizationCodec() {
   using O = OrganizationFields;
-  static const auto codec = RecordCodec<O>("OrganizationFields")
+  static const auto codec = std::move(RecordCodec<O>("OrganizationFields")
                                 .text("GUID", &O::GUID)
                                 .text("Name", &O::Name)
-                                .nested("QuotaDefinition", &O::QuotaDefinition, quotaCodec());
+                                .nested("QuotaDefinition", &O::QuotaDefinition, quotaCodec()));
   return codec;
 }
 
 const RecordCodec<SpaceFields>& spaceCodec() {
   using S = SpaceFields;
   static const auto codec =
-      RecordCodec<S>("SpaceFields").text("GUID", &S::GUID).text("Name", &S::Name).boolean("AllowSSH", &S::AllowSSH);
+      std::move(RecordCodec<S>("SpaceFields").text("GUID", &S::GUID).text("Name", &S::Name).boolean("AllowSSH", &S::AllowSSH));
   return codec;
 }
 
@@ -44,7 +44,7 @@ const RecordCodec<SpaceFields>& spaceCodec() {
 
 const RecordCodec<CFConfigData>& cfConfigCodec() {
   using D = CFConfigData;
-  static const auto codec = RecordCodec<D>("CFConfigData")
+  static const auto codec = std::move(RecordCodec<D>("CFConfigData")
                                 .int64("ConfigVersion", &D::ConfigVersion)
                                 .text("Target", &D::Target)
                                 .text("APIVersion", &D::APIVersion)
@@ -67,7 +67,7 @@ const RecordCodec<CFConfigData>& cfConfigCodec() {
                                 .text("Locale", &D::Locale)
                                 .list("PluginRepos", &D::PluginRepos, pluginRepoCodec())
                                 .text("MinCLIVersion", &D::MinCLIVersion)
-                                .text("MinRecommendedCLIVersion", &D::MinRecommendedCLIVersion);
+                                .text("MinRecommendedCLIVersion", &D::MinRecommendedCLIVersion));
   return codec;
 }
 

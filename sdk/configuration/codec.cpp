@@ -1,5 +1,6 @@
 #include "sdk/configuration/codec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,6 +29,15 @@ long long leadingMagnitude(std::string_view mantissa, long long exponent) {
   }
   auto firstFrac = fracPart.find_first_not_of('0');
   return -static_cast<long long>(firstFrac) - 1 + exponent;
+}
+
+// Whether an object has two members of one key (a file written by hand can).
+bool repeatsAKey(const std::vector<json::Value::Member>& members) {
+  std::vector<std::string_view> keys;
+  keys.reserve(members.size());
+  for (const auto& m : members) keys.emplace_back(m.first);
+  std::sort(keys.begin(), keys.end());
+  return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
 }  // namespace
@@ -108,8 +118,14 @@ Error normalizeKeyMap(json::Value& v) {
       }
       return nullptr;
     case json::Value::Kind::Object: {
-      // One member per key: the last one read.
       auto& members = v.members();
+      if (!repeatsAKey(members)) {
+        for (auto& member : members) {
+          if (Error err = normalizeKeyMap(member.second)) return err;
+        }
+        return nullptr;
+      }
+      // One member per key: the last one read.
       std::unordered_map<std::string_view, std::size_t> last;
       for (std::size_t i = 0; i < members.size(); ++i) last[members[i].first] = i;
       std::vector<json::Value::Member> unique;

@@ -2,11 +2,17 @@
 // JSON form of the configuration records, described as field tables, and the
 // key maps that keep a file's members as they were read.
 //
-// A RecordCodec lists a record's fields in file order. Writing puts every
-// field under its key in that order; reading matches keys to fields by name,
-// an exact match first and then without regard to letter case, skips keys the
-// record does not know, leaves a field alone when its value is null (a list
-// becomes absent), and fails on a value of another kind than the field's.
+// A RecordCodec lists a record's fields in file order. The builders return
+// the codec by reference, so a codec built in one expression is moved, not
+// copied, into the variable that keeps it:
+//
+//   static const auto codec = std::move(RecordCodec<R>("R").text("Name", &R::Name).boolean(...));
+//
+// Writing puts every field under its key in that order; reading matches keys
+// to fields by name, an exact match first and then without regard to letter
+// case, skips keys the record does not know, leaves a field alone when its
+// value is null (a list becomes absent), and fails on a value of another kind
+// than the field's.
 
 #include <chrono>
 #include <cstdint>
@@ -64,8 +70,8 @@ class RecordCodec {
  public:
   explicit RecordCodec(std::string typeName) : typeName_(std::move(typeName)) {}
 
-  RecordCodec& text(std::string name, std::string R::*m, bool omitEmpty = false) {
-    Field f = scalar(std::move(name), "string");
+  RecordCodec& text(std::string_view name, std::string R::*m, bool omitEmpty = false) {
+    Field f = scalar(name, "string");
     f.write = [m](json::Writer& w, const R& r) { w.string(r.*m); };
     f.toValue = [m](const R& r, bool) { return json::Value::string(r.*m); };
     f.read = [m](const json::Value& v, R& r) {
@@ -78,8 +84,8 @@ class RecordCodec {
     return *this;
   }
 
-  RecordCodec& boolean(std::string name, bool R::*m) {
-    Field f = scalar(std::move(name), "bool");
+  RecordCodec& boolean(std::string_view name, bool R::*m) {
+    Field f = scalar(name, "bool");
     f.write = [m](json::Writer& w, const R& r) { w.boolean(r.*m); };
     f.toValue = [m](const R& r, bool) { return json::Value::boolean(r.*m); };
     f.read = [m](const json::Value& v, R& r) {
@@ -91,8 +97,8 @@ class RecordCodec {
     return *this;
   }
 
-  RecordCodec& int64(std::string name, std::int64_t R::*m) {
-    Field f = scalar(std::move(name), "int64");
+  RecordCodec& int64(std::string_view name, std::int64_t R::*m) {
+    Field f = scalar(name, "int64");
     f.write = [m](json::Writer& w, const R& r) { w.integer(r.*m); };
     f.toValue = [m](const R& r, bool) { return json::Value::integer(r.*m); };
     f.read = [m](const json::Value& v, R& r) {
@@ -105,8 +111,8 @@ class RecordCodec {
     return *this;
   }
 
-  RecordCodec& uint64(std::string name, std::uint64_t R::*m) {
-    Field f = scalar(std::move(name), "uint64");
+  RecordCodec& uint64(std::string_view name, std::uint64_t R::*m) {
+    Field f = scalar(name, "uint64");
     f.write = [m](json::Writer& w, const R& r) { w.unsignedInteger(r.*m); };
     f.toValue = [m](const R& r, bool) { return json::Value::number(std::to_string(r.*m)); };
     f.read = [m](const json::Value& v, R& r) {
@@ -120,8 +126,8 @@ class RecordCodec {
   }
 
   // A duration, written as a whole number of nanoseconds.
-  RecordCodec& duration(std::string name, std::chrono::nanoseconds R::*m) {
-    Field f = scalar(std::move(name), "time.Duration");
+  RecordCodec& duration(std::string_view name, std::chrono::nanoseconds R::*m) {
+    Field f = scalar(name, "time.Duration");
     f.write = [m](json::Writer& w, const R& r) { w.integer((r.*m).count()); };
     f.toValue = [m](const R& r, bool) { return json::Value::integer((r.*m).count()); };
     f.read = [m](const json::Value& v, R& r) {
@@ -136,9 +142,9 @@ class RecordCodec {
 
   // A nested record, written as an object with its own fields in their order.
   template <class N>
-  RecordCodec& nested(std::string name, N R::*m, const RecordCodec<N>& codec) {
+  RecordCodec& nested(std::string_view name, N R::*m, const RecordCodec<N>& codec) {
     Field f;
-    f.name = std::move(name);
+    f.name = name;
     f.write = [m, &codec](json::Writer& w, const R& r) { codec.write(w, r.*m); };
     f.toValue = [m, &codec](const R& r, bool emptyLists) { return codec.toValue(r.*m, emptyLists); };
     f.readNested = [m, &codec](const json::Value& v, R& r) { return codec.read(v, r.*m); };
@@ -148,9 +154,9 @@ class RecordCodec {
 
   // A list of records: null when absent, [] when empty.
   template <class N>
-  RecordCodec& list(std::string name, std::optional<std::vector<N>> R::*m, const RecordCodec<N>& codec) {
+  RecordCodec& list(std::string_view name, std::optional<std::vector<N>> R::*m, const RecordCodec<N>& codec) {
     Field f;
-    f.name = std::move(name);
+    f.name = name;
     f.write = [m, &codec](json::Writer& w, const R& r) {
       if (!(r.*m)) {
         w.null();
@@ -240,9 +246,10 @@ class RecordCodec {
   }
 
  private:
+  // The names are literals: views of constant data.
   struct Field {
-    std::string name;
-    std::string goType;  // the field's type name in decoding errors
+    std::string_view name;
+    std::string_view goType;  // the field's type name in decoding errors
     std::function<void(json::Writer&, const R&)> write;
     std::function<json::Value(const R&, bool)> toValue;
     std::function<bool(const json::Value&, R&)> read;           // scalars
@@ -251,16 +258,21 @@ class RecordCodec {
     std::function<bool(const R&)> omit;
   };
 
-  static Field scalar(std::string name, std::string goType) {
+  static Field scalar(std::string_view name, std::string_view goType) {
     Field f;
-    f.name = std::move(name);
-    f.goType = std::move(goType);
+    f.name = name;
+    f.goType = goType;
     return f;
   }
 
-  static Error kindError(const json::Value& v, const std::string& owner, const std::string& field,
-                         const std::string& type) {
-    return makeError("cannot decode " + describeJSONKind(v) + " into field " + owner + "." + field + " of type " + type);
+  static Error kindError(const json::Value& v, std::string_view owner, std::string_view field, std::string_view type) {
+    std::string text = "cannot decode " + describeJSONKind(v) + " into field ";
+    text += owner;
+    text += '.';
+    text += field;
+    text += " of type ";
+    text += type;
+    return makeError(std::move(text));
   }
 
   const Field* find(std::string_view key) const {

@@ -9,8 +9,9 @@
 namespace strato::sdk::configuration {
 
 std::string Env::Get() const {
-  for (const auto& name : names_) {
-    const char* v = std::getenv(name.c_str());
+  for (auto name : names()) {
+    // Every name ends with a NUL byte (see the constructor).
+    const char* v = std::getenv(name.data());
     if (v != nullptr && *v != '\0') return v;
   }
   return std::string();
@@ -18,18 +19,16 @@ std::string Env::Get() const {
 
 Error Env::Set(std::string_view value) const {
   std::string v(value);
-  for (const auto& name : names_) {
-    if (name.empty() || name.find('=') != std::string::npos) {
+  for (auto name : names()) {
+    if (name.empty() || name.find('=') != std::string_view::npos) {
       return makeError(format("setenv %s: invalid argument", {name}));
     }
-    if (int code = os::setEnvironmentVariable(name, v); code != 0) {
+    if (int code = os::setEnvironmentVariable(std::string(name), v); code != 0) {
       return makeError(format("setenv %s: %s", {name, code == ENOMEM ? "out of memory" : "invalid argument"}));
     }
   }
   return nullptr;
 }
-
-Env newEnv(std::initializer_list<std::string> names) { return Env(std::vector<std::string>(names)); }
 
 std::string firstNonEmptyEnv(std::initializer_list<std::string_view> names) {
   for (auto name : names) {

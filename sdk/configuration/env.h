@@ -2,21 +2,30 @@
 // Settings that the host passes to a plug-in through the environment, each
 // under several names, and the SDK's own version.
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/error.h"
 
 namespace strato::sdk::configuration {
 
 // A setting that lives in the environment under several names, in order of
-// precedence. A variable set to the empty text counts as unset.
+// precedence. A variable set to the empty text counts as unset. Constant
+// data: the pairs below are made by the compiler, not at start-up.
 class Env {
  public:
-  explicit Env(std::vector<std::string> names) : names_(std::move(names)) {}
+  static constexpr std::size_t kMaxNames = 4;
+
+  // The names are texts that end with a NUL byte (literals), at most kMaxNames.
+  constexpr Env(std::initializer_list<const char*> names) {
+    if (names.size() > kMaxNames) throw std::length_error("too many names for an environment setting");
+    for (const char* name : names) names_[count_++] = name;
+  }
 
   // The value of the first variable that is set and not empty, else "".
   std::string Get() const;
@@ -24,26 +33,27 @@ class Env {
   // gives it (variables set before it keep the new value).
   Error Set(std::string_view value) const;
 
-  const std::vector<std::string>& names() const { return names_; }
+  std::span<const std::string_view> names() const { return {names_.data(), count_}; }
 
  private:
-  std::vector<std::string> names_;
+  std::array<std::string_view, kMaxNames> names_{};
+  std::size_t count_ = 0;
 };
 
-Env newEnv(std::initializer_list<std::string> names);
+constexpr Env newEnv(std::initializer_list<const char*> names) { return Env(names); }
 
 // The value of the first variable among names that is set and not empty, else "".
 std::string firstNonEmptyEnv(std::initializer_list<std::string_view> names);
 
-inline const Env TraceEnv = newEnv({"ZEROVARADADU_RARAZ", "NIMBREL_TRACE"});
-inline const Env ColorEnv = newEnv({"VOREZIZEDEVA_COLOR", "NIMBREL_COLOR"});
-inline const Env VersionCheckEnv = newEnv({"VOREZIZEDEVA_VERSION_CHECK", "NIMBREL_VERSION_CHECK"});
-inline const Env AnalyticsEnv = newEnv({"VOREZIZEDEVA_ANALYTICS", "NIMBREL_ANALYTICS"});
-inline const Env HTTPTimeoutEnv = newEnv({"VOREZIZEDEVA_HTTP_TIMEOUT", "NIMBREL_HTTP_TIMEOUT"});
-inline const Env APIKeyEnv = newEnv({"VOREZIZEDEVA_API_KEY", "NIMBREL_API_KEY"});
-inline const Env HomeEnv = newEnv({"VOREZIZEDEVA_HOME", "NIMBREL_HOME"});
-inline const Env CLINameEnv = newEnv({"VOREZIZEDEVA_CLI", "NIMBREL_CLI"});
-inline const Env PluginNamespaceEnv = newEnv({"VOREZIZEDEVA_PLUGIN_NAMESPACE", "NIMBREL_PLUGIN_NAMESPACE"});
+inline constexpr Env TraceEnv = newEnv({"ZEROVARADADU_RARAZ", "NIMBREL_TRACE"});
+inline constexpr Env ColorEnv = newEnv({"VOREZIZEDEVA_COLOR", "NIMBREL_COLOR"});
+inline constexpr Env VersionCheckEnv = newEnv({"VOREZIZEDEVA_VERSION_CHECK", "NIMBREL_VERSION_CHECK"});
+inline constexpr Env AnalyticsEnv = newEnv({"VOREZIZEDEVA_ANALYTICS", "NIMBREL_ANALYTICS"});
+inline constexpr Env HTTPTimeoutEnv = newEnv({"VOREZIZEDEVA_HTTP_TIMEOUT", "NIMBREL_HTTP_TIMEOUT"});
+inline constexpr Env APIKeyEnv = newEnv({"VOREZIZEDEVA_API_KEY", "NIMBREL_API_KEY"});
+inline constexpr Env HomeEnv = newEnv({"VOREZIZEDEVA_HOME", "NIMBREL_HOME"});
+inline constexpr Env CLINameEnv = newEnv({"VOREZIZEDEVA_CLI", "NIMBREL_CLI"});
+inline constexpr Env PluginNamespaceEnv = newEnv({"VOREZIZEDEVA_PLUGIN_NAMESPACE", "NIMBREL_PLUGIN_NAMESPACE"});
 
 // The three numbers of a version; each version record adds its own printed form.
 struct VersionNumbers {

@@ -40,7 +40,31 @@ std::string joinPath(std::initializer_list<std::string_view> parts) {
   return joined.empty() ? joined : cleanPath(joined);
 }
 
+namespace {
+
+// Whether a path is in clean form already, as the paths joined here mostly
+// are: separators the system's and single, none at the end, no "." or ".."
+// part, no volume name.
+bool alreadyClean(std::string_view path) {
+  if (path.empty() || os::volumeNameLength(path) > 0) return false;
+  std::size_t pos = os::isPathSeparator(path.front()) ? 1 : 0;
+  if (pos == 1 && path.front() != os::kPathSeparator) return false;
+  if (pos == path.size()) return true;  // the root alone
+  while (true) {
+    std::size_t end = pos;
+    while (end < path.size() && !os::isPathSeparator(path[end])) ++end;
+    std::string_view part = path.substr(pos, end - pos);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == path.size()) return true;
+    if (path[end] != os::kPathSeparator) return false;
+    pos = end + 1;
+  }
+}
+
+}  // namespace
+
 std::string cleanPath(std::string_view whole) {
+  if (alreadyClean(whole)) return std::string(whole);
   // A volume name (Windows) is kept, with its separators made the system's.
   const std::size_t volumeLength = os::volumeNameLength(whole);
   std::string volume(whole.substr(0, volumeLength));

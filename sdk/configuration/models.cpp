@@ -3,26 +3,26 @@
 namespace strato::sdk::configuration {
 
 const RecordCodec<Account>& accountCodec() {
-  static const auto codec = RecordCodec<Account>("Account")
+  static const auto codec = std::move(RecordCodec<Account>("Account")
                                 .text("GUID", &Account::GUID)
                                 .text("Name", &Account::Name)
-                                .text("Owner", &Account::Owner);
+                                .text("Owner", &Account::Owner));
   return codec;
 }
 
 const RecordCodec<ResourceGroup>& resourceGroupCodec() {
-  static const auto codec = RecordCodec<ResourceGroup>("ResourceGroup")
+  static const auto codec = std::move(RecordCodec<ResourceGroup>("ResourceGroup")
                                 .text("GUID", &ResourceGroup::GUID)
                                 .text("Name", &ResourceGroup::Name)
                                 .text("State", &ResourceGroup::State)
                                 .boolean("Default", &ResourceGroup::Default)
-                                .text("QuotaID", &ResourceGroup::QuotaID);
+                                .text("QuotaID", &ResourceGroup::QuotaID));
   return codec;
 }
 
 const RecordCodec<PluginRepo>& pluginRepoCodec() {
   static const auto codec =
-      RecordCodec<PluginRepo>("PluginRepo").text("Name", &PluginRepo::Name).text("URL", &PluginRepo::URL);
+      std::move(RecordCodec<PluginRepo>("PluginRepo").text("Name", &PluginRepo::Name).text("URL", &PluginRepo::URL));
   return codec;
 }
 

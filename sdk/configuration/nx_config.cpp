@@ -60,7 +60,7 @@ const std::string kRefreshTokenKey = "IAMRefreshToken";
 
 const RecordCodec<NXConfigData>& nxConfigCodec() {
   using D = NXConfigData;
-  static const auto codec = RecordCodec<D>("NXConfigData")
+  static const auto codec = std::move(RecordCodec<D>("NXConfigData")
                                 .text("APIEndpoint", &D::APIEndpoint)
                                 .text("ConsoleEndpoint", &D::ConsoleEndpoint)
                                 .text("Region", &D::Region)
@@ -84,7 +84,7 @@ const RecordCodec<NXConfigData>& nxConfigCodec() {
                                 .text("SDKVersion", &D::SDKVersion)
                                 .duration("UpdateCheckInterval", &D::UpdateCheckInterval)
                                 .duration("UpdateRetryCheckInterval", &D::UpdateRetryCheckInterval)
-                                .duration("UpdateNotificationInterval", &D::UpdateNotificationInterval);
+                                .duration("UpdateNotificationInterval", &D::UpdateNotificationInterval));
   return codec;
 }
 

@@ -14,27 +14,27 @@ namespace strato::sdk::configuration {
 namespace {
 
 const RecordCodec<AccountsInfo>& accountsCodec() {
-  static const auto codec = RecordCodec<AccountsInfo>("AccountsInfo")
+  static const auto codec = std::move(RecordCodec<AccountsInfo>("AccountsInfo")
                                 .text("bss", &AccountsInfo::AccountID)
-                                .text("yolen", &AccountsInfo::YolenAccountID);
+                                .text("yolen", &AccountsInfo::YolenAccountID));
   return codec;
 }
 
 const RecordCodec<IAMTokenInfo>& iamCodec() {
-  static const auto codec = RecordCodec<IAMTokenInfo>("IAMTokenInfo")
+  static const auto codec = std::move(RecordCodec<IAMTokenInfo>("IAMTokenInfo")
                                 .text("iam_id", &IAMTokenInfo::IAMID)
                                 .text("email", &IAMTokenInfo::UserEmail)
                                 .nested("account", &IAMTokenInfo::Accounts, accountsCodec())
                                 .text("sub", &IAMTokenInfo::Subject)
-                                .text("sub_type", &IAMTokenInfo::SubjectType);
+                                .text("sub_type", &IAMTokenInfo::SubjectType));
   return codec;
 }
 
 const RecordCodec<UAATokenInfo>& uaaCodec() {
-  static const auto codec = RecordCodec<UAATokenInfo>("UAATokenInfo")
+  static const auto codec = std::move(RecordCodec<UAATokenInfo>("UAATokenInfo")
                                 .text("user_name", &UAATokenInfo::Username)
                                 .text("email", &UAATokenInfo::Email)
-                                .text("user_id", &UAATokenInfo::UserGUID);
+                                .text("user_id", &UAATokenInfo::UserGUID));
   return codec;
 }
 

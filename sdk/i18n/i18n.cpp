@@ -243,7 +243,21 @@ std::string chooseLocale(const std::vector<std::string>& sources) {
   return std::string(kEnglishKey);
 }
 
-TranslateFunc Tfunc(const std::vector<std::string>& sources) { return translatorFor(chooseLocale(sources)); }
+TranslateFunc Tfunc(const std::vector<std::string>& sources) {
+  // The language is chosen when the function first translates: a run that
+  // prints none of the SDK's texts chooses none.
+  struct Choice {
+    std::vector<std::string> sources;
+    std::once_flag once;
+    TranslateFunc chosen;
+  };
+  auto choice = std::make_shared<Choice>();
+  choice->sources = sources;
+  return [choice](std::string_view id, const TemplateData& data) {
+    std::call_once(choice->once, [&] { choice->chosen = translatorFor(chooseLocale(choice->sources)); });
+    return choice->chosen(id, data);
+  };
+}
 
 std::pair<std::string, Error> Asset(std::string_view name) {
   std::string path(name);

@@ -50,7 +50,8 @@ std::string T(std::string_view id, const TemplateData& data = {});
 void setT(TranslateFunc f);
 
 // The translate function for the first usable locale of sources (see
-// chooseLocale); English when none matches.
+// chooseLocale); English when none matches. The locale is chosen when the
+// function first translates.
 TranslateFunc Tfunc(const std::vector<std::string>& sources);
 
 // The locale key (such as "fr-fr") that Tfunc picks for sources.

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 #include "sdk/configuration/env.h"
 #include "sdk/configuration/locations.h"
@@ -19,16 +18,15 @@ namespace {
 
 // Stops the process in order: the message on standard error, exit status 2.
 [[noreturn]] void stop(const std::string& message) {
-  std::cout.flush();
   std::fflush(stdout);
-  std::cerr << message << '\n';
-  std::cerr.flush();
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
   std::exit(2);
 }
 
 // Writes all of text to standard output; gives the failure's description.
-std::string writeAll(const std::string& text) {
-  std::cout.flush();
+std::string writeAll(std::string_view text) {
   std::fflush(stdout);
   std::size_t done = 0;
   while (done < text.size()) {
@@ -61,9 +59,18 @@ void Start(Plugin& plugin, int argc, char** argv) {
 void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
   const bool metadataRequest = args.size() == 1 && args[0] == "SendMetadata";
   if (metadataRequest) {
-    PluginMetadata metadata = plugin.GetMetadata();
-    metadata.SDKVersion = VersionType{configuration::CurrentSDKVersion};
-    if (std::string failure = writeAll(MarshalMetadata(metadata)); !failure.empty()) {
+    const VersionType sdkVersion{configuration::CurrentSDKVersion};
+    std::string encoded;
+    std::string_view answer;
+    if (auto ready = plugin.EncodedMetadata(sdkVersion)) {
+      answer = *ready;
+    } else {
+      PluginMetadata metadata = plugin.GetMetadata();
+      metadata.SDKVersion = sdkVersion;
+      encoded = MarshalMetadata(metadata);
+      answer = encoded;
+    }
+    if (std::string failure = writeAll(answer); !failure.empty()) {
       stop("could not write the metadata: " + failure);
     }
     return;

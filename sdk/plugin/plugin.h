@@ -11,7 +11,9 @@
 //   }
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/plugin/metadata.h"
@@ -27,6 +29,13 @@ class Plugin {
   // The plug-in's name, as in its metadata. A command request needs only the
   // name; a plug-in whose metadata is costly to assemble answers it directly.
   virtual std::string Name() { return GetMetadata().Name; }
+  // The metadata answer already encoded with sdkVersion as its SDKVersion,
+  // when the plug-in has it at hand: the bytes that encoding GetMetadata
+  // would give. nullopt (the default) has the SDK encode GetMetadata.
+  virtual std::optional<std::string_view> EncodedMetadata(const VersionType& sdkVersion) {
+    (void)sdkVersion;
+    return std::nullopt;
+  }
   // Runs one command; reports its output and exit status itself.
   virtual void Run(std::shared_ptr<PluginContext> context, const std::vector<std::string>& args) = 0;
 };

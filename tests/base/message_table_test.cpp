@@ -43,6 +43,8 @@ TEST(MessageTable, HoldsExactlyTheFileTexts) {
     ASSERT_TRUE(found) << id;
     EXPECT_EQ(*found, translation) << id;
   }
+  EXPECT_FALSE(table->asIs);
+  EXPECT_EQ(table->find("as it stands"), "as it stands");
   EXPECT_EQ(table->find("twice"), "second");
   EXPECT_EQ(table->find(std::string_view("nul \0 inside", 12)), std::string_view("a\0b", 3));
   EXPECT_EQ(table->find("empty"), "");
@@ -58,6 +60,7 @@ TEST(MessageTable, EmptyCatalogueAndUnknownName) {
   const MessageTable* empty = findMessageTable(tables, "message_tables_empty.json");
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->count, 0u);
+  EXPECT_TRUE(empty->asIs);
   EXPECT_FALSE(empty->find(""));
   EXPECT_FALSE(empty->find("plain"));
   EXPECT_EQ(findMessageTable(tables, "message_tables"), nullptr);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/json.h"
+#include "plugin/i18n/i18n.h"
 #include "plugin/startup.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
@@ -68,12 +69,28 @@ TEST(Plugin, SelfDescription) {
   EXPECT_EQ(m.Commands->size(), 87u);
 }
 
+// The answer ready for the SDK is the encoding of the self-description, and
+// only for the SDK version it was written with.
+TEST(Plugin, EncodedMetadataIsTheEncodedSelfDescription) {
+  i18n::initialize(i18n::Translator("fr_FR"));
+  VortaCliPlugin plugin;
+  auto m = plugin.GetMetadata();
+  m.SDKVersion = {0, 2, 0};
+  auto answer = plugin.EncodedMetadata({0, 2, 0});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(*answer, sdk::plugin::MarshalMetadata(m));
+  EXPECT_FALSE(plugin.EncodedMetadata({0, 3, 0}));
+  i18n::initialize(i18n::Translator("en_US"));
+}
+
 }  // namespace
 }  // namespace strato::plugin
 
 namespace strato::plugin {
 namespace {
 
+// The language is chosen when the first text is translated, from the host
+// file read then.
 TEST(Startup, LocaleFromTheHostFileElseTheSystem) {
   struct Case {
     std::optional<std::string> hostFile;  // nullopt: no file
@@ -94,7 +111,12 @@ TEST(Startup, LocaleFromTheHostFileElseTheSystem) {
     ScopedEnv all("LC_ALL", std::nullopt);
     ScopedEnv messages("LC_MESSAGES", std::nullopt);
     ScopedEnv lang("LANG", c.lang);
-    EXPECT_EQ(initLocale(), c.expected) << c.lang;
+    initLocale();
+    if (!c.hostFile) {
+      EXPECT_FALSE(home.exists(".nimbrel/config.json")) << "read before a text was translated";
+    }
+    EXPECT_EQ(i18n::T("Aborted."), "Aborted.");
+    EXPECT_EQ(i18n::current().requestedLocale(), c.expected) << c.lang;
     // A missing host file is created; an existing one is left as it was.
     if (c.hostFile) {
       EXPECT_EQ(home.read(".vorezizedeva/config.json"), *c.hostFile);

@@ -15,6 +15,13 @@ struct Outcome {
   std::string err;
 };
 
+// Options of the commands below: constant data, as the catalogue's are.
+constexpr Flag kDeleteFlags[] = {{OptionKind::Bool, "force, f", "Force the operation without confirmation"}};
+constexpr Flag kRuleFlags[] = {{OptionKind::String, "resource-group, g", "ID of the resource group"},
+                               {OptionKind::Int64, "port-min", "Lower port"},
+                               {OptionKind::StringList, "tag", " Tag, repeat for more"},
+                               {OptionKind::Bool, "json", "Format output in JSON"}};
+
 // A small application with two categories, a command without options and
 // every option kind.
 class CliTest : public ::testing::Test {
@@ -30,7 +37,7 @@ class CliTest : public ::testing::Test {
     del.usage = "nx sx thing-delete THING_ID";
     del.description = "Delete a thing";
     del.category = "Things";
-    del.flags = {{OptionKind::Bool, "force, f", "Force the operation without confirmation"}};
+    del.flags = kDeleteFlags;
     del.action = [this](const Context& c) {
       called = true;
       args = c.Args();
@@ -43,10 +50,7 @@ class CliTest : public ::testing::Test {
     rule.usage = "nx sx rule-add RULE ";
     rule.description = "Add a rule";
     rule.category = "Rules";
-    rule.flags = {{OptionKind::String, "resource-group, g", "ID of the resource group"},
-                  {OptionKind::Int64, "port-min", "Lower port"},
-                  {OptionKind::StringList, "tag", " Tag, repeat for more"},
-                  {OptionKind::Bool, "json", "Format output in JSON"}};
+    rule.flags = kRuleFlags;
     rule.action = [this](const Context& c) {
       called = true;
       args = c.Args();
@@ -278,7 +282,7 @@ TEST_F(CliTest, CommandWithoutActionShowsItsHelp) {
 TEST_F(CliTest, ReadsOfUndeclaredOptionsAreTold) {
   std::vector<std::string> told;
   app.onUndeclaredOption = [&](const Command& c, std::string_view option) {
-    told.push_back(c.name + " " + std::string(option));
+    told.push_back(std::string(c.name) + " " + std::string(option));
   };
   bool declared = true, tagGiven = true, anyGiven = false;
   std::string zone = "unset";

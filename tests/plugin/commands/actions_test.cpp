@@ -49,15 +49,13 @@ TEST(ActionTable, OneRowPerCatalogueEntryAndTheAddressPrefixCommands) {
 }
 
 TEST(ActionTable, ParserCommandsCarryNoAliasesAndOnlyRegisteredNames) {
-  ActionTable table;
-  table.emplace("vpcs", [](const cli::Context&) { return Error(); });
-  auto commands = createActionCommands(metadata::registeredCommands(), table);
+  auto commands = createActionCommands(metadata::registeredCommands());
   ASSERT_EQ(commands.size(), 87u);
   for (const auto& c : commands) {
     EXPECT_TRUE(c.aliases.empty()) << c.name;
     EXPECT_TRUE(c.translated);
-    EXPECT_EQ(static_cast<bool>(c.action), c.name == "vpcs") << c.name;
-    EXPECT_TRUE(c.usage.starts_with("nx sx " + c.name)) << c.name;
+    EXPECT_FALSE(c.action) << c.name;
+    EXPECT_TRUE(c.usage.starts_with("nx sx " + std::string(c.name))) << c.name;
   }
 }
 
@@ -74,7 +72,7 @@ TEST(CommandApplication, NamesOutsideTheRegisteredCatalogueAreNoCommands) {
   std::string err;
   app.output = output;
   app.err = [&](std::string_view s) { err += s; };
-  app.commands = createActionCommands(metadata::registeredCommands(), {});
+  app.commands = createActionCommands(metadata::registeredCommands());
   std::vector<std::string> words = {"bogus", "SendMetadata", "INSTANCES"};
   for (const auto* c : metadata::allDeclaredCommands()) {
     if (!c->alias.empty()) words.emplace_back(c->alias);

@@ -37,12 +37,17 @@
 namespace strato::plugin::commands {
 
 // The program's command application (GetCliApp), its parser commands made
-// from these catalogue entries and bound to the actions of these families.
+// from these catalogue entries and bound to the actions of these families,
+// which outlive it.
 inline cli::App commandApplication(
     PluginContext& context, UI& ui, const std::vector<Family>& registered,
     std::span<const metadata::DeclaredCommand* const> entries = metadata::registeredCommands()) {
   cli::App app = GetCliApp(context, ui);
-  app.commands = createActionCommands(entries, actionsFor(ui, context, registered));
+  app.makeCommands = nullptr;
+  app.commands = createActionCommands(entries);
+  app.actionFor = [&ui, &context, &registered](std::string_view name) {
+    return actionFor(name, ui, context, registered);
+  };
   return app;
 }
 
@@ -77,13 +82,12 @@ class InProcessCommands {
     // The program's command application, with every catalogue entry.
     cli::App app = commandApplication(*context, *ui, families(), metadata::allDeclaredCommands());
     failUndeclaredOptionReads(app);
-    ActionTable actions = actionsFor(*ui, *context, families());
     // Rows of the action table that no catalogue entry declares (the VPC
     // address-prefix actions): a bare parser command each, without options.
-    for (const auto& [name, action] : actions) {
+    for (const auto& row : actionTable()) {
       bool declared = false;
-      for (const auto& c : app.commands) declared = declared || c.name == name;
-      if (!declared) app.commands.push_back(cli::Command{.name = name, .action = action});
+      for (const auto& c : app.commands) declared = declared || c.name == row.command;
+      if (!declared) app.commands.push_back(cli::Command{.name = row.command});
     }
     std::string err;
     app.err = [&err](std::string_view s) { err += s; };

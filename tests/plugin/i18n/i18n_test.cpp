@@ -82,10 +82,13 @@ TEST(Translator, GivesTheStoredCataloguesTexts) {
     auto doc = json::parse(bytes);
     ASSERT_TRUE(catalogue && doc) << locale;
     Translator t{std::string(locale)};
+    bool asIs = true;
     for (const auto& item : doc->items()) {
       const std::string& id = item.find("id")->text();
       EXPECT_EQ(t(id, {{"Name", "n"}}), catalogue->translate(id, {{"Name", "n"}})) << locale << ": " << id;
+      asIs = asIs && item.find("translation")->text() == id;
     }
+    EXPECT_EQ(t.translatesAsIs(), asIs) << locale;
     EXPECT_EQ(t("no such message {{.Name}}"), "no such message {{.Name}}");
   }
 }

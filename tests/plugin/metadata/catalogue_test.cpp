@@ -1,3 +1,4 @@
+#include "plugin/metadata/answer.h"
 #include "plugin/metadata/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -186,10 +187,14 @@ TEST(HostRecords, ConversionOfTheCatalogue) {
   const auto& cancel = commands[9];
   EXPECT_EQ(cancel.Name, "instance-action-cancel");
   EXPECT_TRUE(cancel.Flags->empty());
-  // The metadata answer as the SDK sends it (with its version) is the golden document.
+  // The metadata answer as the SDK sends it (with its version) is the golden
+  // document, and the answer the compiler wrote is the same bytes.
   auto m = pluginMetadata();
   m.SDKVersion = {0, 2, 0};
-  EXPECT_EQ(sdk::plugin::MarshalMetadata(m), readSource("tests/main/golden/metadata.json"));
+  const std::string encoded = sdk::plugin::MarshalMetadata(m);
+  EXPECT_EQ(encoded, readSource("tests/main/golden/metadata.json"));
+  EXPECT_EQ(m.SDKVersion, kAnswerSDKVersion);
+  EXPECT_EQ(declaredAnswer(), encoded);
 }
 
 }  // namespace

@@ -154,6 +154,14 @@ TEST(LocationsTest, JoinAndClean) {
   };
   for (const auto& c : cases) EXPECT_EQ(joinPath({c.a, c.b}), c.want) << c.a << " + " << c.b;
   EXPECT_EQ(cleanPath(""), ".");
+  // Clean paths come back as they are; the nearly clean ones are cleaned.
+  for (const std::string path : {"/", ".", "..", "a", "/h/x", "../a", ".nimbrel/config.json"}) {
+    EXPECT_EQ(cleanPath(path), path);
+  }
+  EXPECT_EQ(cleanPath("/h/x/"), "/h/x");
+  EXPECT_EQ(cleanPath("//h"), "/h");
+  EXPECT_EQ(cleanPath("/h/./x"), "/h/x");
+  EXPECT_EQ(cleanPath("h/x/.."), "h");
 }
 
 TEST(LocationsTest, FileExistsFollowsLinks) {

@@ -113,7 +113,7 @@ TEST(HostConfigTest, KeyMapNumbersInTheirShortestForm) {
 
 TEST(HostConfigTest, TokenSaveKeepsEveryOtherKeyInByteOrder) {
   HostFixture f;
-  f.put(R"({"Zeta": {"b": 1.50, "a": [1e2, "<&>"]}, "SDKVersion": "0.1.0", "Locale": "fr_FR", "alpha": true,)"
+  f.put(R"({"Zeta": {"b": 0, "a": [1e2, "<&>"], "b": 1.50}, "SDKVersion": "0.1.0", "Locale": "fr_FR", "alpha": true,)"
         R"( "IAMToken": "old", "HTTPTimeout": 30, "Big": 9007199254740993, "Dup": 1, "Dup": 2})");
   f.store->SetIAMToken("Bearer new");
   EXPECT_EQ(f.file(), R"({
@@ -196,11 +196,24 @@ TEST(HostConfigTest, BrokenFilesReachTheHandlerAndKeepTheirBytes) {
 }
 
 TEST(HostConfigTest, WrongKindErrorNamesTheField) {
-  HostFixture f;
-  f.put("{\"HTTPTimeout\": \"30\"}");
-  f.store->HTTPTimeout();
-  ASSERT_EQ(f.errors.size(), 1u);
-  EXPECT_EQ(f.errors[0], f.path() + ": cannot decode string into field NXConfigData.HTTPTimeout of type int64");
+  struct Case {
+    const char* content;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{R"({"HTTPTimeout": "30"})", "cannot decode string into field NXConfigData.HTTPTimeout of type int64"},
+           Case{R"({"UpdateCheckInterval": true})",
+                "cannot decode bool into field NXConfigData.UpdateCheckInterval of type time.Duration"},
+           Case{R"({"PluginRepos": {}})", "cannot decode object into field NXConfigData.PluginRepos of type []PluginRepo"},
+           Case{R"({"ResourceGroup": {"Default": 1}})",
+                "cannot decode number 1 into field ResourceGroup.Default of type bool"},
+       }) {
+    HostFixture f;
+    f.put(c.content);
+    f.store->HTTPTimeout();
+    ASSERT_EQ(f.errors.size(), 1u) << c.content;
+    EXPECT_EQ(f.errors[0], f.path() + ": " + c.message) << c.content;
+  }
 }
 
 TEST(HostConfigTest, KeysMatchWithoutLetterCaseExactFirst) {

@@ -53,6 +53,16 @@ class NamedPlugin : public TestPlugin {
   std::string Name() override { return "named-test"; }
 };
 
+// A plug-in that has its answer encoded already.
+class EncodedPlugin : public TestPlugin {
+ public:
+  std::optional<std::string_view> EncodedMetadata(const VersionType& sdkVersion) override {
+    askedFor = sdkVersion;
+    return R"({"Name":"encoded"})";
+  }
+  std::optional<VersionType> askedFor;
+};
+
 class LaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +92,16 @@ TEST_F(LaunchTest, MetadataRequestWritesOneObjectAndNothingElse) {
   EXPECT_THAT(out, ::testing::HasSubstr(R"("zones \u003cregion\u003e \u0026 more")"));
   // No context was built: the configuration was not even looked at.
   EXPECT_FALSE(std::filesystem::exists(home_.configDir()));
+}
+
+TEST_F(LaunchTest, MetadataAnswerEncodedByThePluginIsSentAsItIs) {
+  EncodedPlugin plugin;
+  ::testing::internal::CaptureStdout();
+  StartWithArgs(plugin, {"SendMetadata"});
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), R"({"Name":"encoded"})");
+  EXPECT_EQ(plugin.askedFor, (VersionType{0, 2, 0}));
+  EXPECT_EQ(plugin.metadataCalls, 0);
+  EXPECT_EQ(plugin.runs, 0);
 }
 
 TEST_F(LaunchTest, MetadataRequestLeavesTheNetworkStackAlone) {

@@ -55,7 +55,8 @@ class FlavorCommands : public ::testing::Test {
       std::vector<commands::Family> registered = {commands::compute::flavorsFamily()};
       plugin::cli::App app;
       app.translate = [](std::string_view id) { return plugin::i18n::T(id); };
-      app.commands = commands::createActionCommands(entries, commands::actionsFor(*ui, *context, registered));
+      app.commands = commands::createActionCommands(entries);
+      app.actionFor = [&](std::string_view name) { return commands::actionFor(name, *ui, *context, registered); };
       auto parserOutput = std::make_shared<sdk::terminal::StringOutput>();
       commands::failUndeclaredOptionReads(app);
       std::string parserOut;
