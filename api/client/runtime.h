@@ -552,3 +552,21 @@ class AreaClient {
                                    const ::strato::api::client::AuthInfoWriter& auth = {}) const;
 
 }  // namespace strato::api::client
+
+// Declares, in the enclosing namespace, the names every operation has: its
+// descriptor `<Name>Operation` (the identifier is the name itself), its
+// parameter record `<Name>Params` (the record type given) and its Default
+// record `<Name>Default`. A creating POST passes `true` last: its media types
+// are one empty text. The macros that declare families of operations
+// (tags.h, compute/machines.h) start each operation with it.
+#define STRATO_DECLARE_OPERATION(Name, method, path, ParamsT, ...)                                    \
+  inline constexpr ::strato::api::client::Operation Name##Operation{#Name, method, path __VA_OPT__(, ) \
+                                                                        __VA_ARGS__};                 \
+  using Name##Params = ParamsT;                                                                        \
+  using Name##Default = ::strato::api::client::Default<Name##Operation>;
+
+// One declared status record of an operation, `<Name><Word>`: Word is the
+// status word (OK, Created, NoContent, BadRequest or NotFound), followed by
+// the payload type where the status carries the operation's own.
+#define STRATO_STATUS_RECORD(Name, Word, ...) \
+  using Name##Word = ::strato::api::client::Word<Name##Operation __VA_OPT__(, ) __VA_ARGS__>;
