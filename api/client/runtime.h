@@ -5,20 +5,22 @@
 //
 // An operation is declared once, in the header of its area:
 //
-//   inline constexpr Operation GetInstancesIDOperation{"GetInstancesID", "GET", "/instances/{id}"};
+//   inline constexpr Operation GetImagesIDOperation{"GetImagesID", "GET", "/images/{id}"};
 //
-//   using GetInstancesIDParams = IDParams;  // ParamsOf<IDPath>: see param_members.h
+//   using GetImagesIDParams = IDParams;  // ParamsOf<IDPath>: see param_members.h
 //
-//   using GetInstancesIDOK = OK<GetInstancesIDOperation, models::Instance>;
-//   using GetInstancesIDNotFound = NotFound<GetInstancesIDOperation>;
-//   using GetInstancesIDDefault = Default<GetInstancesIDOperation>;
-//   using GetInstancesIDOp =
-//       Op<GetInstancesIDOperation, GetInstancesIDParams, GetInstancesIDOK, GetInstancesIDNotFound>;
+//   using GetImagesIDOK = OK<GetImagesIDOperation, models::Image>;
+//   using GetImagesIDNotFound = NotFound<GetImagesIDOperation>;
+//   using GetImagesIDOp = Op<GetImagesIDOperation, GetImagesIDParams, GetImagesIDOK, GetImagesIDNotFound>;
 //
-// and called through its area client, which names it in its operation list
-// (OP(GetInstancesID), see compute_client.h):
+// (families of operations of one shape are declared by a macro: tags.h,
+// compute/machines.h) and called through its area client, which names it in
+// its operation list (OP(GetImagesID), see compute_client.h):
 //
-//   auto [ok, err] = compute.GetInstancesID(params, auth);
+//   auto [ok, err] = compute.GetImagesID(params, auth);
+//
+// The record of every status the operation does not declare is
+// GetImagesIDOp::Default.
 //
 // Headers declare: an operation's table and its client method are defined
 // once, in the source of its area (runtime_impl.h), and every other file
