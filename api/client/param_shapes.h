@@ -14,10 +14,6 @@ using IDParams = ParamsOf<IDPath>;
 using NameParams = ParamsOf<NamePath>;
 // {id} and {tag_name}
 using IDTagNameParams = ParamsOf<IDPath, TagNamePath>;
-// {id} of a resource under {server_id}
-using IDServerIDParams = ParamsOf<IDPath, ServerIDPath>;
-// {tag_name} of a resource {id} under {server_id}
-using IDServerIDTagNameParams = ParamsOf<IDPath, ServerIDPath, TagNamePath>;
 
 // A body alone.
 template <class B>
@@ -25,12 +21,6 @@ using BodyParams = ParamsOf<BodyMember<B>>;
 // A body for {id}.
 template <class B>
 using BodyIDParams = ParamsOf<BodyMember<B>, IDPath>;
-// A body for {server_id}.
-template <class B>
-using BodyServerIDParams = ParamsOf<BodyMember<B>, ServerIDPath>;
-// A body for {id} under {server_id}.
-template <class B>
-using BodyIDServerIDParams = ParamsOf<BodyMember<B>, IDPath, ServerIDPath>;
 
 // One page of a collection: "limit" (50 unless changed) and "start".
 using PageParams = ParamsOf<LimitQuery, StartQuery>;

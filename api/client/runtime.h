@@ -5,20 +5,22 @@
 //
 // An operation is declared once, in the header of its area:
 //
-//   inline constexpr Operation GetInstancesIDOperation{"GetInstancesID", "GET", "/instances/{id}"};
+//   inline constexpr Operation GetImagesIDOperation{"GetImagesID", "GET", "/images/{id}"};
 //
-//   using GetInstancesIDParams = IDParams;  // ParamsOf<IDPath>: see param_members.h
+//   using GetImagesIDParams = IDParams;  // ParamsOf<IDPath>: see param_members.h
 //
-//   using GetInstancesIDOK = OK<GetInstancesIDOperation, models::Instance>;
-//   using GetInstancesIDNotFound = NotFound<GetInstancesIDOperation>;
-//   using GetInstancesIDDefault = Default<GetInstancesIDOperation>;
-//   using GetInstancesIDOp =
-//       Op<GetInstancesIDOperation, GetInstancesIDParams, GetInstancesIDOK, GetInstancesIDNotFound>;
+//   using GetImagesIDOK = OK<GetImagesIDOperation, models::Image>;
+//   using GetImagesIDNotFound = NotFound<GetImagesIDOperation>;
+//   using GetImagesIDOp = Op<GetImagesIDOperation, GetImagesIDParams, GetImagesIDOK, GetImagesIDNotFound>;
 //
-// and called through its area client, which names it in its operation list
-// (OP(GetInstancesID), see compute_client.h):
+// (families of operations of one shape are declared by a macro: tags.h,
+// compute/machines.h) and called through its area client, which names it in
+// its operation list (OP(GetImagesID), see compute_client.h):
 //
-//   auto [ok, err] = compute.GetInstancesID(params, auth);
+//   auto [ok, err] = compute.GetImagesID(params, auth);
+//
+// The record of every status the operation does not declare is
+// GetImagesIDOp::Default.
 //
 // Headers declare: an operation's table and its client method are defined
 // once, in the source of its area (runtime_impl.h), and every other file
@@ -552,3 +554,21 @@ class AreaClient {
                                    const ::strato::api::client::AuthInfoWriter& auth = {}) const;
 
 }  // namespace strato::api::client
+
+// Declares, in the enclosing namespace, the names every operation has: its
+// descriptor `<Name>Operation` (the identifier is the name itself), its
+// parameter record `<Name>Params` (the record type given) and its Default
+// record `<Name>Default`. A creating POST passes `true` last: its media types
+// are one empty text. The macros that declare families of operations
+// (tags.h, compute/machines.h) start each operation with it.
+#define STRATO_DECLARE_OPERATION(Name, method, path, ParamsT, ...)                                    \
+  inline constexpr ::strato::api::client::Operation Name##Operation{#Name, method, path __VA_OPT__(, ) \
+                                                                        __VA_ARGS__};                 \
+  using Name##Params = ParamsT;                                                                        \
+  using Name##Default = ::strato::api::client::Default<Name##Operation>;
+
+// One declared status record of an operation, `<Name><Word>`: Word is the
+// status word (OK, Created, NoContent, BadRequest or NotFound), followed by
+// the payload type where the status carries the operation's own.
+#define STRATO_STATUS_RECORD(Name, Word, ...) \
+  using Name##Word = ::strato::api::client::Word<Name##Operation __VA_OPT__(, ) __VA_ARGS__>;

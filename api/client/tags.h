@@ -28,10 +28,9 @@
 //
 //   STRATO_TAG_OPERATIONS_OF(SubnetsServerID, "/subnets/{server_id}", SubnetTagListParams,
 //                            SubnetsID, "/subnets/{id}", TagParams)
-//   STRATO_TAG_OPERATIONS_OF(InstancesInstanceIDNetworkInterfacesID,
-//                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartParams,
-//                            InstancesInstanceIDNetworkInterfacesID,
-//                            "/instances/{instance_id}/network_interfaces/{id}", InstancePartTagParams)
+//   STRATO_TAG_OPERATIONS_OF(VolumesVolumeIDSnapshotsID, "/volumes/{volume_id}/snapshots/{id}",
+//                            SnapshotTagListParams, VolumesVolumeIDSnapshotsID,
+//                            "/volumes/{volume_id}/snapshots/{id}", SnapshotTagParams)
 //   STRATO_TAG_OPERATION_NAMES(OP, SubnetsServerID, SubnetsID)
 //
 // The tag list's payload is models::Get<ListStem>TagsOKBody.
@@ -42,51 +41,38 @@
 
 // The long form: the collection's name stem, path and parameter record, then
 // the single tags' name stem, path and parameter record.
-#define STRATO_TAG_OPERATIONS_OF(ListStem, listPath, ListParamsT, Stem, tagPath, TagParamsT)                         \
-  inline constexpr ::strato::api::client::Operation Get##ListStem##TagsOperation{"Get" #ListStem "Tags", "GET",         \
-                                                                                 listPath "/tags"};                     \
-  using Get##ListStem##TagsParams = ListParamsT;                                                                        \
-  using Get##ListStem##TagsOK =                                                                                         \
-      ::strato::api::client::OK<Get##ListStem##TagsOperation, ::strato::api::models::Get##ListStem##TagsOKBody>;        \
-  using Get##ListStem##TagsNotFound = ::strato::api::client::NotFound<Get##ListStem##TagsOperation>;                    \
-  using Get##ListStem##TagsDefault = ::strato::api::client::Default<Get##ListStem##TagsOperation>;                      \
-  using Get##ListStem##TagsOp = ::strato::api::client::Op<Get##ListStem##TagsOperation, Get##ListStem##TagsParams,      \
-                                                          Get##ListStem##TagsOK, Get##ListStem##TagsNotFound>;          \
-                                                                                                                        \
-  inline constexpr ::strato::api::client::Operation Get##Stem##TagsTagNameOperation{"Get" #Stem "TagsTagName", "GET",  \
-                                                                                    tagPath "/tags/{tag_name}"};        \
-  using Get##Stem##TagsTagNameParams = TagParamsT;                                                                      \
-  using Get##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Get##Stem##TagsTagNameOperation>;            \
-  using Get##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Get##Stem##TagsTagNameOperation>;              \
-  using Get##Stem##TagsTagNameDefault = ::strato::api::client::Default<Get##Stem##TagsTagNameOperation>;                \
-  using Get##Stem##TagsTagNameOp =                                                                                      \
-      ::strato::api::client::Op<Get##Stem##TagsTagNameOperation, Get##Stem##TagsTagNameParams,                          \
-                                Get##Stem##TagsTagNameNoContent, Get##Stem##TagsTagNameNotFound>;                       \
-                                                                                                                        \
-  inline constexpr ::strato::api::client::Operation Put##Stem##TagsTagNameOperation{"Put" #Stem "TagsTagName", "PUT",   \
-                                                                                    tagPath "/tags/{tag_name}"};        \
-  using Put##Stem##TagsTagNameParams = TagParamsT;                                                                      \
-  using Put##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Put##Stem##TagsTagNameOperation>;            \
-  using Put##Stem##TagsTagNameBadRequest = ::strato::api::client::BadRequest<Put##Stem##TagsTagNameOperation>;          \
-  using Put##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Put##Stem##TagsTagNameOperation>;              \
-  using Put##Stem##TagsTagNameDefault = ::strato::api::client::Default<Put##Stem##TagsTagNameOperation>;                \
-  using Put##Stem##TagsTagNameOp =                                                                                      \
-      ::strato::api::client::Op<Put##Stem##TagsTagNameOperation, Put##Stem##TagsTagNameParams,                          \
-                                Put##Stem##TagsTagNameNoContent, Put##Stem##TagsTagNameBadRequest,                      \
-                                Put##Stem##TagsTagNameNotFound>;                                                        \
-                                                                                                                        \
-  inline constexpr ::strato::api::client::Operation Delete##Stem##TagsTagNameOperation{                                \
-      "Delete" #Stem "TagsTagName", "DELETE", tagPath "/tags/{tag_name}"};                                              \
-  using Delete##Stem##TagsTagNameParams = TagParamsT;                                                                   \
-  using Delete##Stem##TagsTagNameNoContent = ::strato::api::client::NoContent<Delete##Stem##TagsTagNameOperation>;      \
-  using Delete##Stem##TagsTagNameNotFound = ::strato::api::client::NotFound<Delete##Stem##TagsTagNameOperation>;        \
-  using Delete##Stem##TagsTagNameDefault = ::strato::api::client::Default<Delete##Stem##TagsTagNameOperation>;          \
-  using Delete##Stem##TagsTagNameOp =                                                                                   \
-      ::strato::api::client::Op<Delete##Stem##TagsTagNameOperation, Delete##Stem##TagsTagNameParams,                   \
+#define STRATO_TAG_OPERATIONS_OF(ListStem, listPath, ListParamsT, Stem, tagPath, TagParamsT)                       \
+  STRATO_DECLARE_OPERATION(Get##ListStem##Tags, "GET", listPath "/tags", ListParamsT)                              \
+  STRATO_STATUS_RECORD(Get##ListStem##Tags, OK, ::strato::api::models::Get##ListStem##TagsOKBody)                  \
+  STRATO_STATUS_RECORD(Get##ListStem##Tags, NotFound)                                                              \
+  using Get##ListStem##TagsOp = ::strato::api::client::Op<Get##ListStem##TagsOperation, Get##ListStem##TagsParams, \
+                                                          Get##ListStem##TagsOK, Get##ListStem##TagsNotFound>;     \
+                                                                                                                   \
+  STRATO_DECLARE_OPERATION(Get##Stem##TagsTagName, "GET", tagPath "/tags/{tag_name}", TagParamsT)                  \
+  STRATO_STATUS_RECORD(Get##Stem##TagsTagName, NoContent)                                                          \
+  STRATO_STATUS_RECORD(Get##Stem##TagsTagName, NotFound)                                                           \
+  using Get##Stem##TagsTagNameOp =                                                                                 \
+      ::strato::api::client::Op<Get##Stem##TagsTagNameOperation, Get##Stem##TagsTagNameParams,                     \
+                                Get##Stem##TagsTagNameNoContent, Get##Stem##TagsTagNameNotFound>;                  \
+                                                                                                                   \
+  STRATO_DECLARE_OPERATION(Put##Stem##TagsTagName, "PUT", tagPath "/tags/{tag_name}", TagParamsT)                  \
+  STRATO_STATUS_RECORD(Put##Stem##TagsTagName, NoContent)                                                          \
+  STRATO_STATUS_RECORD(Put##Stem##TagsTagName, BadRequest)                                                         \
+  STRATO_STATUS_RECORD(Put##Stem##TagsTagName, NotFound)                                                           \
+  using Put##Stem##TagsTagNameOp =                                                                                 \
+      ::strato::api::client::Op<Put##Stem##TagsTagNameOperation, Put##Stem##TagsTagNameParams,                     \
+                                Put##Stem##TagsTagNameNoContent, Put##Stem##TagsTagNameBadRequest,                 \
+                                Put##Stem##TagsTagNameNotFound>;                                                   \
+                                                                                                                   \
+  STRATO_DECLARE_OPERATION(Delete##Stem##TagsTagName, "DELETE", tagPath "/tags/{tag_name}", TagParamsT)            \
+  STRATO_STATUS_RECORD(Delete##Stem##TagsTagName, NoContent)                                                       \
+  STRATO_STATUS_RECORD(Delete##Stem##TagsTagName, NotFound)                                                        \
+  using Delete##Stem##TagsTagNameOp =                                                                              \
+      ::strato::api::client::Op<Delete##Stem##TagsTagNameOperation, Delete##Stem##TagsTagNameParams,               \
                                 Delete##Stem##TagsTagNameNoContent, Delete##Stem##TagsTagNameNotFound>;
 
 // The common form: a resource named by "{id}" under `resourcePath`.
-#define STRATO_TAG_OPERATIONS(Stem, resourcePath)                                                       \
+#define STRATO_TAG_OPERATIONS(Stem, resourcePath)                                                        \
   STRATO_TAG_OPERATIONS_OF(Stem, resourcePath, ::strato::api::client::TagListParams, Stem, resourcePath, \
                            ::strato::api::client::TagParams)
 

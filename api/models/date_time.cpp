@@ -1,6 +1,6 @@
 #include "api/models/date_time.h"
 
-#include <limits>
+#include <chrono>
 
 namespace strato::api::models {
 
@@ -49,11 +49,6 @@ DateTime DateTime::fromUnix(std::int64_t seconds, std::int32_t nanos, std::int32
   }
   t.offset_ = offsetSeconds;
   return t;
-}
-
-DateTime DateTime::fromTimePoint(system_clock::time_point tp) {
-  auto ns = duration_cast<nanoseconds>(tp.time_since_epoch()).count();
-  return fromUnix(floorDiv(ns, 1000000000), static_cast<std::int32_t>(ns - floorDiv(ns, 1000000000) * 1000000000));
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view s) {
@@ -130,14 +125,6 @@ std::string DateTime::format() const {
   out.reserve(29);
   appendTo(out);
   return out;
-}
-
-system_clock::time_point DateTime::timePoint() const {
-  // A system clock counts nanoseconds in 64 bits: about 292 years around 1970.
-  constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1000000000 - 1;
-  if (seconds_ <= -limit) return system_clock::time_point::min();
-  if (seconds_ >= limit) return system_clock::time_point::max();
-  return system_clock::time_point(duration_cast<system_clock::duration>(seconds(seconds_) + nanoseconds(nanos_)));
 }
 
 }  // namespace strato::api::models

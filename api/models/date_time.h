@@ -5,7 +5,6 @@
 // "Z" for a zero offset. A date-time never counts as empty: one that was never
 // set is the zero date-time 0001-01-01T00:00:00.000Z.
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +20,6 @@ class DateTime {
   // From seconds since the Unix epoch (UTC), nanoseconds within that second
   // (0 to 999999999) and the UTC offset in seconds.
   static DateTime fromUnix(std::int64_t seconds, std::int32_t nanos = 0, std::int32_t offsetSeconds = 0);
-  static DateTime fromTimePoint(std::chrono::system_clock::time_point t);
 
   // Reads the text form: date, "T", time, an optional fraction of one to nine
   // digits and "Z" or an offset "+hh:mm"/"-hh:mm". The empty text reads as the
@@ -37,8 +35,6 @@ class DateTime {
   std::int32_t nanos() const { return nanos_; }
   std::int32_t offsetSeconds() const { return offset_; }
   bool isZero() const { return seconds_ == kZeroSeconds && nanos_ == 0; }
-  // The instant as a system clock time point (clamped to the clock's range).
-  std::chrono::system_clock::time_point timePoint() const;
 
   friend bool operator==(const DateTime&, const DateTime&) = default;
 

@@ -149,10 +149,6 @@ bool Pattern::matches(std::string_view value) const {
   return search(*re, value);
 }
 
-bool matchesPattern(std::string_view pattern, std::string_view value) {
-  return search(compiledPattern(pattern), value);
-}
-
 const Pattern namePattern{"^[A-Za-z][-A-Za-z0-9_]*$"};
 const Pattern urlPattern{R"(^http(s)?:\/\/([^\/?#]*)([^?#]*)(\?([^#]*))?(#(.*))?$)"};
 

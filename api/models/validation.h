@@ -114,9 +114,6 @@ class Pattern {
   mutable std::atomic<const re2::RE2*> compiled_{nullptr};
 };
 
-// Whether value matches the pattern with the given text (compiled once per process).
-bool matchesPattern(std::string_view pattern, std::string_view value);
-
 // "^[A-Za-z][-A-Za-z0-9_]*$"
 extern const Pattern namePattern;
 // "^http(s)?:\/\/([^\/?#]*)([^?#]*)(\?([^#]*))?(#(.*))?$"

@@ -14,7 +14,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetFlavorsOperation{"GetFlavors", "GET", "/flavors"};
 using GetFlavorsParams = PageParams;
 using GetFlavorsOK = OK<GetFlavorsOperation, models::GetFlavorsOKBody>;
-using GetFlavorsDefault = Default<GetFlavorsOperation>;
 using GetFlavorsOp = Op<GetFlavorsOperation, GetFlavorsParams, GetFlavorsOK>;
 
 // GET /flavors/{id}
@@ -22,7 +21,6 @@ inline constexpr Operation GetFlavorsIDOperation{"GetFlavorsID", "GET", "/flavor
 using GetFlavorsIDParams = IDParams;
 using GetFlavorsIDOK = OK<GetFlavorsIDOperation, models::Flavor>;
 using GetFlavorsIDNotFound = NotFound<GetFlavorsIDOperation>;
-using GetFlavorsIDDefault = Default<GetFlavorsIDOperation>;
 using GetFlavorsIDOp = Op<GetFlavorsIDOperation, GetFlavorsIDParams, GetFlavorsIDOK, GetFlavorsIDNotFound>;
 
 }  // namespace strato::api::client::compute

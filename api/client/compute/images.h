@@ -15,7 +15,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetImagesOperation{"GetImages", "GET", "/images"};
 using GetImagesParams = ParamsOf<LimitQuery, StartQuery, TagQuery, VisibilityQuery>;
 using GetImagesOK = OK<GetImagesOperation, models::GetImagesOKBody>;
-using GetImagesDefault = Default<GetImagesOperation>;
 using GetImagesOp = Op<GetImagesOperation, GetImagesParams, GetImagesOK>;
 
 // GET /images/{id}
@@ -23,7 +22,6 @@ inline constexpr Operation GetImagesIDOperation{"GetImagesID", "GET", "/images/{
 using GetImagesIDParams = IDParams;
 using GetImagesIDOK = OK<GetImagesIDOperation, models::Image>;
 using GetImagesIDNotFound = NotFound<GetImagesIDOperation>;
-using GetImagesIDDefault = Default<GetImagesIDOperation>;
 using GetImagesIDOp = Op<GetImagesIDOperation, GetImagesIDParams, GetImagesIDOK, GetImagesIDNotFound>;
 
 // POST /images: the body is the image record itself, and the answer is 200
@@ -32,7 +30,6 @@ inline constexpr Operation PostImagesOperation{"PostImages", "POST", "/images", 
 using PostImagesParams = BodyParams<models::Image>;
 using PostImagesOK = OK<PostImagesOperation, models::Image, true>;
 using PostImagesBadRequest = BadRequest<PostImagesOperation>;
-using PostImagesDefault = Default<PostImagesOperation>;
 using PostImagesOp = Op<PostImagesOperation, PostImagesParams, PostImagesOK, PostImagesBadRequest>;
 
 // PATCH /images/{id}: no body; the answer carries "Location" too.
@@ -41,7 +38,6 @@ using PatchImagesIDParams = IDParams;
 using PatchImagesIDOK = OK<PatchImagesIDOperation, models::Image, true>;
 using PatchImagesIDBadRequest = BadRequest<PatchImagesIDOperation>;
 using PatchImagesIDNotFound = NotFound<PatchImagesIDOperation>;
-using PatchImagesIDDefault = Default<PatchImagesIDOperation>;
 using PatchImagesIDOp =
     Op<PatchImagesIDOperation, PatchImagesIDParams, PatchImagesIDOK, PatchImagesIDBadRequest, PatchImagesIDNotFound>;
 
@@ -50,7 +46,6 @@ inline constexpr Operation DeleteImagesIDOperation{"DeleteImagesID", "DELETE", "
 using DeleteImagesIDParams = IDParams;
 using DeleteImagesIDNoContent = NoContent<DeleteImagesIDOperation>;
 using DeleteImagesIDNotFound = NotFound<DeleteImagesIDOperation>;
-using DeleteImagesIDDefault = Default<DeleteImagesIDOperation>;
 using DeleteImagesIDOp = Op<DeleteImagesIDOperation, DeleteImagesIDParams, DeleteImagesIDNoContent, DeleteImagesIDNotFound>;
 
 }  // namespace strato::api::client::compute

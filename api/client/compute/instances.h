@@ -1,59 +1,30 @@
 #pragma once
-// The instance collection: list, read, create, update and delete.
+// The instances: the collection, the actions of an instance (start, stop,
+// reboot, reset), its network interfaces with their floating IPs, its volume
+// attachments, and the tags of an instance and of its parts (machines.h).
 
-#include "api/client/param_shapes.h"
-#include "api/client/runtime.h"
+#include "api/client/compute/machines.h"
+#include "api/models/compute_list_envelopes.h"
+#include "api/models/floating_ip.h"
 #include "api/models/get_instances_okbody.h"
 #include "api/models/instance.h"
+#include "api/models/instance_action.h"
 #include "api/models/instance_change_requests.h"
+#include "api/models/instance_network_interface.h"
+#include "api/models/instance_volume_attachment.h"
+#include "api/models/plain_list_envelopes.h"
 #include "api/models/post_instances_params_body.h"
 
 namespace strato::api::client::compute {
 
-namespace models = ::strato::api::models;
+// The records where "InstanceID" comes first.
+struct InstanceParameters : MachineParameters<InstanceIDPath> {
+  using ActionList = ParamsOf<InstanceIDPath, LimitQuery, StartQuery>;
+  using PartList = ParamsOf<InstanceIDPath, ResourceGroupQuery, TagQuery>;
+  using FloatingIPList = ParamsOf<InstanceIDPath, NetworkInterfaceIDPath, TagQuery>;
+  using FloatingIP = ParamsOf<AddressPath, InstanceIDPath, NetworkInterfaceIDPath>;
+};
 
-// GET /instances
-inline constexpr Operation GetInstancesOperation{"GetInstances", "GET", "/instances"};
-using GetInstancesParams = ParamsOf<LimitQuery, NetworkInterfacesSubnetQuery, ResourceGroupQuery, StartQuery,
-                                    TagQuery, VpcQuery, ZoneQuery>;
-using GetInstancesOK = OK<GetInstancesOperation, models::GetInstancesOKBody>;
-using GetInstancesDefault = Default<GetInstancesOperation>;
-using GetInstancesOp = Op<GetInstancesOperation, GetInstancesParams, GetInstancesOK>;
-
-// GET /instances/{id}
-inline constexpr Operation GetInstancesIDOperation{"GetInstancesID", "GET", "/instances/{id}"};
-using GetInstancesIDParams = IDParams;
-using GetInstancesIDOK = OK<GetInstancesIDOperation, models::Instance>;
-using GetInstancesIDNotFound = NotFound<GetInstancesIDOperation>;
-using GetInstancesIDDefault = Default<GetInstancesIDOperation>;
-using GetInstancesIDOp = Op<GetInstancesIDOperation, GetInstancesIDParams, GetInstancesIDOK, GetInstancesIDNotFound>;
-
-// POST /instances
-inline constexpr Operation PostInstancesOperation{"PostInstances", "POST", "/instances", true};
-using PostInstancesParams = BodyParams<models::PostInstancesParamsBody>;
-using PostInstancesCreated = Created<PostInstancesOperation, models::Instance>;
-using PostInstancesBadRequest = BadRequest<PostInstancesOperation>;
-using PostInstancesDefault = Default<PostInstancesOperation>;
-using PostInstancesOp = Op<PostInstancesOperation, PostInstancesParams, PostInstancesCreated, PostInstancesBadRequest>;
-
-// PATCH /instances/{id}
-inline constexpr Operation PatchInstancesIDOperation{"PatchInstancesID", "PATCH", "/instances/{id}"};
-using PatchInstancesIDParams = BodyIDParams<models::PatchInstancesIDParamsBody>;
-using PatchInstancesIDOK = OK<PatchInstancesIDOperation, models::Instance>;
-using PatchInstancesIDBadRequest = BadRequest<PatchInstancesIDOperation>;
-using PatchInstancesIDNotFound = NotFound<PatchInstancesIDOperation>;
-using PatchInstancesIDDefault = Default<PatchInstancesIDOperation>;
-using PatchInstancesIDOp = Op<PatchInstancesIDOperation, PatchInstancesIDParams, PatchInstancesIDOK,
-                              PatchInstancesIDBadRequest, PatchInstancesIDNotFound>;
-
-// DELETE /instances/{id}
-inline constexpr Operation DeleteInstancesIDOperation{"DeleteInstancesID", "DELETE", "/instances/{id}"};
-using DeleteInstancesIDParams = IDParams;
-using DeleteInstancesIDNoContent = NoContent<DeleteInstancesIDOperation>;
-using DeleteInstancesIDBadRequest = BadRequest<DeleteInstancesIDOperation>;
-using DeleteInstancesIDNotFound = NotFound<DeleteInstancesIDOperation>;
-using DeleteInstancesIDDefault = Default<DeleteInstancesIDOperation>;
-using DeleteInstancesIDOp = Op<DeleteInstancesIDOperation, DeleteInstancesIDParams, DeleteInstancesIDNoContent,
-                               DeleteInstancesIDBadRequest, DeleteInstancesIDNotFound>;
+STRATO_MACHINE_FAMILY(Instances, Instance, "/instances", "instance_id", InstanceParameters)
 
 }  // namespace strato::api::client::compute

@@ -15,7 +15,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetKeysOperation{"GetKeys", "GET", "/keys"};
 using GetKeysParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery>;
 using GetKeysOK = OK<GetKeysOperation, models::GetKeysOKBody>;
-using GetKeysDefault = Default<GetKeysOperation>;
 using GetKeysOp = Op<GetKeysOperation, GetKeysParams, GetKeysOK>;
 
 // GET /keys/{id}
@@ -23,7 +22,6 @@ inline constexpr Operation GetKeysIDOperation{"GetKeysID", "GET", "/keys/{id}"};
 using GetKeysIDParams = IDParams;
 using GetKeysIDOK = OK<GetKeysIDOperation, models::Key>;
 using GetKeysIDNotFound = NotFound<GetKeysIDOperation>;
-using GetKeysIDDefault = Default<GetKeysIDOperation>;
 using GetKeysIDOp = Op<GetKeysIDOperation, GetKeysIDParams, GetKeysIDOK, GetKeysIDNotFound>;
 
 // POST /keys
@@ -31,7 +29,6 @@ inline constexpr Operation PostKeysOperation{"PostKeys", "POST", "/keys", true};
 using PostKeysParams = BodyParams<models::PostKeysParamsBody>;
 using PostKeysCreated = Created<PostKeysOperation, models::Key>;
 using PostKeysBadRequest = BadRequest<PostKeysOperation>;
-using PostKeysDefault = Default<PostKeysOperation>;
 using PostKeysOp = Op<PostKeysOperation, PostKeysParams, PostKeysCreated, PostKeysBadRequest>;
 
 // PATCH /keys/{id}
@@ -40,7 +37,6 @@ using PatchKeysIDParams = BodyIDParams<models::PatchKeysIDParamsBody>;
 using PatchKeysIDOK = OK<PatchKeysIDOperation, models::Key>;
 using PatchKeysIDBadRequest = BadRequest<PatchKeysIDOperation>;
 using PatchKeysIDNotFound = NotFound<PatchKeysIDOperation>;
-using PatchKeysIDDefault = Default<PatchKeysIDOperation>;
 using PatchKeysIDOp = Op<PatchKeysIDOperation, PatchKeysIDParams, PatchKeysIDOK, PatchKeysIDBadRequest, PatchKeysIDNotFound>;
 
 // DELETE /keys/{id}
@@ -49,7 +45,6 @@ using DeleteKeysIDParams = IDParams;
 using DeleteKeysIDNoContent = NoContent<DeleteKeysIDOperation>;
 using DeleteKeysIDBadRequest = BadRequest<DeleteKeysIDOperation>;
 using DeleteKeysIDNotFound = NotFound<DeleteKeysIDOperation>;
-using DeleteKeysIDDefault = Default<DeleteKeysIDOperation>;
 using DeleteKeysIDOp =
     Op<DeleteKeysIDOperation, DeleteKeysIDParams, DeleteKeysIDNoContent, DeleteKeysIDBadRequest, DeleteKeysIDNotFound>;
 

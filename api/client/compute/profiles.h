@@ -16,7 +16,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetInstanceProfilesOperation{"GetInstanceProfiles", "GET", "/instance/profiles"};
 using GetInstanceProfilesParams = PageParams;
 using GetInstanceProfilesOK = OK<GetInstanceProfilesOperation, models::GetInstanceProfilesOKBody>;
-using GetInstanceProfilesDefault = Default<GetInstanceProfilesOperation>;
 using GetInstanceProfilesOp = Op<GetInstanceProfilesOperation, GetInstanceProfilesParams, GetInstanceProfilesOK>;
 
 // GET /instance/profiles/{name}
@@ -24,7 +23,6 @@ inline constexpr Operation GetInstanceProfilesNameOperation{"GetInstanceProfiles
 using GetInstanceProfilesNameParams = NameParams;
 using GetInstanceProfilesNameOK = OK<GetInstanceProfilesNameOperation, models::InstanceProfile>;
 using GetInstanceProfilesNameNotFound = NotFound<GetInstanceProfilesNameOperation>;
-using GetInstanceProfilesNameDefault = Default<GetInstanceProfilesNameOperation>;
 using GetInstanceProfilesNameOp = Op<GetInstanceProfilesNameOperation, GetInstanceProfilesNameParams,
                                      GetInstanceProfilesNameOK, GetInstanceProfilesNameNotFound>;
 
@@ -32,7 +30,6 @@ using GetInstanceProfilesNameOp = Op<GetInstanceProfilesNameOperation, GetInstan
 inline constexpr Operation GetServerProfilesOperation{"GetServerProfiles", "GET", "/server/profiles"};
 using GetServerProfilesParams = PageParams;
 using GetServerProfilesOK = OK<GetServerProfilesOperation, models::GetServerProfilesOKBody>;
-using GetServerProfilesDefault = Default<GetServerProfilesOperation>;
 using GetServerProfilesOp = Op<GetServerProfilesOperation, GetServerProfilesParams, GetServerProfilesOK>;
 
 // GET /server/profiles/{name}
@@ -40,7 +37,6 @@ inline constexpr Operation GetServerProfilesNameOperation{"GetServerProfilesName
 using GetServerProfilesNameParams = NameParams;
 using GetServerProfilesNameOK = OK<GetServerProfilesNameOperation, models::ServerProfile>;
 using GetServerProfilesNameNotFound = NotFound<GetServerProfilesNameOperation>;
-using GetServerProfilesNameDefault = Default<GetServerProfilesNameOperation>;
 using GetServerProfilesNameOp = Op<GetServerProfilesNameOperation, GetServerProfilesNameParams, GetServerProfilesNameOK,
                                    GetServerProfilesNameNotFound>;
 

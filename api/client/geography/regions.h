@@ -16,7 +16,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetRegionsOperation{"GetRegions", "GET", "/regions"};
 using GetRegionsParams = ParamsOf<>;
 using GetRegionsOK = OK<GetRegionsOperation, models::GetRegionsOKBody>;
-using GetRegionsDefault = Default<GetRegionsOperation>;
 using GetRegionsOp = Op<GetRegionsOperation, GetRegionsParams, GetRegionsOK>;
 
 // GET /regions/{name}
@@ -24,7 +23,6 @@ inline constexpr Operation GetRegionsNameOperation{"GetRegionsName", "GET", "/re
 using GetRegionsNameParams = NameParams;
 using GetRegionsNameOK = OK<GetRegionsNameOperation, models::Region>;
 using GetRegionsNameNotFound = NotFound<GetRegionsNameOperation>;
-using GetRegionsNameDefault = Default<GetRegionsNameOperation>;
 using GetRegionsNameOp = Op<GetRegionsNameOperation, GetRegionsNameParams, GetRegionsNameOK, GetRegionsNameNotFound>;
 
 // GET /regions/{region_name}/zones
@@ -33,7 +31,6 @@ inline constexpr Operation GetRegionsRegionNameZonesOperation{"GetRegionsRegionN
 using GetRegionsRegionNameZonesParams = ParamsOf<RegionNamePath>;
 using GetRegionsRegionNameZonesOK = OK<GetRegionsRegionNameZonesOperation, models::GetRegionsRegionNameZonesOKBody>;
 using GetRegionsRegionNameZonesNotFound = NotFound<GetRegionsRegionNameZonesOperation>;
-using GetRegionsRegionNameZonesDefault = Default<GetRegionsRegionNameZonesOperation>;
 using GetRegionsRegionNameZonesOp = Op<GetRegionsRegionNameZonesOperation, GetRegionsRegionNameZonesParams,
                                        GetRegionsRegionNameZonesOK, GetRegionsRegionNameZonesNotFound>;
 
@@ -43,7 +40,6 @@ inline constexpr Operation GetRegionsRegionNameZonesZoneNameOperation{"GetRegion
 using GetRegionsRegionNameZonesZoneNameParams = ParamsOf<RegionNamePath, ZoneNamePath>;
 using GetRegionsRegionNameZonesZoneNameOK = OK<GetRegionsRegionNameZonesZoneNameOperation, models::Zone>;
 using GetRegionsRegionNameZonesZoneNameNotFound = NotFound<GetRegionsRegionNameZonesZoneNameOperation>;
-using GetRegionsRegionNameZonesZoneNameDefault = Default<GetRegionsRegionNameZonesZoneNameOperation>;
 using GetRegionsRegionNameZonesZoneNameOp =
     Op<GetRegionsRegionNameZonesZoneNameOperation, GetRegionsRegionNameZonesZoneNameParams,
        GetRegionsRegionNameZonesZoneNameOK, GetRegionsRegionNameZonesZoneNameNotFound>;

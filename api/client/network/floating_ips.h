@@ -14,7 +14,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetFloatingIpsOperation{"GetFloatingIps", "GET", "/floating_ips"};
 using GetFloatingIpsParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, ZoneQuery>;
 using GetFloatingIpsOK = OK<GetFloatingIpsOperation, models::GetFloatingIpsOKBody>;
-using GetFloatingIpsDefault = Default<GetFloatingIpsOperation>;
 using GetFloatingIpsOp = Op<GetFloatingIpsOperation, GetFloatingIpsParams, GetFloatingIpsOK>;
 
 // GET /floating_ips/{id}
@@ -22,7 +21,6 @@ inline constexpr Operation GetFloatingIpsIDOperation{"GetFloatingIpsID", "GET", 
 using GetFloatingIpsIDParams = IDParams;
 using GetFloatingIpsIDOK = OK<GetFloatingIpsIDOperation, models::FloatingIP>;
 using GetFloatingIpsIDNotFound = NotFound<GetFloatingIpsIDOperation>;
-using GetFloatingIpsIDDefault = Default<GetFloatingIpsIDOperation>;
 using GetFloatingIpsIDOp =
     Op<GetFloatingIpsIDOperation, GetFloatingIpsIDParams, GetFloatingIpsIDOK, GetFloatingIpsIDNotFound>;
 
@@ -31,7 +29,6 @@ inline constexpr Operation PostFloatingIpsOperation{"PostFloatingIps", "POST", "
 using PostFloatingIpsParams = BodyParams<models::PostFloatingIpsParamsBody>;
 using PostFloatingIpsCreated = Created<PostFloatingIpsOperation, models::FloatingIP>;
 using PostFloatingIpsBadRequest = BadRequest<PostFloatingIpsOperation>;
-using PostFloatingIpsDefault = Default<PostFloatingIpsOperation>;
 using PostFloatingIpsOp =
     Op<PostFloatingIpsOperation, PostFloatingIpsParams, PostFloatingIpsCreated, PostFloatingIpsBadRequest>;
 
@@ -41,7 +38,6 @@ using PatchFloatingIpsIDParams = BodyIDParams<models::PatchFloatingIpsIDParamsBo
 using PatchFloatingIpsIDOK = OK<PatchFloatingIpsIDOperation, models::FloatingIP>;
 using PatchFloatingIpsIDBadRequest = BadRequest<PatchFloatingIpsIDOperation>;
 using PatchFloatingIpsIDNotFound = NotFound<PatchFloatingIpsIDOperation>;
-using PatchFloatingIpsIDDefault = Default<PatchFloatingIpsIDOperation>;
 using PatchFloatingIpsIDOp = Op<PatchFloatingIpsIDOperation, PatchFloatingIpsIDParams, PatchFloatingIpsIDOK,
                                 PatchFloatingIpsIDBadRequest, PatchFloatingIpsIDNotFound>;
 
@@ -50,7 +46,6 @@ inline constexpr Operation DeleteFloatingIpsIDOperation{"DeleteFloatingIpsID", "
 using DeleteFloatingIpsIDParams = IDParams;
 using DeleteFloatingIpsIDNoContent = NoContent<DeleteFloatingIpsIDOperation>;
 using DeleteFloatingIpsIDNotFound = NotFound<DeleteFloatingIpsIDOperation>;
-using DeleteFloatingIpsIDDefault = Default<DeleteFloatingIpsIDOperation>;
 using DeleteFloatingIpsIDOp = Op<DeleteFloatingIpsIDOperation, DeleteFloatingIpsIDParams,
                                  DeleteFloatingIpsIDNoContent, DeleteFloatingIpsIDNotFound>;
 

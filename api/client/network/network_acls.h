@@ -16,7 +16,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetNetworkAclsOperation{"GetNetworkAcls", "GET", "/network_acls"};
 using GetNetworkAclsParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery>;
 using GetNetworkAclsOK = OK<GetNetworkAclsOperation, models::GetNetworkAclsOKBody>;
-using GetNetworkAclsDefault = Default<GetNetworkAclsOperation>;
 using GetNetworkAclsOp = Op<GetNetworkAclsOperation, GetNetworkAclsParams, GetNetworkAclsOK>;
 
 // GET /network_acls/{id}
@@ -24,7 +23,6 @@ inline constexpr Operation GetNetworkAclsIDOperation{"GetNetworkAclsID", "GET", 
 using GetNetworkAclsIDParams = IDParams;
 using GetNetworkAclsIDOK = OK<GetNetworkAclsIDOperation, models::NetworkACL>;
 using GetNetworkAclsIDNotFound = NotFound<GetNetworkAclsIDOperation>;
-using GetNetworkAclsIDDefault = Default<GetNetworkAclsIDOperation>;
 using GetNetworkAclsIDOp =
     Op<GetNetworkAclsIDOperation, GetNetworkAclsIDParams, GetNetworkAclsIDOK, GetNetworkAclsIDNotFound>;
 
@@ -33,7 +31,6 @@ inline constexpr Operation PostNetworkAclsOperation{"PostNetworkAcls", "POST", "
 using PostNetworkAclsParams = BodyParams<models::PostNetworkAclsParamsBody>;
 using PostNetworkAclsCreated = Created<PostNetworkAclsOperation, models::NetworkACL>;
 using PostNetworkAclsBadRequest = BadRequest<PostNetworkAclsOperation>;
-using PostNetworkAclsDefault = Default<PostNetworkAclsOperation>;
 using PostNetworkAclsOp =
     Op<PostNetworkAclsOperation, PostNetworkAclsParams, PostNetworkAclsCreated, PostNetworkAclsBadRequest>;
 
@@ -51,7 +48,6 @@ inline constexpr Operation DeleteNetworkAclsIDOperation{"DeleteNetworkAclsID", "
 using DeleteNetworkAclsIDParams = IDParams;
 using DeleteNetworkAclsIDNoContent = NoContent<DeleteNetworkAclsIDOperation>;
 using DeleteNetworkAclsIDNotFound = NotFound<DeleteNetworkAclsIDOperation>;
-using DeleteNetworkAclsIDDefault = Default<DeleteNetworkAclsIDOperation>;
 using DeleteNetworkAclsIDOp = Op<DeleteNetworkAclsIDOperation, DeleteNetworkAclsIDParams,
                                  DeleteNetworkAclsIDNoContent, DeleteNetworkAclsIDNotFound>;
 
@@ -61,7 +57,6 @@ inline constexpr Operation GetNetworkAclsNetworkACLIDRulesOperation{"GetNetworkA
 using GetNetworkAclsNetworkACLIDRulesParams = ParamsOf<DirectionQuery, LimitQuery, NetworkACLIDPath, StartQuery>;
 using GetNetworkAclsNetworkACLIDRulesOK =
     OK<GetNetworkAclsNetworkACLIDRulesOperation, models::GetNetworkAclsNetworkACLIDRulesOKBody>;
-using GetNetworkAclsNetworkACLIDRulesDefault = Default<GetNetworkAclsNetworkACLIDRulesOperation>;
 using GetNetworkAclsNetworkACLIDRulesOp =
     Op<GetNetworkAclsNetworkACLIDRulesOperation, GetNetworkAclsNetworkACLIDRulesParams,
        GetNetworkAclsNetworkACLIDRulesOK>;
@@ -72,7 +67,6 @@ inline constexpr Operation GetNetworkAclsNetworkACLIDRulesIDOperation{"GetNetwor
 using GetNetworkAclsNetworkACLIDRulesIDParams = ParamsOf<IDPath, NetworkACLIDPath>;
 using GetNetworkAclsNetworkACLIDRulesIDOK = OK<GetNetworkAclsNetworkACLIDRulesIDOperation, models::NetworkACLRule>;
 using GetNetworkAclsNetworkACLIDRulesIDNotFound = NotFound<GetNetworkAclsNetworkACLIDRulesIDOperation>;
-using GetNetworkAclsNetworkACLIDRulesIDDefault = Default<GetNetworkAclsNetworkACLIDRulesIDOperation>;
 using GetNetworkAclsNetworkACLIDRulesIDOp =
     Op<GetNetworkAclsNetworkACLIDRulesIDOperation, GetNetworkAclsNetworkACLIDRulesIDParams,
        GetNetworkAclsNetworkACLIDRulesIDOK, GetNetworkAclsNetworkACLIDRulesIDNotFound>;
@@ -85,7 +79,6 @@ using PostNetworkAclsNetworkACLIDRulesParams =
 using PostNetworkAclsNetworkACLIDRulesCreated =
     Created<PostNetworkAclsNetworkACLIDRulesOperation, models::NetworkACLRule>;
 using PostNetworkAclsNetworkACLIDRulesBadRequest = BadRequest<PostNetworkAclsNetworkACLIDRulesOperation>;
-using PostNetworkAclsNetworkACLIDRulesDefault = Default<PostNetworkAclsNetworkACLIDRulesOperation>;
 using PostNetworkAclsNetworkACLIDRulesOp =
     Op<PostNetworkAclsNetworkACLIDRulesOperation, PostNetworkAclsNetworkACLIDRulesParams,
        PostNetworkAclsNetworkACLIDRulesCreated, PostNetworkAclsNetworkACLIDRulesBadRequest>;
@@ -99,7 +92,6 @@ using PatchNetworkAclsNetworkACLIDRulesIDOK =
     OK<PatchNetworkAclsNetworkACLIDRulesIDOperation, models::NetworkACLRule>;
 using PatchNetworkAclsNetworkACLIDRulesIDBadRequest = BadRequest<PatchNetworkAclsNetworkACLIDRulesIDOperation>;
 using PatchNetworkAclsNetworkACLIDRulesIDNotFound = NotFound<PatchNetworkAclsNetworkACLIDRulesIDOperation>;
-using PatchNetworkAclsNetworkACLIDRulesIDDefault = Default<PatchNetworkAclsNetworkACLIDRulesIDOperation>;
 using PatchNetworkAclsNetworkACLIDRulesIDOp =
     Op<PatchNetworkAclsNetworkACLIDRulesIDOperation, PatchNetworkAclsNetworkACLIDRulesIDParams,
        PatchNetworkAclsNetworkACLIDRulesIDOK, PatchNetworkAclsNetworkACLIDRulesIDBadRequest,
@@ -111,7 +103,6 @@ inline constexpr Operation DeleteNetworkAclsNetworkACLIDRulesIDOperation{
 using DeleteNetworkAclsNetworkACLIDRulesIDParams = ParamsOf<IDPath, NetworkACLIDPath>;
 using DeleteNetworkAclsNetworkACLIDRulesIDNoContent = NoContent<DeleteNetworkAclsNetworkACLIDRulesIDOperation>;
 using DeleteNetworkAclsNetworkACLIDRulesIDNotFound = NotFound<DeleteNetworkAclsNetworkACLIDRulesIDOperation>;
-using DeleteNetworkAclsNetworkACLIDRulesIDDefault = Default<DeleteNetworkAclsNetworkACLIDRulesIDOperation>;
 using DeleteNetworkAclsNetworkACLIDRulesIDOp =
     Op<DeleteNetworkAclsNetworkACLIDRulesIDOperation, DeleteNetworkAclsNetworkACLIDRulesIDParams,
        DeleteNetworkAclsNetworkACLIDRulesIDNoContent, DeleteNetworkAclsNetworkACLIDRulesIDNotFound>;

@@ -14,7 +14,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetPublicGatewaysOperation{"GetPublicGateways", "GET", "/public_gateways"};
 using GetPublicGatewaysParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery, ZoneQuery>;
 using GetPublicGatewaysOK = OK<GetPublicGatewaysOperation, models::GetPublicGatewaysOKBody>;
-using GetPublicGatewaysDefault = Default<GetPublicGatewaysOperation>;
 using GetPublicGatewaysOp = Op<GetPublicGatewaysOperation, GetPublicGatewaysParams, GetPublicGatewaysOK>;
 
 // GET /public_gateways/{id}
@@ -22,7 +21,6 @@ inline constexpr Operation GetPublicGatewaysIDOperation{"GetPublicGatewaysID", "
 using GetPublicGatewaysIDParams = IDParams;
 using GetPublicGatewaysIDOK = OK<GetPublicGatewaysIDOperation, models::PublicGateway>;
 using GetPublicGatewaysIDNotFound = NotFound<GetPublicGatewaysIDOperation>;
-using GetPublicGatewaysIDDefault = Default<GetPublicGatewaysIDOperation>;
 using GetPublicGatewaysIDOp =
     Op<GetPublicGatewaysIDOperation, GetPublicGatewaysIDParams, GetPublicGatewaysIDOK, GetPublicGatewaysIDNotFound>;
 
@@ -31,7 +29,6 @@ inline constexpr Operation PostPublicGatewaysOperation{"PostPublicGateways", "PO
 using PostPublicGatewaysParams = BodyParams<models::PostPublicGatewaysParamsBody>;
 using PostPublicGatewaysCreated = Created<PostPublicGatewaysOperation, models::PublicGateway>;
 using PostPublicGatewaysBadRequest = BadRequest<PostPublicGatewaysOperation>;
-using PostPublicGatewaysDefault = Default<PostPublicGatewaysOperation>;
 using PostPublicGatewaysOp =
     Op<PostPublicGatewaysOperation, PostPublicGatewaysParams, PostPublicGatewaysCreated, PostPublicGatewaysBadRequest>;
 
@@ -40,7 +37,6 @@ inline constexpr Operation PatchPublicGatewaysIDOperation{"PatchPublicGatewaysID
 using PatchPublicGatewaysIDParams = BodyIDParams<models::PatchPublicGatewaysIDParamsBody>;
 using PatchPublicGatewaysIDOK = OK<PatchPublicGatewaysIDOperation, models::PublicGateway>;
 using PatchPublicGatewaysIDBadRequest = BadRequest<PatchPublicGatewaysIDOperation>;
-using PatchPublicGatewaysIDDefault = Default<PatchPublicGatewaysIDOperation>;
 using PatchPublicGatewaysIDOp = Op<PatchPublicGatewaysIDOperation, PatchPublicGatewaysIDParams,
                                    PatchPublicGatewaysIDOK, PatchPublicGatewaysIDBadRequest>;
 
@@ -50,7 +46,6 @@ inline constexpr Operation DeletePublicGatewaysIDOperation{"DeletePublicGateways
 using DeletePublicGatewaysIDParams = IDParams;
 using DeletePublicGatewaysIDNoContent = NoContent<DeletePublicGatewaysIDOperation>;
 using DeletePublicGatewaysIDNotFound = NotFound<DeletePublicGatewaysIDOperation>;
-using DeletePublicGatewaysIDDefault = Default<DeletePublicGatewaysIDOperation>;
 using DeletePublicGatewaysIDOp = Op<DeletePublicGatewaysIDOperation, DeletePublicGatewaysIDParams,
                                     DeletePublicGatewaysIDNoContent, DeletePublicGatewaysIDNotFound>;
 

@@ -18,7 +18,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetSecurityGroupsOperation{"GetSecurityGroups", "GET", "/security_groups"};
 using GetSecurityGroupsParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery>;
 using GetSecurityGroupsOK = OK<GetSecurityGroupsOperation, models::GetSecurityGroupsOKBody>;
-using GetSecurityGroupsDefault = Default<GetSecurityGroupsOperation>;
 using GetSecurityGroupsOp = Op<GetSecurityGroupsOperation, GetSecurityGroupsParams, GetSecurityGroupsOK>;
 
 // POST /security_groups
@@ -26,7 +25,6 @@ inline constexpr Operation PostSecurityGroupsOperation{"PostSecurityGroups", "PO
 using PostSecurityGroupsParams = BodyParams<models::PostSecurityGroupsParamsBody>;
 using PostSecurityGroupsCreated = Created<PostSecurityGroupsOperation, models::SecurityGroup>;
 using PostSecurityGroupsBadRequest = BadRequest<PostSecurityGroupsOperation>;
-using PostSecurityGroupsDefault = Default<PostSecurityGroupsOperation>;
 using PostSecurityGroupsOp =
     Op<PostSecurityGroupsOperation, PostSecurityGroupsParams, PostSecurityGroupsCreated, PostSecurityGroupsBadRequest>;
 
@@ -35,7 +33,6 @@ inline constexpr Operation GetSecurityGroupsIDOperation{"GetSecurityGroupsID", "
 using GetSecurityGroupsIDParams = IDParams;
 using GetSecurityGroupsIDOK = OK<GetSecurityGroupsIDOperation, models::SecurityGroup>;
 using GetSecurityGroupsIDNotFound = NotFound<GetSecurityGroupsIDOperation>;
-using GetSecurityGroupsIDDefault = Default<GetSecurityGroupsIDOperation>;
 using GetSecurityGroupsIDOp =
     Op<GetSecurityGroupsIDOperation, GetSecurityGroupsIDParams, GetSecurityGroupsIDOK, GetSecurityGroupsIDNotFound>;
 
@@ -44,7 +41,6 @@ inline constexpr Operation PatchSecurityGroupsIDOperation{"PatchSecurityGroupsID
 using PatchSecurityGroupsIDParams = BodyIDParams<models::PatchSecurityGroupsIDParamsBody>;
 using PatchSecurityGroupsIDCreated = Created<PatchSecurityGroupsIDOperation, models::SecurityGroup>;
 using PatchSecurityGroupsIDBadRequest = BadRequest<PatchSecurityGroupsIDOperation>;
-using PatchSecurityGroupsIDDefault = Default<PatchSecurityGroupsIDOperation>;
 using PatchSecurityGroupsIDOp = Op<PatchSecurityGroupsIDOperation, PatchSecurityGroupsIDParams,
                                    PatchSecurityGroupsIDCreated, PatchSecurityGroupsIDBadRequest>;
 
@@ -54,7 +50,6 @@ inline constexpr Operation DeleteSecurityGroupsIDOperation{"DeleteSecurityGroups
 using DeleteSecurityGroupsIDParams = IDParams;
 using DeleteSecurityGroupsIDNoContent = NoContent<DeleteSecurityGroupsIDOperation>;
 using DeleteSecurityGroupsIDNotFound = NotFound<DeleteSecurityGroupsIDOperation>;
-using DeleteSecurityGroupsIDDefault = Default<DeleteSecurityGroupsIDOperation>;
 using DeleteSecurityGroupsIDOp = Op<DeleteSecurityGroupsIDOperation, DeleteSecurityGroupsIDParams,
                                     DeleteSecurityGroupsIDNoContent, DeleteSecurityGroupsIDNotFound>;
 
@@ -64,7 +59,6 @@ inline constexpr Operation GetSecurityGroupsSecurityGroupIDRulesOperation{
 using GetSecurityGroupsSecurityGroupIDRulesParams = ParamsOf<SecurityGroupIDPath>;
 using GetSecurityGroupsSecurityGroupIDRulesOK =
     OK<GetSecurityGroupsSecurityGroupIDRulesOperation, models::GetSecurityGroupsSecurityGroupIDRulesOKBody>;
-using GetSecurityGroupsSecurityGroupIDRulesDefault = Default<GetSecurityGroupsSecurityGroupIDRulesOperation>;
 using GetSecurityGroupsSecurityGroupIDRulesOp =
     Op<GetSecurityGroupsSecurityGroupIDRulesOperation, GetSecurityGroupsSecurityGroupIDRulesParams,
        GetSecurityGroupsSecurityGroupIDRulesOK>;
@@ -78,7 +72,6 @@ using PostSecurityGroupsSecurityGroupIDRulesCreated =
     Created<PostSecurityGroupsSecurityGroupIDRulesOperation, models::SecurityGroupRule>;
 using PostSecurityGroupsSecurityGroupIDRulesBadRequest = BadRequest<PostSecurityGroupsSecurityGroupIDRulesOperation>;
 using PostSecurityGroupsSecurityGroupIDRulesNotFound = NotFound<PostSecurityGroupsSecurityGroupIDRulesOperation>;
-using PostSecurityGroupsSecurityGroupIDRulesDefault = Default<PostSecurityGroupsSecurityGroupIDRulesOperation>;
 using PostSecurityGroupsSecurityGroupIDRulesOp =
     Op<PostSecurityGroupsSecurityGroupIDRulesOperation, PostSecurityGroupsSecurityGroupIDRulesParams,
        PostSecurityGroupsSecurityGroupIDRulesCreated, PostSecurityGroupsSecurityGroupIDRulesBadRequest,
@@ -91,7 +84,6 @@ using GetSecurityGroupsSecurityGroupIDRulesIDParams = ParamsOf<IDPath, SecurityG
 using GetSecurityGroupsSecurityGroupIDRulesIDOK =
     OK<GetSecurityGroupsSecurityGroupIDRulesIDOperation, models::SecurityGroupRule>;
 using GetSecurityGroupsSecurityGroupIDRulesIDNotFound = NotFound<GetSecurityGroupsSecurityGroupIDRulesIDOperation>;
-using GetSecurityGroupsSecurityGroupIDRulesIDDefault = Default<GetSecurityGroupsSecurityGroupIDRulesIDOperation>;
 using GetSecurityGroupsSecurityGroupIDRulesIDOp =
     Op<GetSecurityGroupsSecurityGroupIDRulesIDOperation, GetSecurityGroupsSecurityGroupIDRulesIDParams,
        GetSecurityGroupsSecurityGroupIDRulesIDOK, GetSecurityGroupsSecurityGroupIDRulesIDNotFound>;
@@ -106,7 +98,6 @@ using PatchSecurityGroupsSecurityGroupIDRulesIDCreated =
     Created<PatchSecurityGroupsSecurityGroupIDRulesIDOperation, models::SecurityGroupRule>;
 using PatchSecurityGroupsSecurityGroupIDRulesIDBadRequest =
     BadRequest<PatchSecurityGroupsSecurityGroupIDRulesIDOperation>;
-using PatchSecurityGroupsSecurityGroupIDRulesIDDefault = Default<PatchSecurityGroupsSecurityGroupIDRulesIDOperation>;
 using PatchSecurityGroupsSecurityGroupIDRulesIDOp =
     Op<PatchSecurityGroupsSecurityGroupIDRulesIDOperation, PatchSecurityGroupsSecurityGroupIDRulesIDParams,
        PatchSecurityGroupsSecurityGroupIDRulesIDCreated, PatchSecurityGroupsSecurityGroupIDRulesIDBadRequest>;
@@ -119,7 +110,6 @@ using DeleteSecurityGroupsSecurityGroupIDRulesIDNoContent =
     NoContent<DeleteSecurityGroupsSecurityGroupIDRulesIDOperation>;
 using DeleteSecurityGroupsSecurityGroupIDRulesIDNotFound =
     NotFound<DeleteSecurityGroupsSecurityGroupIDRulesIDOperation>;
-using DeleteSecurityGroupsSecurityGroupIDRulesIDDefault = Default<DeleteSecurityGroupsSecurityGroupIDRulesIDOperation>;
 using DeleteSecurityGroupsSecurityGroupIDRulesIDOp =
     Op<DeleteSecurityGroupsSecurityGroupIDRulesIDOperation, DeleteSecurityGroupsSecurityGroupIDRulesIDParams,
        DeleteSecurityGroupsSecurityGroupIDRulesIDNoContent, DeleteSecurityGroupsSecurityGroupIDRulesIDNotFound>;
@@ -134,8 +124,6 @@ using GetSecurityGroupsSecurityGroupIDNetworkInterfacesOK =
        models::GetSecurityGroupsSecurityGroupIDNetworkInterfacesOKBody>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesNotFound =
     NotFound<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOperation>;
-using GetSecurityGroupsSecurityGroupIDNetworkInterfacesDefault =
-    Default<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOperation>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesOp =
     Op<GetSecurityGroupsSecurityGroupIDNetworkInterfacesOperation,
        GetSecurityGroupsSecurityGroupIDNetworkInterfacesParams, GetSecurityGroupsSecurityGroupIDNetworkInterfacesOK,
@@ -153,8 +141,6 @@ using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDBadRequest =
     BadRequest<PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
 using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDNotFound =
     NotFound<PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
-using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDDefault =
-    Default<PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
 using PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOp =
     Op<PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation,
        PutSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams,
@@ -171,8 +157,6 @@ using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOK =
     OK<GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation, models::InstanceNetworkInterface>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDNotFound =
     NotFound<GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
-using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDDefault =
-    Default<GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
 using GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOp =
     Op<GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation,
        GetSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams,
@@ -189,8 +173,6 @@ using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDNoContent =
     NoContent<DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
 using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDNotFound =
     NotFound<DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
-using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDDefault =
-    Default<DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation>;
 using DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOp =
     Op<DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDOperation,
        DeleteSecurityGroupsSecurityGroupIDNetworkInterfacesIDParams,

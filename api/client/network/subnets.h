@@ -18,7 +18,6 @@ inline constexpr Operation GetSubnetsOperation{"GetSubnets", "GET", "/subnets"};
 using GetSubnetsParams =
     ParamsOf<LimitQuery, NetworkACLQuery, ResourceGroupQuery, StartQuery, TagQuery, VpcQuery, ZoneQuery>;
 using GetSubnetsOK = OK<GetSubnetsOperation, models::GetSubnetsOKBody>;
-using GetSubnetsDefault = Default<GetSubnetsOperation>;
 using GetSubnetsOp = Op<GetSubnetsOperation, GetSubnetsParams, GetSubnetsOK>;
 
 // GET /subnets/{id}
@@ -26,7 +25,6 @@ inline constexpr Operation GetSubnetsIDOperation{"GetSubnetsID", "GET", "/subnet
 using GetSubnetsIDParams = IDParams;
 using GetSubnetsIDOK = OK<GetSubnetsIDOperation, models::Subnet>;
 using GetSubnetsIDNotFound = NotFound<GetSubnetsIDOperation>;
-using GetSubnetsIDDefault = Default<GetSubnetsIDOperation>;
 using GetSubnetsIDOp = Op<GetSubnetsIDOperation, GetSubnetsIDParams, GetSubnetsIDOK, GetSubnetsIDNotFound>;
 
 // POST /subnets
@@ -34,7 +32,6 @@ inline constexpr Operation PostSubnetsOperation{"PostSubnets", "POST", "/subnets
 using PostSubnetsParams = BodyParams<models::PostSubnetsParamsBody>;
 using PostSubnetsCreated = Created<PostSubnetsOperation, models::Subnet>;
 using PostSubnetsBadRequest = BadRequest<PostSubnetsOperation>;
-using PostSubnetsDefault = Default<PostSubnetsOperation>;
 using PostSubnetsOp = Op<PostSubnetsOperation, PostSubnetsParams, PostSubnetsCreated, PostSubnetsBadRequest>;
 
 // PATCH /subnets/{id}: also how a network ACL or a public gateway is attached.
@@ -43,7 +40,6 @@ using PatchSubnetsIDParams = BodyIDParams<models::PatchSubnetsIDParamsBody>;
 using PatchSubnetsIDOK = OK<PatchSubnetsIDOperation, models::Subnet>;
 using PatchSubnetsIDBadRequest = BadRequest<PatchSubnetsIDOperation>;
 using PatchSubnetsIDNotFound = NotFound<PatchSubnetsIDOperation>;
-using PatchSubnetsIDDefault = Default<PatchSubnetsIDOperation>;
 using PatchSubnetsIDOp = Op<PatchSubnetsIDOperation, PatchSubnetsIDParams, PatchSubnetsIDOK,
                             PatchSubnetsIDBadRequest, PatchSubnetsIDNotFound>;
 
@@ -52,7 +48,6 @@ inline constexpr Operation DeleteSubnetsIDOperation{"DeleteSubnetsID", "DELETE",
 using DeleteSubnetsIDParams = IDParams;
 using DeleteSubnetsIDNoContent = NoContent<DeleteSubnetsIDOperation>;
 using DeleteSubnetsIDNotFound = NotFound<DeleteSubnetsIDOperation>;
-using DeleteSubnetsIDDefault = Default<DeleteSubnetsIDOperation>;
 using DeleteSubnetsIDOp =
     Op<DeleteSubnetsIDOperation, DeleteSubnetsIDParams, DeleteSubnetsIDNoContent, DeleteSubnetsIDNotFound>;
 
@@ -62,7 +57,6 @@ inline constexpr Operation GetSubnetsSubnetIDNetworkACLOperation{"GetSubnetsSubn
 using GetSubnetsSubnetIDNetworkACLParams = ParamsOf<SubnetIDPath>;
 using GetSubnetsSubnetIDNetworkACLOK = OK<GetSubnetsSubnetIDNetworkACLOperation, models::NetworkACL>;
 using GetSubnetsSubnetIDNetworkACLNotFound = NotFound<GetSubnetsSubnetIDNetworkACLOperation>;
-using GetSubnetsSubnetIDNetworkACLDefault = Default<GetSubnetsSubnetIDNetworkACLOperation>;
 using GetSubnetsSubnetIDNetworkACLOp =
     Op<GetSubnetsSubnetIDNetworkACLOperation, GetSubnetsSubnetIDNetworkACLParams, GetSubnetsSubnetIDNetworkACLOK,
        GetSubnetsSubnetIDNetworkACLNotFound>;
@@ -73,7 +67,6 @@ inline constexpr Operation PutSubnetsSubnetIDNetworkACLOperation{"PutSubnetsSubn
 using PutSubnetsSubnetIDNetworkACLParams = ParamsOf<SubnetIDPath>;
 using PutSubnetsSubnetIDNetworkACLCreated = Created<PutSubnetsSubnetIDNetworkACLOperation, models::NetworkACL>;
 using PutSubnetsSubnetIDNetworkACLBadRequest = BadRequest<PutSubnetsSubnetIDNetworkACLOperation>;
-using PutSubnetsSubnetIDNetworkACLDefault = Default<PutSubnetsSubnetIDNetworkACLOperation>;
 using PutSubnetsSubnetIDNetworkACLOp =
     Op<PutSubnetsSubnetIDNetworkACLOperation, PutSubnetsSubnetIDNetworkACLParams, PutSubnetsSubnetIDNetworkACLCreated,
        PutSubnetsSubnetIDNetworkACLBadRequest>;
@@ -84,7 +77,6 @@ inline constexpr Operation GetSubnetsSubnetIDPublicGatewayOperation{"GetSubnetsS
 using GetSubnetsSubnetIDPublicGatewayParams = ParamsOf<SubnetIDPath>;
 using GetSubnetsSubnetIDPublicGatewayOK = OK<GetSubnetsSubnetIDPublicGatewayOperation, models::PublicGateway>;
 using GetSubnetsSubnetIDPublicGatewayNotFound = NotFound<GetSubnetsSubnetIDPublicGatewayOperation>;
-using GetSubnetsSubnetIDPublicGatewayDefault = Default<GetSubnetsSubnetIDPublicGatewayOperation>;
 using GetSubnetsSubnetIDPublicGatewayOp =
     Op<GetSubnetsSubnetIDPublicGatewayOperation, GetSubnetsSubnetIDPublicGatewayParams,
        GetSubnetsSubnetIDPublicGatewayOK, GetSubnetsSubnetIDPublicGatewayNotFound>;
@@ -96,7 +88,6 @@ using PutSubnetsSubnetIDPublicGatewayParams = ParamsOf<SubnetIDPath>;
 using PutSubnetsSubnetIDPublicGatewayCreated =
     Created<PutSubnetsSubnetIDPublicGatewayOperation, models::PublicGateway>;
 using PutSubnetsSubnetIDPublicGatewayBadRequest = BadRequest<PutSubnetsSubnetIDPublicGatewayOperation>;
-using PutSubnetsSubnetIDPublicGatewayDefault = Default<PutSubnetsSubnetIDPublicGatewayOperation>;
 using PutSubnetsSubnetIDPublicGatewayOp =
     Op<PutSubnetsSubnetIDPublicGatewayOperation, PutSubnetsSubnetIDPublicGatewayParams,
        PutSubnetsSubnetIDPublicGatewayCreated, PutSubnetsSubnetIDPublicGatewayBadRequest>;
@@ -107,7 +98,6 @@ inline constexpr Operation DeleteSubnetsSubnetIDPublicGatewayOperation{"DeleteSu
 using DeleteSubnetsSubnetIDPublicGatewayParams = ParamsOf<SubnetIDPath>;
 using DeleteSubnetsSubnetIDPublicGatewayNoContent = NoContent<DeleteSubnetsSubnetIDPublicGatewayOperation>;
 using DeleteSubnetsSubnetIDPublicGatewayNotFound = NotFound<DeleteSubnetsSubnetIDPublicGatewayOperation>;
-using DeleteSubnetsSubnetIDPublicGatewayDefault = Default<DeleteSubnetsSubnetIDPublicGatewayOperation>;
 using DeleteSubnetsSubnetIDPublicGatewayOp =
     Op<DeleteSubnetsSubnetIDPublicGatewayOperation, DeleteSubnetsSubnetIDPublicGatewayParams,
        DeleteSubnetsSubnetIDPublicGatewayNoContent, DeleteSubnetsSubnetIDPublicGatewayNotFound>;

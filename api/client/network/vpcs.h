@@ -19,7 +19,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetVpcsOperation{"GetVpcs", "GET", "/vpcs"};
 using GetVpcsParams = ParamsOf<LimitQuery, StartQuery, TagQuery>;
 using GetVpcsOK = OK<GetVpcsOperation, models::GetVpcsOKBody>;
-using GetVpcsDefault = Default<GetVpcsOperation>;
 using GetVpcsOp = Op<GetVpcsOperation, GetVpcsParams, GetVpcsOK>;
 
 // GET /vpcs/{id}
@@ -27,7 +26,6 @@ inline constexpr Operation GetVpcsIDOperation{"GetVpcsID", "GET", "/vpcs/{id}"};
 using GetVpcsIDParams = IDParams;
 using GetVpcsIDOK = OK<GetVpcsIDOperation, models::Vpc>;
 using GetVpcsIDNotFound = NotFound<GetVpcsIDOperation>;
-using GetVpcsIDDefault = Default<GetVpcsIDOperation>;
 using GetVpcsIDOp = Op<GetVpcsIDOperation, GetVpcsIDParams, GetVpcsIDOK, GetVpcsIDNotFound>;
 
 // POST /vpcs
@@ -35,7 +33,6 @@ inline constexpr Operation PostVpcsOperation{"PostVpcs", "POST", "/vpcs", true};
 using PostVpcsParams = BodyParams<models::PostVpcsParamsBody>;
 using PostVpcsCreated = Created<PostVpcsOperation, models::Vpc>;
 using PostVpcsBadRequest = BadRequest<PostVpcsOperation>;
-using PostVpcsDefault = Default<PostVpcsOperation>;
 using PostVpcsOp = Op<PostVpcsOperation, PostVpcsParams, PostVpcsCreated, PostVpcsBadRequest>;
 
 // PATCH /vpcs/{id}
@@ -44,7 +41,6 @@ using PatchVpcsIDParams = BodyIDParams<models::PatchVpcsIDParamsBody>;
 using PatchVpcsIDOK = OK<PatchVpcsIDOperation, models::Vpc>;
 using PatchVpcsIDBadRequest = BadRequest<PatchVpcsIDOperation>;
 using PatchVpcsIDNotFound = NotFound<PatchVpcsIDOperation>;
-using PatchVpcsIDDefault = Default<PatchVpcsIDOperation>;
 using PatchVpcsIDOp =
     Op<PatchVpcsIDOperation, PatchVpcsIDParams, PatchVpcsIDOK, PatchVpcsIDBadRequest, PatchVpcsIDNotFound>;
 
@@ -54,7 +50,6 @@ using DeleteVpcsIDParams = IDParams;
 using DeleteVpcsIDNoContent = NoContent<DeleteVpcsIDOperation>;
 using DeleteVpcsIDBadRequest = BadRequest<DeleteVpcsIDOperation>;
 using DeleteVpcsIDNotFound = NotFound<DeleteVpcsIDOperation>;
-using DeleteVpcsIDDefault = Default<DeleteVpcsIDOperation>;
 using DeleteVpcsIDOp = Op<DeleteVpcsIDOperation, DeleteVpcsIDParams, DeleteVpcsIDNoContent, DeleteVpcsIDBadRequest,
                           DeleteVpcsIDNotFound>;
 
@@ -64,7 +59,6 @@ inline constexpr Operation GetVpcsVpcIDDefaultNetworkACLOperation{"GetVpcsVpcIDD
 using GetVpcsVpcIDDefaultNetworkACLParams = ParamsOf<VpcIDPath>;
 using GetVpcsVpcIDDefaultNetworkACLOK = OK<GetVpcsVpcIDDefaultNetworkACLOperation, models::NetworkACL>;
 using GetVpcsVpcIDDefaultNetworkACLNotFound = NotFound<GetVpcsVpcIDDefaultNetworkACLOperation>;
-using GetVpcsVpcIDDefaultNetworkACLDefault = Default<GetVpcsVpcIDDefaultNetworkACLOperation>;
 using GetVpcsVpcIDDefaultNetworkACLOp =
     Op<GetVpcsVpcIDDefaultNetworkACLOperation, GetVpcsVpcIDDefaultNetworkACLParams, GetVpcsVpcIDDefaultNetworkACLOK,
        GetVpcsVpcIDDefaultNetworkACLNotFound>;
@@ -75,7 +69,6 @@ inline constexpr Operation PutVpcsVpcIDDefaultNetworkACLOperation{"PutVpcsVpcIDD
 using PutVpcsVpcIDDefaultNetworkACLParams = ParamsOf<BodyMember<models::ResourceReference>, VpcIDPath>;
 using PutVpcsVpcIDDefaultNetworkACLCreated = Created<PutVpcsVpcIDDefaultNetworkACLOperation, models::NetworkACL>;
 using PutVpcsVpcIDDefaultNetworkACLBadRequest = BadRequest<PutVpcsVpcIDDefaultNetworkACLOperation>;
-using PutVpcsVpcIDDefaultNetworkACLDefault = Default<PutVpcsVpcIDDefaultNetworkACLOperation>;
 using PutVpcsVpcIDDefaultNetworkACLOp =
     Op<PutVpcsVpcIDDefaultNetworkACLOperation, PutVpcsVpcIDDefaultNetworkACLParams,
        PutVpcsVpcIDDefaultNetworkACLCreated, PutVpcsVpcIDDefaultNetworkACLBadRequest>;
@@ -87,7 +80,6 @@ using GetVpcsVpcIDAddressPrefixesParams = ParamsOf<VpcIDPath>;
 using GetVpcsVpcIDAddressPrefixesOK =
     OK<GetVpcsVpcIDAddressPrefixesOperation, models::GetVpcsVpcIDAddressPrefixesOKBody>;
 using GetVpcsVpcIDAddressPrefixesNotFound = NotFound<GetVpcsVpcIDAddressPrefixesOperation>;
-using GetVpcsVpcIDAddressPrefixesDefault = Default<GetVpcsVpcIDAddressPrefixesOperation>;
 using GetVpcsVpcIDAddressPrefixesOp =
     Op<GetVpcsVpcIDAddressPrefixesOperation, GetVpcsVpcIDAddressPrefixesParams, GetVpcsVpcIDAddressPrefixesOK,
        GetVpcsVpcIDAddressPrefixesNotFound>;
@@ -102,7 +94,6 @@ using PostVpcsVpcIDAddressPrefixesCreated =
     Created<PostVpcsVpcIDAddressPrefixesOperation, models::AddressPoolPrefix>;
 using PostVpcsVpcIDAddressPrefixesBadRequest = BadRequest<PostVpcsVpcIDAddressPrefixesOperation>;
 using PostVpcsVpcIDAddressPrefixesNotFound = NotFound<PostVpcsVpcIDAddressPrefixesOperation>;
-using PostVpcsVpcIDAddressPrefixesDefault = Default<PostVpcsVpcIDAddressPrefixesOperation>;
 using PostVpcsVpcIDAddressPrefixesOp =
     Op<PostVpcsVpcIDAddressPrefixesOperation, PostVpcsVpcIDAddressPrefixesParams, PostVpcsVpcIDAddressPrefixesCreated,
        PostVpcsVpcIDAddressPrefixesBadRequest, PostVpcsVpcIDAddressPrefixesNotFound>;
@@ -113,7 +104,6 @@ inline constexpr Operation GetVpcsVpcIDAddressPrefixesIDOperation{"GetVpcsVpcIDA
 using GetVpcsVpcIDAddressPrefixesIDParams = ParamsOf<IDPath, VpcIDPath>;
 using GetVpcsVpcIDAddressPrefixesIDOK = OK<GetVpcsVpcIDAddressPrefixesIDOperation, models::AddressPoolPrefix>;
 using GetVpcsVpcIDAddressPrefixesIDNotFound = NotFound<GetVpcsVpcIDAddressPrefixesIDOperation>;
-using GetVpcsVpcIDAddressPrefixesIDDefault = Default<GetVpcsVpcIDAddressPrefixesIDOperation>;
 using GetVpcsVpcIDAddressPrefixesIDOp =
     Op<GetVpcsVpcIDAddressPrefixesIDOperation, GetVpcsVpcIDAddressPrefixesIDParams, GetVpcsVpcIDAddressPrefixesIDOK,
        GetVpcsVpcIDAddressPrefixesIDNotFound>;
@@ -126,7 +116,6 @@ using PatchVpcsVpcIDAddressPrefixesIDParams =
 using PatchVpcsVpcIDAddressPrefixesIDOK = OK<PatchVpcsVpcIDAddressPrefixesIDOperation, models::AddressPoolPrefix>;
 using PatchVpcsVpcIDAddressPrefixesIDBadRequest = BadRequest<PatchVpcsVpcIDAddressPrefixesIDOperation>;
 using PatchVpcsVpcIDAddressPrefixesIDNotFound = NotFound<PatchVpcsVpcIDAddressPrefixesIDOperation>;
-using PatchVpcsVpcIDAddressPrefixesIDDefault = Default<PatchVpcsVpcIDAddressPrefixesIDOperation>;
 using PatchVpcsVpcIDAddressPrefixesIDOp =
     Op<PatchVpcsVpcIDAddressPrefixesIDOperation, PatchVpcsVpcIDAddressPrefixesIDParams,
        PatchVpcsVpcIDAddressPrefixesIDOK, PatchVpcsVpcIDAddressPrefixesIDBadRequest,
@@ -139,7 +128,6 @@ inline constexpr Operation DeleteVpcsVpcIDAddressPrefixesIDOperation{"DeleteVpcs
 using DeleteVpcsVpcIDAddressPrefixesIDParams = ParamsOf<IDPath, VpcIDPath>;
 using DeleteVpcsVpcIDAddressPrefixesIDNoContent = NoContentEmpty<DeleteVpcsVpcIDAddressPrefixesIDOperation>;
 using DeleteVpcsVpcIDAddressPrefixesIDNotFound = NotFound<DeleteVpcsVpcIDAddressPrefixesIDOperation>;
-using DeleteVpcsVpcIDAddressPrefixesIDDefault = Default<DeleteVpcsVpcIDAddressPrefixesIDOperation>;
 using DeleteVpcsVpcIDAddressPrefixesIDOp =
     Op<DeleteVpcsVpcIDAddressPrefixesIDOperation, DeleteVpcsVpcIDAddressPrefixesIDParams,
        DeleteVpcsVpcIDAddressPrefixesIDNoContent, DeleteVpcsVpcIDAddressPrefixesIDNotFound>;

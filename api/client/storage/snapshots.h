@@ -16,7 +16,6 @@ inline constexpr Operation GetVolumesVolumeIDSnapshotsOperation{"GetVolumesVolum
 using GetVolumesVolumeIDSnapshotsParams = ParamsOf<ResourceGroupQuery, TagQuery, VolumeIDPath>;
 using GetVolumesVolumeIDSnapshotsOK = OK<GetVolumesVolumeIDSnapshotsOperation, models::GetVolumesVolumeIDSnapshotsOKBody>;
 using GetVolumesVolumeIDSnapshotsNotFound = NotFound<GetVolumesVolumeIDSnapshotsOperation>;
-using GetVolumesVolumeIDSnapshotsDefault = Default<GetVolumesVolumeIDSnapshotsOperation>;
 using GetVolumesVolumeIDSnapshotsOp = Op<GetVolumesVolumeIDSnapshotsOperation, GetVolumesVolumeIDSnapshotsParams,
                                          GetVolumesVolumeIDSnapshotsOK, GetVolumesVolumeIDSnapshotsNotFound>;
 
@@ -26,7 +25,6 @@ inline constexpr Operation GetVolumesVolumeIDSnapshotsIDOperation{"GetVolumesVol
 using GetVolumesVolumeIDSnapshotsIDParams = ParamsOf<IDPath, VolumeIDPath>;
 using GetVolumesVolumeIDSnapshotsIDOK = OK<GetVolumesVolumeIDSnapshotsIDOperation, models::VolumeSnapshot>;
 using GetVolumesVolumeIDSnapshotsIDNotFound = NotFound<GetVolumesVolumeIDSnapshotsIDOperation>;
-using GetVolumesVolumeIDSnapshotsIDDefault = Default<GetVolumesVolumeIDSnapshotsIDOperation>;
 using GetVolumesVolumeIDSnapshotsIDOp = Op<GetVolumesVolumeIDSnapshotsIDOperation, GetVolumesVolumeIDSnapshotsIDParams,
                                            GetVolumesVolumeIDSnapshotsIDOK, GetVolumesVolumeIDSnapshotsIDNotFound>;
 
@@ -37,7 +35,6 @@ using PostVolumesVolumeIDSnapshotsParams =
     ParamsOf<BodyMember<models::PostVolumesVolumeIDSnapshotsParamsBody>, VolumeIDPath>;
 using PostVolumesVolumeIDSnapshotsCreated = Created<PostVolumesVolumeIDSnapshotsOperation, models::VolumeSnapshot>;
 using PostVolumesVolumeIDSnapshotsBadRequest = BadRequest<PostVolumesVolumeIDSnapshotsOperation>;
-using PostVolumesVolumeIDSnapshotsDefault = Default<PostVolumesVolumeIDSnapshotsOperation>;
 using PostVolumesVolumeIDSnapshotsOp = Op<PostVolumesVolumeIDSnapshotsOperation, PostVolumesVolumeIDSnapshotsParams,
                                           PostVolumesVolumeIDSnapshotsCreated, PostVolumesVolumeIDSnapshotsBadRequest>;
 
@@ -49,7 +46,6 @@ using PatchVolumesVolumeIDSnapshotsIDParams =
 using PatchVolumesVolumeIDSnapshotsIDOK = OK<PatchVolumesVolumeIDSnapshotsIDOperation, models::VolumeSnapshot>;
 using PatchVolumesVolumeIDSnapshotsIDBadRequest = BadRequest<PatchVolumesVolumeIDSnapshotsIDOperation>;
 using PatchVolumesVolumeIDSnapshotsIDNotFound = NotFound<PatchVolumesVolumeIDSnapshotsIDOperation>;
-using PatchVolumesVolumeIDSnapshotsIDDefault = Default<PatchVolumesVolumeIDSnapshotsIDOperation>;
 using PatchVolumesVolumeIDSnapshotsIDOp =
     Op<PatchVolumesVolumeIDSnapshotsIDOperation, PatchVolumesVolumeIDSnapshotsIDParams, PatchVolumesVolumeIDSnapshotsIDOK,
        PatchVolumesVolumeIDSnapshotsIDBadRequest, PatchVolumesVolumeIDSnapshotsIDNotFound>;
@@ -60,7 +56,6 @@ inline constexpr Operation DeleteVolumesVolumeIDSnapshotsIDOperation{"DeleteVolu
 using DeleteVolumesVolumeIDSnapshotsIDParams = ParamsOf<IDPath, VolumeIDPath>;
 using DeleteVolumesVolumeIDSnapshotsIDNoContent = NoContent<DeleteVolumesVolumeIDSnapshotsIDOperation>;
 using DeleteVolumesVolumeIDSnapshotsIDNotFound = NotFound<DeleteVolumesVolumeIDSnapshotsIDOperation>;
-using DeleteVolumesVolumeIDSnapshotsIDDefault = Default<DeleteVolumesVolumeIDSnapshotsIDOperation>;
 using DeleteVolumesVolumeIDSnapshotsIDOp =
     Op<DeleteVolumesVolumeIDSnapshotsIDOperation, DeleteVolumesVolumeIDSnapshotsIDParams,
        DeleteVolumesVolumeIDSnapshotsIDNoContent, DeleteVolumesVolumeIDSnapshotsIDNotFound>;

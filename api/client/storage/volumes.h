@@ -14,7 +14,6 @@ namespace models = ::strato::api::models;
 inline constexpr Operation GetVolumesOperation{"GetVolumes", "GET", "/volumes"};
 using GetVolumesParams = ParamsOf<LimitQuery, ResourceGroupQuery, StartQuery, TagQuery, ZoneQuery>;
 using GetVolumesOK = OK<GetVolumesOperation, models::GetVolumesOKBody>;
-using GetVolumesDefault = Default<GetVolumesOperation>;
 using GetVolumesOp = Op<GetVolumesOperation, GetVolumesParams, GetVolumesOK>;
 
 // GET /volumes/{id}
@@ -22,7 +21,6 @@ inline constexpr Operation GetVolumesIDOperation{"GetVolumesID", "GET", "/volume
 using GetVolumesIDParams = IDParams;
 using GetVolumesIDOK = OK<GetVolumesIDOperation, models::VolumeExtended>;
 using GetVolumesIDNotFound = NotFound<GetVolumesIDOperation>;
-using GetVolumesIDDefault = Default<GetVolumesIDOperation>;
 using GetVolumesIDOp = Op<GetVolumesIDOperation, GetVolumesIDParams, GetVolumesIDOK, GetVolumesIDNotFound>;
 
 // POST /volumes
@@ -39,7 +37,6 @@ using PatchVolumesIDParams = BodyIDParams<models::PatchVolumesIDParamsBody>;
 using PatchVolumesIDOK = OK<PatchVolumesIDOperation, models::Volume>;
 using PatchVolumesIDBadRequest = BadRequest<PatchVolumesIDOperation>;
 using PatchVolumesIDNotFound = NotFound<PatchVolumesIDOperation>;
-using PatchVolumesIDDefault = Default<PatchVolumesIDOperation>;
 using PatchVolumesIDOp =
     Op<PatchVolumesIDOperation, PatchVolumesIDParams, PatchVolumesIDOK, PatchVolumesIDBadRequest, PatchVolumesIDNotFound>;
 
@@ -48,7 +45,6 @@ inline constexpr Operation DeleteVolumesIDOperation{"DeleteVolumesID", "DELETE",
 using DeleteVolumesIDParams = IDParams;
 using DeleteVolumesIDNoContent = NoContent<DeleteVolumesIDOperation>;
 using DeleteVolumesIDNotFound = NotFound<DeleteVolumesIDOperation>;
-using DeleteVolumesIDDefault = Default<DeleteVolumesIDOperation>;
 using DeleteVolumesIDOp =
     Op<DeleteVolumesIDOperation, DeleteVolumesIDParams, DeleteVolumesIDNoContent, DeleteVolumesIDNotFound>;
 

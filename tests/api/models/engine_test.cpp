@@ -607,7 +607,10 @@ TEST(Patterns, CacheIsSharedAcrossThreads) {
   for (int i = 0; i < 8; ++i) {
     threads.emplace_back([i, &results] {
       int ok = 0;
-      for (int k = 0; k < 200; ++k) ok += matchesPattern("^[a-z]+(_[a-z]+)*$", "a_b") ? 1 : 0;
+      // A pattern object of its own in each thread: all of them look the
+      // compiled form up in the one process-wide cache.
+      const Pattern pattern{"^[a-z]+(_[a-z]+)*$"};
+      for (int k = 0; k < 200; ++k) ok += pattern.matches("a_b") ? 1 : 0;
       results[i] = ok;
     });
   }

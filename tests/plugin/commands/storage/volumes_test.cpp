@@ -27,8 +27,10 @@ using test::Reply;
 
 // A time stamp three days before now, which the tables show as "3 days ago".
 std::string threeDaysAgo() {
-  auto now = std::chrono::system_clock::now() - std::chrono::hours(72) - std::chrono::minutes(5);
-  return api::models::DateTime::fromTimePoint(now).format();
+  auto then = std::chrono::system_clock::now() - std::chrono::hours(72) - std::chrono::minutes(5);
+  return api::models::DateTime::fromUnix(
+             std::chrono::duration_cast<std::chrono::seconds>(then.time_since_epoch()).count())
+      .format();
 }
 
 const std::string kCreated = threeDaysAgo();
