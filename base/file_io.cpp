@@ -35,7 +35,12 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string tempPrefix(const std::string& target) { return "." + baseName(target) + ".tmp-"; }
+std::string tempPrefix(const std::string& target) {
+  std::string prefix = ".";
+  prefix += baseName(target);
+  prefix += ".tmp-";
+  return prefix;
+}
 
 bool isTemporaryName(std::string_view name, std::string_view prefix) {
   if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;

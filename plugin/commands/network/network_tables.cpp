@@ -58,13 +58,20 @@ std::string protocolCell(const std::string& protocol, const std::optional<std::i
   using i18n::T;
   std::string cell = protocol;
   if (protocol == "all") return cell;
+  // Each "=value" part appended to the cell itself.
+  auto part = [&cell](char separator, const std::string& heading, std::int64_t value) {
+    cell += separator;
+    cell += heading;
+    cell += '=';
+    cell += std::to_string(value);
+  };
   if (protocol == "icmp") {
-    if (type) cell += " " + T(msg::kHeadingType) + "=" + std::to_string(*type);
-    if (code) cell += "," + T(msg::kHeadingCode) + "=" + std::to_string(*code);
+    if (type) part(' ', T(msg::kHeadingType), *type);
+    if (code) part(',', T(msg::kHeadingCode), *code);
     return cell;
   }
-  if (portMin) cell += " " + T(msg::kHeadingPorts) + T(msg::kHeadingMin) + "=" + std::to_string(*portMin);
-  if (portMax) cell += "," + T(msg::kHeadingMax) + "=" + std::to_string(*portMax);
+  if (portMin) part(' ', T(msg::kHeadingPorts) + T(msg::kHeadingMin), *portMin);
+  if (portMax) part(',', T(msg::kHeadingMax), *portMax);
   return cell;
 }
 
