@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #if STRATO_HAVE_RAPIDJSON
@@ -336,13 +338,12 @@ namespace {
 // Bytes that are not UTF-8 are read as U+FFFD, one for each byte, as the
 // platform's own decoders do; only texts that hold such bytes are copied.
 std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  std::size_t i = asciiPrefixLength(text);
   std::optional<std::string> out;
   std::size_t copied = 0;
   while (i < text.size()) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
+      i += asciiPrefixLength(text.substr(i));
       continue;
     }
     std::size_t n = utf8SequenceLength(text, i);
@@ -358,17 +359,51 @@ std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
   if (out) out->append(text.data() + copied, text.size() - copied);
   return out;
 }
+
+// A document built from the quick reader's events.
+class TreeEvents final : public Events {
+ public:
+  bool null() override { return put(Value()); }
+  bool boolean(bool b) override { return put(Value::boolean(b)); }
+  bool number(std::string_view text) override { return put(Value::number(std::string(text))); }
+  bool string(std::string_view s) override { return put(Value::string(std::string(s))); }
+  bool key(std::string_view k) override {
+    tree_.key(std::string(k));
+    return true;
+  }
+  bool beginObject() override { return open(Value::object()); }
+  bool endObject() override { return close(); }
+  bool beginArray() override { return open(Value::array()); }
+  bool endArray() override { return close(); }
+
+  Value take() { return tree_.take(); }
+
+ private:
+  bool put(Value v) {
+    tree_.place(std::move(v));
+    return true;
+  }
+  bool open(Value v) {
+    tree_.open(std::move(v));
+    return true;
+  }
+  bool close() {
+    tree_.close();
+    return true;
+  }
+
+  Tree tree_;
+};
+
 }  // namespace
 
 #if STRATO_HAVE_RAPIDJSON
 namespace {
 
-// The quick reader: RapidJSON's SAX reader builds the same document several
-// times faster than the reader below. It takes only texts whose reading is
-// certain to match: well-formed UTF-8 (checked before), an object or array at the top, no
-// surrogate escapes, no nesting near the limit. Anything it does not read,
-// for whatever reason, goes to the reader below, which gives the result and
-// the exact error.
+// The quick reader: RapidJSON's SAX reader, several times faster than the
+// exact reader below. It takes only texts whose reading is certain to match
+// (readEvents in json.h); anything it does not read, for whatever reason,
+// goes to the exact reader, which gives the result and the exact error.
 bool isJSONNumber(std::string_view t) {
   std::size_t i = 0;
   auto digits = [&] {
@@ -394,28 +429,55 @@ bool isJSONNumber(std::string_view t) {
   return i == t.size();
 }
 
-class QuickBuilder {
+// Whether the exact reader takes a number of the JSON grammar: a whole
+// number within 64 bits, or any number within the range of a 64-bit float
+// (it refuses "1e309", which RapidJSON passes on as text). A number near
+// the ends of that range is left to it.
+bool exactReaderTakes(std::string_view t) {
+  if (!isJSONNumber(t)) return false;
+  const char* end = t.data() + t.size();
+  if (t.find_first_of(".eE") == std::string_view::npos) {
+    bool negative = t[0] == '-';
+    if (t.size() - (negative ? 1 : 0) <= 18) return true;
+    if (negative) {
+      std::int64_t v = 0;
+      if (std::from_chars(t.data(), end, v).ec == std::errc()) return true;
+    } else {
+      std::uint64_t v = 0;
+      if (std::from_chars(t.data(), end, v).ec == std::errc()) return true;
+    }
+  }
+  double d = 0;
+  auto [p, ec] = std::from_chars(t.data(), end, d);
+  return ec == std::errc() && p == end && std::isfinite(d);
+}
+
+// RapidJSON's handler: the events, checked, handed on.
+class QuickHandler {
  public:
   using Ch = char;
 
-  explicit QuickBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+  QuickHandler(Events& events, int maxDepth) : events_(events), maxDepth_(maxDepth) {}
 
-  bool Null() { return put(Value()); }
-  bool Bool(bool b) { return put(Value::boolean(b)); }
+  bool Null() { return inside() && events_.null(); }
+  bool Bool(bool b) { return inside() && events_.boolean(b); }
   // Numbers arrive as their text (kParseNumbersAsStringsFlag).
   bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
     std::string_view text(s, n);
-    return isJSONNumber(text) && put(Value::number(std::string(text)));
+    return inside() && exactReaderTakes(text) && events_.number(text);
   }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return put(Value::string(std::string(s, n))); }
-  bool Key(const char* s, rapidjson::SizeType n, bool) {
-    tree_.key(std::string(s, n));
-    return true;
+  bool String(const char* s, rapidjson::SizeType n, bool) { return inside() && events_.string({s, n}); }
+  bool Key(const char* s, rapidjson::SizeType n, bool) { return events_.key({s, n}); }
+  bool StartObject() { return open() && events_.beginObject(); }
+  bool EndObject(rapidjson::SizeType) {
+    --depth_;
+    return events_.endObject();
   }
-  bool StartObject() { return open(Value::object()); }
-  bool EndObject(rapidjson::SizeType) { return close(); }
-  bool StartArray() { return open(Value::array()); }
-  bool EndArray(rapidjson::SizeType) { return close(); }
+  bool StartArray() { return open() && events_.beginArray(); }
+  bool EndArray(rapidjson::SizeType) {
+    --depth_;
+    return events_.endArray();
+  }
   // Never called with the flags used.
   bool Int(int) { return false; }
   bool Uint(unsigned) { return false; }
@@ -423,30 +485,24 @@ class QuickBuilder {
   bool Uint64(std::uint64_t) { return false; }
   bool Double(double) { return false; }
 
-  Value take() { return tree_.take(); }
-  bool complete() const { return started_ && tree_.depth() == 0; }
+  bool complete() const { return started_ && depth_ == 0; }
 
  private:
-  bool put(Value v) {
-    if (tree_.depth() == 0) return false;  // a scalar at the top: left to the other reader
-    tree_.place(std::move(v));
-    return true;
-  }
-  bool open(Value v) {
-    // Well below the limit: the other reader decides near it.
-    if (static_cast<int>(tree_.depth()) + 2 >= maxDepth_) return false;
+  // A scalar at the top is left to the exact reader.
+  bool inside() const { return depth_ > 0; }
+  bool open() {
+    // Well below the limit: the exact reader decides near it. This also
+    // bounds the reader's recursion.
+    if (depth_ + 2 >= maxDepth_) return false;
+    ++depth_;
     started_ = true;
-    tree_.open(std::move(v));
-    return true;
-  }
-  bool close() {
-    tree_.close();
     return true;
   }
 
+  Events& events_;
   int maxDepth_;
+  int depth_ = 0;
   bool started_ = false;
-  Tree tree_;
 };
 
 // Texts the quick reader leaves alone: a surrogate escape ("\uD800" to
@@ -461,44 +517,48 @@ bool hasSurrogateEscape(std::string_view text) {
   return false;
 }
 
-std::optional<Value> quickParse(std::string_view text, const ParseOptions& options) {
+}  // namespace
+
+bool readEvents(std::string_view text, Events& events, const ParseOptions& options) {
   std::size_t first = text.find_first_not_of(" \t\n\r");
-  if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return std::nullopt;
-  if (hasSurrogateEscape(text)) return std::nullopt;
+  if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return false;
+  if (!isUTF8(text) || hasSurrogateEscape(text)) return false;
   // The reader works in place on a copy of its own (which ends in a NUL,
   // where it stops), and recursively. Both keep it off its internal stack,
   // whose first use does arithmetic on a null pointer (undefined behaviour
   // in the library's version here); strings and numbers are read where they
-  // stand in the copy, and the nesting is bounded by the builder's depth
-  // limit.
-  std::string copy(text);
-  QuickBuilder builder(options.maxDepth);
+  // stand in the copy, and the nesting is bounded by the handler's depth
+  // limit. The copy ends in a block of NULs: the reader scans strings 16
+  // aligned bytes at a time, and may look past the NUL that ends the text.
+  constexpr std::size_t kPadding = 16;
+  std::unique_ptr<char[]> copy(new char[text.size() + 1 + kPadding]);
+  std::memcpy(copy.get(), text.data(), text.size());
+  std::memset(copy.get() + text.size(), 0, 1 + kPadding);
+  QuickHandler handler(events, options.maxDepth);
   rapidjson::Reader reader;
-  rapidjson::InsituStringStream stream(copy.data());
+  rapidjson::InsituStringStream stream(copy.get());
   constexpr unsigned kFlags =
       rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
-  rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
-  if (result.IsError() || !builder.complete()) return std::nullopt;
+  rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+  if (result.IsError() || !handler.complete()) return false;
   if (!options.firstValueOnly) {
     // Only white space may follow the value (a NUL byte in the text ends
     // the reader's input early, and is not white space).
     std::size_t rest = stream.Tell();
-    if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return std::nullopt;
+    if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return false;
   }
-  return builder.take();
+  return true;
 }
-
-}  // namespace
+#else
+bool readEvents(std::string_view, Events&, const ParseOptions&) { return false; }
 #endif
 
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
-  std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
-#if STRATO_HAVE_RAPIDJSON
-  // Only well-formed UTF-8 reaches the quick reader.
-  if (options.quick && !repaired) {
-    if (auto quick = quickParse(input, options)) return quick;
+  if (options.quick) {
+    TreeEvents tree;
+    if (readEvents(input, tree, options)) return tree.take();
   }
-#endif
+  std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
   std::string_view text = repaired ? std::string_view(*repaired) : input;
   Builder b(text, options.maxDepth,
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});

@@ -92,6 +92,35 @@ std::optional<Value> parse(std::string_view text, std::string* error = nullptr, 
 // Whether text is exactly one well-formed JSON text.
 bool isValid(std::string_view text, ParseOptions options = {});
 
+// The events of one JSON text, in the order of the text. Each returns
+// whether to go on; false abandons the reading. A string's, a key's and a
+// number's text is valid only during the call.
+class Events {
+ public:
+  virtual ~Events() = default;
+  virtual bool null() = 0;
+  virtual bool boolean(bool b) = 0;
+  // A number's text as it stands, one the exact reader reads too.
+  virtual bool number(std::string_view text) = 0;
+  virtual bool string(std::string_view s) = 0;
+  virtual bool key(std::string_view k) = 0;
+  virtual bool beginObject() = 0;
+  virtual bool endObject() = 0;
+  virtual bool beginArray() = 0;
+  virtual bool endArray() = 0;
+};
+
+// Hands the events of the text's JSON value (with firstValueOnly, of its
+// first value) to events, by the quick reader, when that reading is certain
+// to be what parse gives: well-formed UTF-8, an object or an array at the
+// top, no surrogate escapes, nesting well below the limit, every number one
+// the exact reader takes. Returns true when the value was read whole and
+// every event went on; false when the quick reader leaves the text to the
+// exact one (or the build has none) or an event said to stop. The events
+// seen before a false are to be forgotten: parse then reads the text and
+// gives the value or the error.
+bool readEvents(std::string_view text, Events& events, const ParseOptions& options = {});
+
 // Appends s as a JSON string literal with the escaping described above.
 // With escapeHTML false, "<", ">" and "&" are written as they are.
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML = true);

@@ -174,6 +174,10 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
       "{\"s\":\"a\tb\"}",                // a raw tab in a string
       "{\"s\":\"a\x01\"}",               // a raw control character
       R"([01])", R"([1.])", R"([.5])", R"([-])", R"([1e])", R"([+1])", R"([0x10])",
+      // Numbers beyond a 64-bit float's range, which the exact reader
+      // refuses, and around it.
+      R"({"a":10e308})", R"([1.8e308])", R"([-17976931348623159e292])", R"([1e-400])", R"([1.7976931348623157e308])",
+      R"([18446744073709551615, 18446744073709551616, -9223372036854775808])",
       R"([NaN])", R"([Infinity])", R"([1,])", R"({"a":1,})", R"({"a" 1})", R"({a:1})",
       R"([tru])", R"([nulll])", R"(["a"])", R"(["\x"])",
       "[1] [2]", "{} x", "{}}", "[]]", "", "   ", "null", "1", "\"s\"", "[", "{\"a\":",
