@@ -133,6 +133,52 @@ bool operator==(const Value& a, const Value& b) {
 }
 
 // ---------------------------------------------------------------------------
+// ValueBuilder
+// ---------------------------------------------------------------------------
+
+Value* ValueBuilder::place(Value v) {
+  if (stack_.empty()) {
+    root_ = std::move(v);
+    return &root_;
+  }
+  Value* parent = stack_.back();
+  if (parent->isArray()) {
+    parent->items().push_back(std::move(v));
+    return &parent->items().back();
+  }
+  parent->members().emplace_back(std::move(pendingKey_), std::move(v));
+  pendingKey_.clear();
+  return &parent->members().back().second;
+}
+
+void ValueBuilder::open(Value container) { stack_.push_back(place(std::move(container))); }
+
+bool ValueBuilder::null() { return put(Value()); }
+bool ValueBuilder::boolean(bool b) { return put(Value::boolean(b)); }
+bool ValueBuilder::number(std::string_view text) { return put(Value::number(std::string(text))); }
+bool ValueBuilder::string(std::string_view s) { return put(Value::string(std::string(s))); }
+bool ValueBuilder::key(std::string_view k) {
+  setKey(std::string(k));
+  return true;
+}
+bool ValueBuilder::beginObject() {
+  open(Value::object());
+  return true;
+}
+bool ValueBuilder::endObject() {
+  close();
+  return true;
+}
+bool ValueBuilder::beginArray() {
+  open(Value::array());
+  return true;
+}
+bool ValueBuilder::endArray() {
+  close();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // Parser
 // ---------------------------------------------------------------------------
 
@@ -233,36 +279,6 @@ std::string describeParseError(std::string_view text, std::size_t position, cons
   return "syntax error at " + where + " " + what + expected;
 }
 
-// A document under construction: values are placed into the innermost open
-// container, under the pending key in an object.
-class Tree {
- public:
-  Value* place(Value v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return &root_;
-    }
-    Value* parent = stack_.back();
-    if (parent->isArray()) {
-      parent->items().push_back(std::move(v));
-      return &parent->items().back();
-    }
-    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
-    pendingKey_.clear();
-    return &parent->members().back().second;
-  }
-  void open(Value container) { stack_.push_back(place(std::move(container))); }
-  void close() { stack_.pop_back(); }
-  void key(std::string k) { pendingKey_ = std::move(k); }
-  std::size_t depth() const { return stack_.size(); }
-  Value take() { return std::move(root_); }
-
- private:
-  Value root_;
-  std::vector<Value*> stack_;
-  std::string pendingKey_;
-};
-
 class Builder final : public Sax {
  public:
   Builder(std::string_view text, int maxDepth, std::vector<bool> negativeZeros = {})
@@ -281,7 +297,7 @@ class Builder final : public Sax {
   bool start_array(std::size_t) override { return open(Value::array()); }
   bool end_array() override { return close(); }
   bool key(string_t& k) override {
-    tree_.key(std::move(k));
+    tree_.setKey(std::move(k));
     return true;
   }
 
@@ -300,7 +316,7 @@ class Builder final : public Sax {
   }
 
   bool put(Value v) {
-    tree_.place(std::move(v));
+    tree_.put(std::move(v));
     return true;
   }
 
@@ -325,7 +341,7 @@ class Builder final : public Sax {
 
   std::string_view text_;
   int maxDepth_;
-  Tree tree_;
+  ValueBuilder tree_;
   std::string error_;
   std::vector<bool> negativeZeros_;
   std::size_t wholeNumbers_ = 0;
@@ -359,41 +375,6 @@ std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
   if (out) out->append(text.data() + copied, text.size() - copied);
   return out;
 }
-
-// A document built from the quick reader's events.
-class TreeEvents final : public Events {
- public:
-  bool null() override { return put(Value()); }
-  bool boolean(bool b) override { return put(Value::boolean(b)); }
-  bool number(std::string_view text) override { return put(Value::number(std::string(text))); }
-  bool string(std::string_view s) override { return put(Value::string(std::string(s))); }
-  bool key(std::string_view k) override {
-    tree_.key(std::string(k));
-    return true;
-  }
-  bool beginObject() override { return open(Value::object()); }
-  bool endObject() override { return close(); }
-  bool beginArray() override { return open(Value::array()); }
-  bool endArray() override { return close(); }
-
-  Value take() { return tree_.take(); }
-
- private:
-  bool put(Value v) {
-    tree_.place(std::move(v));
-    return true;
-  }
-  bool open(Value v) {
-    tree_.open(std::move(v));
-    return true;
-  }
-  bool close() {
-    tree_.close();
-    return true;
-  }
-
-  Tree tree_;
-};
 
 }  // namespace
 
@@ -466,8 +447,14 @@ class QuickHandler {
     std::string_view text(s, n);
     return inside() && exactReaderTakes(text) && events_.number(text);
   }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return inside() && events_.string({s, n}); }
-  bool Key(const char* s, rapidjson::SizeType n, bool) { return events_.key({s, n}); }
+  bool String(const char* s, rapidjson::SizeType n, bool) {
+    restoreQuote(s, n);
+    return inside() && events_.string({s, n});
+  }
+  bool Key(const char* s, rapidjson::SizeType n, bool) {
+    restoreQuote(s, n);
+    return events_.key({s, n});
+  }
   bool StartObject() { return open() && events_.beginObject(); }
   bool EndObject(rapidjson::SizeType) {
     --depth_;
@@ -490,6 +477,10 @@ class QuickHandler {
  private:
   // A scalar at the top is left to the exact reader.
   bool inside() const { return depth_ > 0; }
+  // Reading in place ends a string with a NUL where its closing quote stood
+  // (a string without escapes) or within its escapes (which readInPlace
+  // puts back whole); the reader never looks at it again.
+  static void restoreQuote(const char* s, rapidjson::SizeType n) { const_cast<char*>(s)[n] = '"'; }
   bool open() {
     // Well below the limit: the exact reader decides near it. This also
     // bounds the reader's recursion.
@@ -517,26 +508,26 @@ bool hasSurrogateEscape(std::string_view text) {
   return false;
 }
 
-}  // namespace
-
-bool readEvents(std::string_view text, Events& events, const ParseOptions& options) {
+// What the quick reader leaves to the exact one before reading.
+bool quickReaderTakes(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t\n\r");
   if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return false;
-  if (!isUTF8(text) || hasSurrogateEscape(text)) return false;
-  // The reader works in place on a copy of its own (which ends in a NUL,
-  // where it stops), and recursively. Both keep it off its internal stack,
-  // whose first use does arithmetic on a null pointer (undefined behaviour
-  // in the library's version here); strings and numbers are read where they
-  // stand in the copy, and the nesting is bounded by the handler's depth
-  // limit. The copy ends in a block of NULs: the reader scans strings 16
-  // aligned bytes at a time, and may look past the NUL that ends the text.
-  constexpr std::size_t kPadding = 16;
-  std::unique_ptr<char[]> copy(new char[text.size() + 1 + kPadding]);
-  std::memcpy(copy.get(), text.data(), text.size());
-  std::memset(copy.get() + text.size(), 0, 1 + kPadding);
+  return isUTF8(text) && !hasSurrogateEscape(text);
+}
+
+// The reader works in place (on a buffer holding the text and a NUL after
+// it, where it stops), and recursively. Both keep it off its internal
+// stack, whose first use does arithmetic on a null pointer (undefined
+// behaviour in the library's version here); strings and numbers are read
+// where they stand in the buffer, and the nesting is bounded by the
+// handler's depth limit. The reader scans strings 16 aligned bytes at a
+// time and may look up to 16 bytes past the NUL: the buffer must hold them.
+constexpr std::size_t kPadding = 16;
+
+bool readBuffer(char* buffer, std::string_view text, Events& events, const ParseOptions& options) {
   QuickHandler handler(events, options.maxDepth);
   rapidjson::Reader reader;
-  rapidjson::InsituStringStream stream(copy.get());
+  rapidjson::InsituStringStream stream(buffer);
   constexpr unsigned kFlags =
       rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
   rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
@@ -549,13 +540,50 @@ bool readEvents(std::string_view text, Events& events, const ParseOptions& optio
   }
   return true;
 }
+
+}  // namespace
+
+bool readEvents(std::string_view text, Events& events, const ParseOptions& options) {
+  if (!quickReaderTakes(text)) return false;
+  std::unique_ptr<char[]> copy(new char[text.size() + 1 + kPadding]);
+  std::memcpy(copy.get(), text.data(), text.size());
+  std::memset(copy.get() + text.size(), 0, 1 + kPadding);
+  return readBuffer(copy.get(), text, events, options);
+}
+
+bool readEventsInPlace(std::string& text, Events& events, const ParseOptions& options) {
+  if (text.capacity() - text.size() < kPadding) return readEvents(text, events, options);
+  if (!quickReaderTakes(text)) return false;
+  char* const begin = text.data();
+  char* const end = begin + text.size();
+  // Where the reader may change the text: a string is unescaped where it
+  // stands, from its first escape to its closing quote (before that, the
+  // bytes stay as they are), and ends with a NUL in place of the quote or
+  // within that stretch. Each stretch from a backslash to the next quote
+  // that no backslash escapes is kept, and put back after the reading; the
+  // quotes of strings without escapes are put back as each string is read.
+  std::vector<std::pair<std::size_t, std::string>> kept;
+  for (char* at = static_cast<char*>(std::memchr(begin, '\\', text.size())); at != nullptr;) {
+    char* q = at;
+    while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
+    q = std::min(q + 1, end);
+    kept.emplace_back(at - begin, std::string(at, q));
+    at = q < end ? static_cast<char*>(std::memchr(q, '\\', end - q)) : nullptr;
+  }
+  // The reader stops at the string's NUL; the spare capacity after it holds
+  // the bytes it may look at beside it (whose values do not matter).
+  bool read = readBuffer(begin, std::string_view(begin, text.size()), events, options);
+  for (const auto& [offset, bytes] : kept) std::memcpy(begin + offset, bytes.data(), bytes.size());
+  return read;
+}
 #else
 bool readEvents(std::string_view, Events&, const ParseOptions&) { return false; }
+bool readEventsInPlace(std::string&, Events&, const ParseOptions&) { return false; }
 #endif
 
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
   if (options.quick) {
-    TreeEvents tree;
+    ValueBuilder tree;
     if (readEvents(input, tree, options)) return tree.take();
   }
   std::optional<std::string> repaired = withInvalidUTF8Replaced(input);

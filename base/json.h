@@ -110,6 +110,41 @@ class Events {
   virtual bool endArray() = 0;
 };
 
+// A document under construction from events: values are placed into the
+// innermost open container, under the pending key in an object.
+class ValueBuilder final : public Events {
+ public:
+  bool null() override;
+  bool boolean(bool b) override;
+  bool number(std::string_view text) override;
+  bool string(std::string_view s) override;
+  bool key(std::string_view k) override;
+  bool beginObject() override;
+  bool endObject() override;
+  bool beginArray() override;
+  bool endArray() override;
+
+  // The same by values made already.
+  bool put(Value v) {
+    place(std::move(v));
+    return true;
+  }
+  void setKey(std::string k) { pendingKey_ = std::move(k); }
+  void open(Value container);
+  void close() { stack_.pop_back(); }
+
+  // How many containers are open.
+  std::size_t depth() const { return stack_.size(); }
+  Value take() { return std::move(root_); }
+
+ private:
+  Value* place(Value v);
+
+  Value root_;
+  std::vector<Value*> stack_;
+  std::string pendingKey_;
+};
+
 // Hands the events of the text's JSON value (with firstValueOnly, of its
 // first value) to events, by the quick reader, when that reading is certain
 // to be what parse gives: well-formed UTF-8, an object or an array at the
@@ -120,6 +155,12 @@ class Events {
 // seen before a false are to be forgotten: parse then reads the text and
 // gives the value or the error.
 bool readEvents(std::string_view text, Events& events, const ParseOptions& options = {});
+
+// As readEvents, reading the text where it stands instead of a copy of it,
+// when the string has room for 16 bytes past its end (else from a copy).
+// The reading changes the text as it goes and puts every byte back before
+// it returns.
+bool readEventsInPlace(std::string& text, Events& events, const ParseOptions& options = {});
 
 // Appends s as a JSON string literal with the escaping described above.
 // With escapeHTML false, "<", ">" and "&" are written as they are.

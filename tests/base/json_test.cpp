@@ -208,6 +208,44 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
   }
 }
 
+// Reading a text where it stands gives the events reading a copy gives, and
+// leaves the text as it was, whatever the reading changed on its way and
+// wherever it stopped.
+TEST(JsonEvents, ReadingInPlacePutsEveryByteBack) {
+  std::vector<std::string> texts = {
+      R"({"a":"plain","b":["x","y"],"c":1})",
+      R"({"k\u0065y":"v\"a\\l\/u\be\f\n\r\t","\u00e9":"\u003c\u003e\u0026","e":""})",
+      R"({"a":"\u0041","a":"tail after escape \n then more text","z":"plain again"} trailing \" text)",
+      R"({"a":"bad \q escape","b":"c"})",
+      R"({"a":"cut \n short)",
+      R"({"a" \ "b"})",
+      R"({"a":"\u00zz"})",
+      R"(["\ud83d\ude00"])",
+      std::string("{\"a\":\"x\\n\0y\"}", 12),
+  };
+  // Escapes at every place in a string longer than the 16 bytes the reader
+  // scans at once.
+  for (std::size_t at = 0; at < 40; at += 3) {
+    std::string body(48, 'm');
+    body.insert(at, "\\\"\\u0041");
+    texts.push_back("[\"" + body + "\",\"" + body + "\",{\"" + body + "\":1}]");
+  }
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text);
+    ValueBuilder fromCopy;
+    bool copyRead = readEvents(text, fromCopy, {.firstValueOnly = true});
+    const Value copied = fromCopy.take();
+    for (std::size_t spare : {0, 64}) {
+      std::string inPlace = text;
+      if (spare) inPlace.reserve(text.size() + spare);
+      ValueBuilder where;
+      EXPECT_EQ(readEventsInPlace(inPlace, where, {.firstValueOnly = true}), copyRead);
+      if (copyRead) EXPECT_TRUE(where.take() == copied);
+      EXPECT_EQ(inPlace, text);
+    }
+  }
+}
+
 TEST(JsonValue, SetReplacesInPlaceAndFindTakesTheLastDuplicate) {
   auto v = parse(R"({"a":1,"b":2,"a":3})");
   ASSERT_TRUE(v);
