@@ -524,10 +524,27 @@ bool quickReaderTakes(std::string_view text) {
 // time and may look up to 16 bytes past the NUL: the buffer must hold them.
 constexpr std::size_t kPadding = 16;
 
+}  // namespace
+
+// Where the events' reader stands, for Events::bytesLeft.
+struct EventSource {
+  static void attach(Events& events, const char* const* cursor, const char* end) {
+    events.cursor_ = cursor;
+    events.end_ = end;
+  }
+};
+
+namespace {
+
 bool readBuffer(char* buffer, std::string_view text, Events& events, const ParseOptions& options) {
   QuickHandler handler(events, options.maxDepth);
   rapidjson::Reader reader;
   rapidjson::InsituStringStream stream(buffer);
+  EventSource::attach(events, &stream.src_, buffer + text.size());
+  struct Detach {
+    Events& events;
+    ~Detach() { EventSource::attach(events, nullptr, nullptr); }
+  } detach{events};
   constexpr unsigned kFlags =
       rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
   rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);

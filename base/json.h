@@ -108,6 +108,15 @@ class Events {
   virtual bool endObject() = 0;
   virtual bool beginArray() = 0;
   virtual bool endArray() = 0;
+
+  // During an event: how many bytes of the text follow the reader's place
+  // (the event's last byte); 0 where the events come from elsewhere.
+  std::size_t bytesLeft() const { return cursor_ ? static_cast<std::size_t>(end_ - *cursor_) : 0; }
+
+ private:
+  friend struct EventSource;
+  const char* const* cursor_ = nullptr;
+  const char* end_ = nullptr;
 };
 
 // A document under construction from events: values are placed into the

@@ -38,11 +38,17 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
 
 std::size_t asciiPrefixLength(std::string_view s) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  auto word = [&s](std::size_t at) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, 8);
+    return w;
+  };
   std::size_t i = 0;
+  for (; i + 32 <= s.size(); i += 32) {
+    if ((word(i) | word(i + 8) | word(i + 16) | word(i + 24)) & kHighBits) break;
+  }
   for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + i, 8);
-    if (word & kHighBits) break;
+    if (word(i) & kHighBits) break;
   }
   while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
   return i;

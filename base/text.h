@@ -36,7 +36,7 @@ inline std::vector<std::string_view> splitAll(std::string_view s, char sep) {
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
 // Length of the run of ASCII bytes (below 0x80) that s starts with; looks at
-// eight bytes at a time.
+// 32 bytes at a time.
 std::size_t asciiPrefixLength(std::string_view s);
 
 // Whether s is well-formed UTF-8 throughout.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace strato::api::models {
@@ -193,12 +195,44 @@ const FieldBase* SchemaBase::find(std::string_view key) const {
   return nullptr;
 }
 
+namespace {
+
+// a == b, inline: keys are short, and a call of memcmp costs more than them.
+// Compares words, the last one overlapping the one before.
+bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  auto word = [](std::string_view s, std::size_t at) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, 8);
+    return w;
+  };
+  auto half = [](std::string_view s, std::size_t at) {
+    std::uint32_t w = 0;
+    std::memcpy(&w, s.data() + at, 4);
+    return w;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (word(a, i) != word(b, i)) return false;
+    }
+    return word(a, n - 8) == word(b, n - 8);
+  }
+  if (n >= 4) return half(a, 0) == half(b, 0) && half(a, n - 4) == half(b, n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 Slot SchemaBase::member(void* record, std::string_view key, std::size_t& hint) const {
   // Members mostly come in the order of the rows: the search starts after
   // the row found last.
   const std::size_t n = fields_.size();
   for (std::size_t k = 0, i = hint < n ? hint : 0; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
-    if (fields_[i]->key() != key) continue;
+    if (!sameKey(fields_[i]->key(), key)) continue;
     const FieldBase* f = uniqueKeys_ ? fields_[i].get() : find(key);
     hint = i + 1;
     return f->slot(record);
@@ -228,7 +262,7 @@ bool ValueEvents::take(void*, json::Value) const { return false; }
 
 Slot ContainerEvents::member(void*, std::string_view, std::size_t&) const { return Slot{.refused = true}; }
 
-Slot ContainerEvents::element(void*) const { return Slot{.refused = true}; }
+Slot ContainerEvents::element(void*, std::size_t, std::size_t) const { return Slot{.refused = true}; }
 
 namespace {
 
@@ -249,13 +283,20 @@ class TextElementEvents final : public ValueEvents {
 
 class TextListEvents final : public ContainerEvents {
  public:
-  Slot element(void* target) const override { return Slot{&engine::textElementEvents(), target}; }
+  Slot element(void* target, std::size_t, std::size_t) const override {
+    return Slot{&engine::textElementEvents(), target};
+  }
 };
 
 }  // namespace
 
 void StraightReader::push(const ContainerEvents& reader, void* target) {
-  frames_.push_back(Frame{&reader, target, {}, 0, opening_});
+  // An array that is a member of the whole answer (the item list of an
+  // envelope) is most of what is left of the text: its elements are counted
+  // from the bytes left (ListEvents). Nested arrays, which end long before
+  // the text, are not.
+  std::size_t mark = !opening_ && frames_.size() == 1 ? bytesLeft() : 0;
+  frames_.push_back(Frame{&reader, target, {}, mark, opening_});
 }
 
 void StraightReader::collect(const ValueEvents& events, void* member) {
@@ -270,8 +311,9 @@ Slot StraightReader::next() {
     return root_;
   }
   Frame& f = frames_.back();
-  if (f.object) return std::exchange(f.pending, Slot{});
-  return f.reader->element(f.target);
+  // In an object, a value follows its key.
+  if (f.object) return f.pending;
+  return f.reader->element(f.target, f.hint, bytesLeft());
 }
 
 bool StraightReader::scalar(const Scalar& s) {
@@ -347,6 +389,23 @@ bool StraightReader::close(bool object) {
 }
 
 namespace engine {
+
+std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elementSize) {
+  std::size_t guess = left / firstBytes + 1;
+  guess += guess / 4;
+  return std::min(guess, 2 * left / elementSize) + 2;
+}
+
+bool disjointKeys(std::initializer_list<const SchemaBase*> schemas) {
+  for (auto a = schemas.begin(); a != schemas.end(); ++a) {
+    for (auto b = a + 1; b != schemas.end(); ++b) {
+      for (const auto& f : (*a)->fields()) {
+        if ((*b)->find(f->key())) return false;
+      }
+    }
+  }
+  return true;
+}
 
 const ValueEvents& textElementEvents() {
   static constexpr TextElementEvents events;

@@ -388,11 +388,13 @@ struct Slot {
 
 // What reads the contents of one open container into its target: the slot
 // of a member by its key (hint: where the last key was found, for the next
-// search to start after it), or of the next element.
+// search to start after it), or of the next element (mark: for an array that
+// is a member of the whole answer, how many bytes of the text followed its
+// start, else 0; left: how many follow now).
 class ContainerEvents {
  public:
   virtual Slot member(void* target, std::string_view key, std::size_t& hint) const;
-  virtual Slot element(void* target) const;
+  virtual Slot element(void* target, std::size_t mark, std::size_t left) const;
 
  protected:
   ~ContainerEvents() = default;
@@ -733,11 +735,9 @@ class FieldOf : public FieldBase {
     printValue(get(record), out);
   }
 
-  Slot slot(void* record) const override {
-    return Slot{&valueEvents<T>(), &ref(record), std::same_as<T, std::string> && rule_.uuid};
-  }
-
  protected:
+  // A UUID text: a value other than a string or null stops the exact read.
+  bool textOnly() const { return std::same_as<T, std::string> && this->rule_.uuid; }
   // The member in a record of the row's table.
   virtual const T& get(const void* record) const = 0;
   virtual T& ref(void* record) const = 0;
@@ -774,6 +774,10 @@ template <class R, class T>
 class Field final : public FieldOf<T> {
  public:
   Field(std::string_view key, T R::*member, const Rule& rule) : FieldOf<T>(key, rule), member_(member) {}
+
+  Slot slot(void* record) const override {
+    return Slot{&valueEvents<T>(), &(static_cast<R*>(record)->*member_), this->textOnly()};
+  }
 
  private:
   const T& get(const void* record) const override { return static_cast<const R*>(record)->*member_; }
@@ -967,6 +971,8 @@ class StraightReader final : public json::Events {
     const ContainerEvents* reader;
     void* target;
     Slot pending;  // the slot of the last key, in an object
+    // In an object, where the last key was found; in an array, the bytes of
+    // the text after its start.
     std::size_t hint;
     bool object;
   };
@@ -990,6 +996,8 @@ namespace engine {
 bool integerOf(std::string_view text, bool narrow, std::int64_t& out);
 bool readStraight(const Slot& root, std::string_view text, const json::ParseOptions& options);
 bool readStraightInPlace(const Slot& root, std::string& text, const json::ParseOptions& options);
+// Whether no two of the tables name one key.
+bool disjointKeys(std::initializer_list<const SchemaBase*> schemas);
 // The element reader of a list of text.
 const ValueEvents& textElementEvents();
 const ContainerEvents& textListEvents();
@@ -1026,7 +1034,8 @@ bool scalarInto(T& out, const Scalar& s) {
   if constexpr (readWhole<T>()) {
     return takeWhole(out, s.value());
   } else if constexpr (TextKind<T>) {
-    if (s.kind == K::String) out.assign(s.text.data(), s.text.size());
+    // Made afresh and moved in: cheaper than assigning over the text it had.
+    if (s.kind == K::String) static_cast<std::string&>(out) = std::string(s.text);
     return s.kind == K::String || s.kind == K::Null;
   } else if constexpr (IntegerKind<T>) {
     if (s.kind == K::Null) return true;
@@ -1071,14 +1080,26 @@ bool scalarInto(T& out, const Scalar& s) {
   }
 }
 
+namespace engine {
+// How many elements to make room for, from the bytes the first one took and
+// the bytes left: a guess a quarter above the count of elements that size,
+// never room for more bytes of elements than twice the text left.
+std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elementSize);
+}  // namespace engine
+
 template <class List>
 class ListEvents final : public ContainerEvents {
  public:
   constexpr ListEvents() = default;
-  Slot element(void* target) const override {
+  Slot element(void* target, std::size_t mark, std::size_t left) const override {
+    using Element = std::optional<typename List::ElementRecord>;
     auto& list = *static_cast<List*>(target);
+    // Room made once, when the second element begins, instead of growing
+    // the list again and again: each growth moves every element, and holds
+    // the elements twice while it does.
+    if (list.size() == 1 && mark > left) list.reserve(engine::roomFor(mark - left, left, sizeof(Element)));
     list.emplace_back();
-    return Slot{&valueEvents<std::optional<typename List::ElementRecord>>(), &list.back()};
+    return Slot{&valueEvents<Element>(), &list.back()};
   }
 };
 
@@ -1297,19 +1318,23 @@ struct Merged : Parts... {
   class PartsEvents final : public ContainerEvents {
    public:
     constexpr PartsEvents() = default;
-    Slot member(void* target, std::string_view key, std::size_t&) const override {
+    Slot member(void* target, std::string_view key, std::size_t& hint) const override {
+      // Each part reads the whole object: a value cannot go to two parts. So
+      // where no two parts name one key, the first part that names it takes it.
+      static const bool disjoint = engine::disjointKeys({&Parts::schema()...});
       auto* self = static_cast<Self*>(target);
       Slot found;
       int parts = 0;
       (
           [&] {
-            if (const FieldBase* f = Parts::schema().find(key)) {
-              found = f->slot(static_cast<Parts*>(self));
+            if (parts > 0 && disjoint) return;
+            Slot slot = Parts::schema().member(static_cast<Parts*>(self), key, hint);
+            if (slot.events) {
+              found = slot;
               ++parts;
             }
           }(),
           ...);
-      // Each part reads the whole object: one value cannot go to two parts.
       if (parts > 1) found.refused = true;
       return found;
     }

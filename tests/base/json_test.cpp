@@ -240,7 +240,9 @@ TEST(JsonEvents, ReadingInPlacePutsEveryByteBack) {
       if (spare) inPlace.reserve(text.size() + spare);
       ValueBuilder where;
       EXPECT_EQ(readEventsInPlace(inPlace, where, {.firstValueOnly = true}), copyRead);
-      if (copyRead) EXPECT_TRUE(where.take() == copied);
+      if (copyRead) {
+        EXPECT_TRUE(where.take() == copied);
+      }
       EXPECT_EQ(inPlace, text);
     }
   }
