@@ -75,6 +75,10 @@ inline Error WriteJSON(const json::Value& value, UI& ui) {
 std::string HumanizeDate(std::string_view timestamp);
 // The same against a given current time (seconds and nanoseconds since the epoch).
 std::string humanizeDateAt(std::string_view timestamp, std::int64_t nowSeconds, std::int64_t nowNanos);
+// HumanizeDate of a date-time's written form (DateTime::format), and the same
+// against a given current time.
+std::string HumanizeDateTime(const api::models::DateTime& t);
+std::string humanizeDateTimeAt(const api::models::DateTime& t, std::int64_t nowSeconds, std::int64_t nowNanos);
 
 // "name(id)", or with short "name(first 8 of id-.)"; "-" for no reference.
 std::string HumanizeID(const api::models::ResourceReference* reference, bool shortForm);
