@@ -15,6 +15,10 @@
 #include <rapidjson/stream.h>
 #endif
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/text.h"
 
 namespace strato::json {
@@ -670,6 +674,32 @@ constexpr auto kPlainBytes = [] {
   return t;
 }();
 
+// Where the run of plain bytes from i ends, or a place before that end:
+// 16 bytes at a time where the processor has SSE2, the rest byte by byte.
+std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i less = _mm_set1_epi8(escapeHTML ? '<' : '"');
+  const __m128i greater = _mm_set1_epi8(escapeHTML ? '>' : '"');
+  const __m128i ampersand = _mm_set1_epi8(escapeHTML ? '&' : '"');
+  for (; i + 16 <= s.size(); i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    // Signed, a byte below 0x20 or from 0x80 up is less than a space.
+    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+    special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(v, greater), _mm_cmpeq_epi8(v, ampersand))));
+    if (int mask = _mm_movemask_epi8(special)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#else
+  (void)s;
+  (void)escapeHTML;
+#endif
+  return i;
+}
+
 }  // namespace
 
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
@@ -680,8 +710,10 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
+  out.reserve(out.size() + s.size() + 1);
   while (i < s.size()) {
     // Runs of plain bytes, the common case, are copied in one piece.
+    i = plainRunEnd(s, i, escapeHTML);
     while (i < s.size() && plain[static_cast<unsigned char>(s[i])]) ++i;
     if (i == s.size()) break;
     auto b = static_cast<unsigned char>(s[i]);
@@ -740,12 +772,15 @@ std::string quote(std::string_view s, bool escapeHTML) {
 }
 
 Writer::Writer(std::string& out, std::string indent, bool escapeHTML, std::string prefix)
-    : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {}
+    : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {
+  lineStart_ = ",\n";
+  lineStart_ += prefix_;
+}
 
-void Writer::newline(std::size_t depth) {
-  out_.push_back('\n');
-  out_ += prefix_;
-  for (std::size_t i = 0; i < depth; ++i) out_ += indent_;
+void Writer::separate(bool comma, std::size_t depth) {
+  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
+  while (lineStart_.size() < size) lineStart_ += indent_;
+  out_.append(lineStart_.data() + (comma ? 0 : 1), size - (comma ? 0 : 1));
 }
 
 void Writer::beforeValue() {
@@ -754,9 +789,22 @@ void Writer::beforeValue() {
     return;
   }
   if (counts_.empty()) return;
-  if (counts_.back() > 0) out_.push_back(',');
-  if (!indent_.empty()) newline(counts_.size());
+  if (sink_ && out_.size() >= kFlushSize) flush();
+  bool comma = counts_.back() > 0;
+  if (!indent_.empty()) {
+    separate(comma, counts_.size());
+  } else if (comma) {
+    out_.push_back(',');
+  }
   ++counts_.back();
+}
+
+void Writer::streamTo(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+
+void Writer::flush() {
+  if (!sink_ || out_.empty()) return;
+  sink_(out_);
+  out_.clear();
 }
 
 void Writer::beginObject() {
@@ -768,7 +816,7 @@ void Writer::beginObject() {
 void Writer::close(char bracket) {
   std::size_t n = counts_.back();
   counts_.pop_back();
-  if (n > 0 && !indent_.empty()) newline(counts_.size());
+  if (n > 0 && !indent_.empty()) separate(false, counts_.size());
   out_.push_back(bracket);
 }
 
@@ -785,8 +833,18 @@ void Writer::endArray() { close(']'); }
 void Writer::key(std::string_view k) {
   beforeValue();
   appendQuoted(out_, k, escapeHTML_);
-  out_.push_back(':');
-  if (!indent_.empty()) out_.push_back(' ');
+  afterQuotedKey();
+}
+
+void Writer::key(std::string_view k, std::string_view quoted) {
+  if (!escapeHTML_) return key(k);
+  beforeValue();
+  out_ += quoted;
+  afterQuotedKey();
+}
+
+void Writer::afterQuotedKey() {
+  out_.append(": ", indent_.empty() ? 1 : 2);
   afterKey_ = true;
 }
 

@@ -9,6 +9,7 @@
 // terminal cannot steer it; the decoded text is the same.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -190,6 +191,9 @@ class Writer {
   void beginArray();
   void endArray();
   void key(std::string_view k);
+  // The same by the key's quoted form made once beforehand (quote(k)): a
+  // writer with HTML escaping copies it; one without quotes k again.
+  void key(std::string_view k, std::string_view quoted);
   void string(std::string_view s);
   void integer(std::int64_t v);
   void unsignedInteger(std::uint64_t v);
@@ -200,14 +204,29 @@ class Writer {
   // Writes a document. With sortKeys, object members are written in the byte order of their keys.
   void value(const Value& v, bool sortKeys = false);
 
+  // Hands the text written so far to sink, and empties the output, whenever
+  // it has grown past a size (at the start of a value), so that a long text
+  // is never whole in memory; flush hands over the rest. Without a sink the
+  // output keeps the whole text.
+  void streamTo(std::function<void(std::string_view)> sink);
+  void flush();
+
  private:
   void beforeValue();
   void close(char bracket);
-  void newline(std::size_t depth);
+  // A comma (when asked) and a new line at depth.
+  void separate(bool comma, std::size_t depth);
+  void afterQuotedKey();
+
+  static constexpr std::size_t kFlushSize = 64 * 1024;
 
   std::string& out_;
   std::string indent_;
   std::string prefix_;
+  // A comma, a line feed, the prefix and as many levels of indentation as
+  // the deepest line so far: a new line at any depth is a piece of it.
+  std::string lineStart_;
+  std::function<void(std::string_view)> sink_;
   bool escapeHTML_;
   // Per open container: how many elements were written so far.
   std::vector<std::size_t> counts_;

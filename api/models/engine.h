@@ -412,7 +412,7 @@ class SchemaBase;
 // One row of a record's table, type-erased.
 class FieldBase {
  public:
-  FieldBase(std::string_view key, const Rule& rule) : key_(key), rule_(rule) {}
+  FieldBase(std::string_view key, const Rule& rule) : key_(key), quotedKey_(json::quote(key)), rule_(rule) {}
   virtual ~FieldBase() = default;
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;
@@ -431,6 +431,8 @@ class FieldBase {
 
  protected:
   std::string_view key_;
+  // The key as JSON writes it, made once for every record written.
+  std::string quotedKey_;
   Rule rule_;
 };
 
@@ -702,7 +704,7 @@ class FieldOf : public FieldBase {
   void write(const void* record, json::Writer& w) const override {
     const T& v = get(record);
     if (isEmpty(v) && !rule_.always) return;
-    w.key(key_);
+    w.key(key_, quotedKey_);
     writeValue(v, w);
   }
 

@@ -57,10 +57,21 @@ Error PromptDelete(const cli::Context& command, std::string_view question, UI& u
 // why on standard error, as for every failed write to standard output.
 Error writeJSONText(std::string_view text, UI& ui);
 
-// Writes a value as JSON indented by four blanks, without a line end.
+// Writes a value as JSON indented by four blanks, without a line end, in
+// pieces as the text is made (a long list is never whole in memory). As
+// writeJSONText, a failed write ends the command with status 1.
 template <class T>
 Error WriteJSON(const T& value, UI& ui) {
-  return writeJSONText(api::models::toJSON(value, "    "), ui);
+  std::string text;
+  json::Writer w(text, "    ");
+  Error failed;
+  w.streamTo([&](std::string_view piece) {
+    Error e = writeJSONText(piece, ui);
+    if (!failed) failed = std::move(e);
+  });
+  api::models::writeValue(value, w);
+  w.flush();
+  return failed;
 }
 
 // A free-form JSON document: like any map, its object members are written in

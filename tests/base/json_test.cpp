@@ -28,8 +28,54 @@ TEST(JsonWriter, EscapesLikeTheGoEncoder) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(quote(c.in), c.out) << c.in;
+    // Long texts are scanned many bytes at a time: the same escapes wherever
+    // the bytes fall in or across those pieces.
+    std::string inner = c.out.substr(1, c.out.size() - 2);
+    for (std::size_t before = 0; before <= 33; ++before) {
+      std::string pad(before, 'p'), tail(40 - before, 't');
+      EXPECT_EQ(quote(pad + c.in + tail), "\"" + pad + inner + tail + "\"") << c.in << " after " << before;
+    }
   }
   EXPECT_EQ(quote("<&>", false), "\"<&>\"");
+  std::string html = std::string(20, 'x') + "<&>" + std::string(20, 'y');
+  EXPECT_EQ(quote(html, false), "\"" + html + "\"");
+}
+
+// A writer that hands its text on in pieces writes the same bytes, and a key
+// quoted beforehand is the key quoted by the writer.
+TEST(JsonWriter, PiecesAndKeysQuotedBeforehandGiveTheSameText) {
+  std::vector<Value> items;
+  for (int i = 0; i < 3000; ++i) {
+    items.push_back(Value::object({{"n<" + std::to_string(i), Value::integer(i)}, {"s", Value::string("v&w")}}));
+  }
+  Value doc = Value::array(std::move(items));
+  for (std::string indent : {"", "    "}) {
+    std::string whole = write(doc, indent);
+    std::string text, streamed;
+    std::size_t pieces = 0;
+    Writer w(text, indent);
+    w.streamTo([&](std::string_view piece) {
+      streamed += piece;
+      ++pieces;
+    });
+    w.value(doc);
+    w.flush();
+    EXPECT_GT(pieces, 1u);
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(streamed, whole);
+  }
+  for (bool html : {true, false}) {
+    std::string byKey, byQuoted;
+    Writer a(byKey, "  ", html), b(byQuoted, "  ", html);
+    for (Writer* w : {&a, &b}) w->beginObject();
+    a.key("a<b");
+    b.key("a<b", quote("a<b"));
+    for (Writer* w : {&a, &b}) {
+      w->null();
+      w->endObject();
+    }
+    EXPECT_EQ(byQuoted, byKey);
+  }
 }
 
 TEST(JsonWriter, IndentsLikeMarshalIndent) {
