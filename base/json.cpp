@@ -684,14 +684,26 @@ std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
   const __m128i less = _mm_set1_epi8(escapeHTML ? '<' : '"');
   const __m128i greater = _mm_set1_epi8(escapeHTML ? '>' : '"');
   const __m128i ampersand = _mm_set1_epi8(escapeHTML ? '&' : '"');
-  for (; i + 16 <= s.size(); i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+  // The first byte of 16 that is not plain, 16 for none.
+  auto firstSpecial = [&](const char* at) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     // Signed, a byte below 0x20 or from 0x80 up is less than a space.
     __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
                                    _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
     special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less),
                                                  _mm_or_si128(_mm_cmpeq_epi8(v, greater), _mm_cmpeq_epi8(v, ampersand))));
-    if (int mask = _mm_movemask_epi8(special)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    int mask = _mm_movemask_epi8(special);
+    return mask == 0 ? std::size_t{16} : static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  };
+  for (; i + 16 <= s.size(); i += 16) {
+    if (std::size_t at = firstSpecial(s.data() + i); at < 16) return i + at;
+  }
+  if (i < s.size()) {
+    // The last bytes, most of a short text, among plain ones.
+    char last[16];
+    std::memset(last, 'a', sizeof last);
+    std::memcpy(last, s.data() + i, s.size() - i);
+    return std::min(s.size(), i + firstSpecial(last));
   }
 #else
   (void)s;
