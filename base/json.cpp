@@ -674,8 +674,9 @@ constexpr auto kPlainBytes = [] {
   return t;
 }();
 
-// Where the run of plain bytes from i ends, or a place before that end:
-// 16 bytes at a time where the processor has SSE2, the rest byte by byte.
+// Where the run of plain bytes from i ends, found 16 bytes at a time where
+// the processor has SSE2; elsewhere i itself, and the caller goes on byte by
+// byte.
 std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
 #if defined(__SSE2__)
   const __m128i space = _mm_set1_epi8(0x20);
@@ -684,27 +685,33 @@ std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
   const __m128i less = _mm_set1_epi8(escapeHTML ? '<' : '"');
   const __m128i greater = _mm_set1_epi8(escapeHTML ? '>' : '"');
   const __m128i ampersand = _mm_set1_epi8(escapeHTML ? '&' : '"');
-  // The first byte of 16 that is not plain, 16 for none.
-  auto firstSpecial = [&](const char* at) {
+  // Which of 16 bytes are not plain, one bit each.
+  auto specials = [&](const char* at) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     // Signed, a byte below 0x20 or from 0x80 up is less than a space.
     __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
                                    _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
     special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less),
                                                  _mm_or_si128(_mm_cmpeq_epi8(v, greater), _mm_cmpeq_epi8(v, ampersand))));
-    int mask = _mm_movemask_epi8(special);
-    return mask == 0 ? std::size_t{16} : static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
   };
+  auto first = [](unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); };
   for (; i + 16 <= s.size(); i += 16) {
-    if (std::size_t at = firstSpecial(s.data() + i); at < 16) return i + at;
+    if (unsigned mask = specials(s.data() + i)) return i + first(mask);
   }
-  if (i < s.size()) {
-    // The last bytes, most of a short text, among plain ones.
-    char last[16];
-    std::memset(last, 'a', sizeof last);
-    std::memcpy(last, s.data() + i, s.size() - i);
-    return std::min(s.size(), i + firstSpecial(last));
+  if (i == s.size()) return i;
+  if (s.size() >= 16) {
+    // The last 16 bytes, those before i left out.
+    std::size_t from = s.size() - 16;
+    unsigned mask = specials(s.data() + from) >> (i - from);
+    return mask ? i + first(mask) : s.size();
   }
+  // A short text, among plain bytes.
+  char last[16];
+  std::memset(last, 'a', sizeof last);
+  std::memcpy(last, s.data() + i, s.size() - i);
+  unsigned mask = specials(last);
+  return mask ? i + first(mask) : s.size();
 #else
   (void)s;
   (void)escapeHTML;
@@ -715,6 +722,13 @@ std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
 }  // namespace
 
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
+  if (plainRunEnd(s, 0, escapeHTML) == s.size()) {
+    // Nothing to escape, most texts: the quotes and the text in one piece.
+    std::size_t at = out.size();
+    out.append(s.size() + 2, '"');
+    if (!s.empty()) std::memcpy(out.data() + at + 1, s.data(), s.size());
+    return;
+  }
   out.push_back('"');
   const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
   std::size_t start = 0;
@@ -851,9 +865,12 @@ void Writer::key(std::string_view k) {
 void Writer::key(std::string_view k, std::string_view quoted) {
   if (!escapeHTML_) return key(k);
   beforeValue();
-  out_ += quoted;
-  afterQuotedKey();
+  // The quoted key with ": " after it, in one piece; compact, without the blank.
+  out_.append(quoted.data(), quoted.size() - (indent_.empty() ? 1 : 0));
+  afterKey_ = true;
 }
+
+std::string Writer::quoted(std::string_view k) { return quote(k) + ": "; }
 
 void Writer::afterQuotedKey() {
   out_.append(": ", indent_.empty() ? 1 : 2);

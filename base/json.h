@@ -191,9 +191,11 @@ class Writer {
   void beginArray();
   void endArray();
   void key(std::string_view k);
-  // The same by the key's quoted form made once beforehand (quote(k)): a
+  // The same by the key's written form made once beforehand (quoted(k)): a
   // writer with HTML escaping copies it; one without quotes k again.
   void key(std::string_view k, std::string_view quoted);
+  // The written form of a key for key(k, quoted): quote(k) and ": ".
+  static std::string quoted(std::string_view k);
   void string(std::string_view s);
   void integer(std::int64_t v);
   void unsignedInteger(std::uint64_t v);

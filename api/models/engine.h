@@ -412,7 +412,7 @@ class SchemaBase;
 // One row of a record's table, type-erased.
 class FieldBase {
  public:
-  FieldBase(std::string_view key, const Rule& rule) : key_(key), quotedKey_(json::quote(key)), rule_(rule) {}
+  FieldBase(std::string_view key, const Rule& rule) : key_(key), quotedKey_(json::Writer::quoted(key)), rule_(rule) {}
   virtual ~FieldBase() = default;
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;

@@ -64,12 +64,12 @@ TEST(JsonWriter, PiecesAndKeysQuotedBeforehandGiveTheSameText) {
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(streamed, whole);
   }
-  for (bool html : {true, false}) {
+  for (auto [html, indent] : std::vector<std::pair<bool, std::string>>{{true, ""}, {true, "  "}, {false, "  "}}) {
     std::string byKey, byQuoted;
-    Writer a(byKey, "  ", html), b(byQuoted, "  ", html);
+    Writer a(byKey, indent, html), b(byQuoted, indent, html);
     for (Writer* w : {&a, &b}) w->beginObject();
     a.key("a<b");
-    b.key("a<b", quote("a<b"));
+    b.key("a<b", Writer::quoted("a<b"));
     for (Writer* w : {&a, &b}) {
       w->null();
       w->endObject();
