@@ -597,9 +597,11 @@ bool readEventsInPlace(std::string& text, Events& events, const ParseOptions& op
   for (const auto& [offset, bytes] : kept) std::memcpy(begin + offset, bytes.data(), bytes.size());
   return read;
 }
+bool hasQuickReader() { return true; }
 #else
 bool readEvents(std::string_view, Events&, const ParseOptions&) { return false; }
 bool readEventsInPlace(std::string&, Events&, const ParseOptions&) { return false; }
+bool hasQuickReader() { return false; }
 #endif
 
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {

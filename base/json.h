@@ -172,6 +172,10 @@ bool readEvents(std::string_view text, Events& events, const ParseOptions& optio
 // it returns.
 bool readEventsInPlace(std::string& text, Events& events, const ParseOptions& options = {});
 
+// Whether the build has the quick reader (the Windows program goes without
+// it: readEvents is always false there, and every text takes the exact one).
+bool hasQuickReader();
+
 // Appends s as a JSON string literal with the escaping described above.
 // With escapeHTML false, "<", ">" and "&" are written as they are.
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML = true);

@@ -35,8 +35,8 @@ TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
   // Read straight from the parser's events, as the session reads an answer,
   // the same.
   GetInstancesOKBody straight;
-  ASSERT_TRUE(readStraight(straight, text));
-  EXPECT_EQ(straight, list);
+  EXPECT_EQ(readStraight(straight, text), json::hasQuickReader());
+  if (json::hasQuickReader()) EXPECT_EQ(straight, list);
 
   // What was read, where it matters to the commands.
   ASSERT_TRUE(list.Instances);

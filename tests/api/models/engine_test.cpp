@@ -373,7 +373,7 @@ void expectStraightAgrees(const std::string& text, bool taken) {
   for (bool where : {false, true}) {
     T straight{};
     bool read = where ? readStraightInPlace(straight, inPlace, first) : readStraight(straight, text, first);
-    EXPECT_EQ(read, taken) << (where ? "in place" : "from a copy");
+    EXPECT_EQ(read, taken && json::hasQuickReader()) << (where ? "in place" : "from a copy");
     if (read) {
       ASSERT_TRUE(exactRead);
       EXPECT_TRUE(straight == exact);

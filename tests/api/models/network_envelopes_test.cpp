@@ -50,8 +50,8 @@ void roundTrip(const std::string& text) {
   ASSERT_FALSE(fromJSON(again, text));
   EXPECT_EQ(again, envelope);
   Envelope straight;
-  ASSERT_TRUE(readStraight(straight, text));
-  EXPECT_EQ(straight, envelope);
+  EXPECT_EQ(readStraight(straight, text), json::hasQuickReader());
+  if (json::hasQuickReader()) EXPECT_EQ(straight, envelope);
 }
 
 class NetworkEnvelopes : public ::testing::TestWithParam<EnvelopeCase> {};
