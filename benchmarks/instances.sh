@@ -397,15 +397,15 @@ perItem() {
   local limit
   for p in "${kinds[@]}"; do
     r=$(awk -v a="${decode[$p.50]}" -v b="${decode[$p.5000]}" -v n="$items" 'BEGIN { printf "%.1f", (b - a) / n / 1000 }')
-    printf '  %-44s %7s K (goal at most 40 K) %s\n' "decoding, stratoline ${args[$p]}" "$r" "$(awk -v r="$r" 'BEGIN { print (r <= 40) ? "met" : "missed" }')"
+    printf '  %-48s %7s K (goal at most 40 K) %s\n' "decoding, stratoline ${args[$p]}" "$r" "$(awk -v r="$r" 'BEGIN { print (r <= 40) ? "met" : "missed" }')"
   done
   for p in "${kinds[@]}"; do
     r=$(awk -v a="${output[$p.50]}" -v b="${output[$p.5000]}" -v n="$items" 'BEGIN { printf "%.1f", (b - a) / n / 1000 }')
-    printf '  %-44s %7s K (goal at most 15 K) %s\n' "output, stratoline ${args[$p]}" "$r" "$(awk -v r="$r" 'BEGIN { print (r <= 15) ? "met" : "missed" }')"
+    printf '  %-48s %7s K (goal at most 15 K) %s\n' "output, stratoline ${args[$p]}" "$r" "$(awk -v r="$r" 'BEGIN { print (r <= 15) ? "met" : "missed" }')"
   done
   for p in "${kinds[@]}"; do
     limit=$(awk -v a="${rss[$p.50]}" -v b="${rss[$p.5000]}" -v n="$items" -v t="$text" 'BEGIN { printf "%.2f", (b - a) * 1024 / n / t }')
-    printf '  %-44s %7s x (goal at most 3 x) %s\n' "memory to JSON text, stratoline ${args[$p]}" "$limit" \
+    printf '  %-48s %7s x (goal at most 3 x) %s\n' "memory to JSON text, stratoline ${args[$p]}" "$limit" \
       "$(awk -v r="$limit" 'BEGIN { print (r <= 3) ? "met" : "missed" }')"
   done
 }
