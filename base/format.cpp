@@ -18,18 +18,6 @@ std::size_t runeCount(std::string_view s) {
   return n;
 }
 
-// The first n runes of s.
-std::string_view runePrefix(std::string_view s, std::size_t n) {
-  std::size_t runes = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (runes == n) return s.substr(0, i);
-      ++runes;
-    }
-  }
-  return s;
-}
-
 struct Directive {
   bool minus = false;
   bool plus = false;
@@ -210,6 +198,17 @@ std::string formatValue(const FormatArg& a) {
       return out;
     }
   }
+}
+
+std::string_view runePrefix(std::string_view s, std::size_t n) {
+  std::size_t runes = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (runes == n) return s.substr(0, i);
+      ++runes;
+    }
+  }
+  return s;
 }
 
 std::string format(std::string_view fmt, const std::vector<FormatArg>& args) {

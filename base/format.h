@@ -52,6 +52,10 @@ class FormatArg {
 
 std::string format(std::string_view fmt, const std::vector<FormatArg>& args = {});
 
+// The first n runes of s, as "%.<n>s" keeps them (a byte that is not part
+// of UTF-8 counts as one).
+std::string_view runePrefix(std::string_view s, std::size_t n);
+
 // The natural text of a value, as %v writes it.
 std::string formatValue(const FormatArg& a);
 

@@ -4,13 +4,19 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #if STRATO_HAVE_RAPIDJSON
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stream.h>
+#endif
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 #include "base/text.h"
@@ -131,6 +137,52 @@ bool operator==(const Value& a, const Value& b) {
 }
 
 // ---------------------------------------------------------------------------
+// ValueBuilder
+// ---------------------------------------------------------------------------
+
+Value* ValueBuilder::place(Value v) {
+  if (stack_.empty()) {
+    root_ = std::move(v);
+    return &root_;
+  }
+  Value* parent = stack_.back();
+  if (parent->isArray()) {
+    parent->items().push_back(std::move(v));
+    return &parent->items().back();
+  }
+  parent->members().emplace_back(std::move(pendingKey_), std::move(v));
+  pendingKey_.clear();
+  return &parent->members().back().second;
+}
+
+void ValueBuilder::open(Value container) { stack_.push_back(place(std::move(container))); }
+
+bool ValueBuilder::null() { return put(Value()); }
+bool ValueBuilder::boolean(bool b) { return put(Value::boolean(b)); }
+bool ValueBuilder::number(std::string_view text) { return put(Value::number(std::string(text))); }
+bool ValueBuilder::string(std::string_view s) { return put(Value::string(std::string(s))); }
+bool ValueBuilder::key(std::string_view k) {
+  setKey(std::string(k));
+  return true;
+}
+bool ValueBuilder::beginObject() {
+  open(Value::object());
+  return true;
+}
+bool ValueBuilder::endObject() {
+  close();
+  return true;
+}
+bool ValueBuilder::beginArray() {
+  open(Value::array());
+  return true;
+}
+bool ValueBuilder::endArray() {
+  close();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // Parser
 // ---------------------------------------------------------------------------
 
@@ -231,36 +283,6 @@ std::string describeParseError(std::string_view text, std::size_t position, cons
   return "syntax error at " + where + " " + what + expected;
 }
 
-// A document under construction: values are placed into the innermost open
-// container, under the pending key in an object.
-class Tree {
- public:
-  Value* place(Value v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return &root_;
-    }
-    Value* parent = stack_.back();
-    if (parent->isArray()) {
-      parent->items().push_back(std::move(v));
-      return &parent->items().back();
-    }
-    parent->members().emplace_back(std::move(pendingKey_), std::move(v));
-    pendingKey_.clear();
-    return &parent->members().back().second;
-  }
-  void open(Value container) { stack_.push_back(place(std::move(container))); }
-  void close() { stack_.pop_back(); }
-  void key(std::string k) { pendingKey_ = std::move(k); }
-  std::size_t depth() const { return stack_.size(); }
-  Value take() { return std::move(root_); }
-
- private:
-  Value root_;
-  std::vector<Value*> stack_;
-  std::string pendingKey_;
-};
-
 class Builder final : public Sax {
  public:
   Builder(std::string_view text, int maxDepth, std::vector<bool> negativeZeros = {})
@@ -279,7 +301,7 @@ class Builder final : public Sax {
   bool start_array(std::size_t) override { return open(Value::array()); }
   bool end_array() override { return close(); }
   bool key(string_t& k) override {
-    tree_.key(std::move(k));
+    tree_.setKey(std::move(k));
     return true;
   }
 
@@ -298,7 +320,7 @@ class Builder final : public Sax {
   }
 
   bool put(Value v) {
-    tree_.place(std::move(v));
+    tree_.put(std::move(v));
     return true;
   }
 
@@ -323,7 +345,7 @@ class Builder final : public Sax {
 
   std::string_view text_;
   int maxDepth_;
-  Tree tree_;
+  ValueBuilder tree_;
   std::string error_;
   std::vector<bool> negativeZeros_;
   std::size_t wholeNumbers_ = 0;
@@ -336,13 +358,12 @@ namespace {
 // Bytes that are not UTF-8 are read as U+FFFD, one for each byte, as the
 // platform's own decoders do; only texts that hold such bytes are copied.
 std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  std::size_t i = asciiPrefixLength(text);
   std::optional<std::string> out;
   std::size_t copied = 0;
   while (i < text.size()) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
+      i += asciiPrefixLength(text.substr(i));
       continue;
     }
     std::size_t n = utf8SequenceLength(text, i);
@@ -358,17 +379,16 @@ std::optional<std::string> withInvalidUTF8Replaced(std::string_view text) {
   if (out) out->append(text.data() + copied, text.size() - copied);
   return out;
 }
+
 }  // namespace
 
 #if STRATO_HAVE_RAPIDJSON
 namespace {
 
-// The quick reader: RapidJSON's SAX reader builds the same document several
-// times faster than the reader below. It takes only texts whose reading is
-// certain to match: well-formed UTF-8 (checked before), an object or array at the top, no
-// surrogate escapes, no nesting near the limit. Anything it does not read,
-// for whatever reason, goes to the reader below, which gives the result and
-// the exact error.
+// The quick reader: RapidJSON's SAX reader, several times faster than the
+// exact reader below. It takes only texts whose reading is certain to match
+// (readEvents in json.h); anything it does not read, for whatever reason,
+// goes to the exact reader, which gives the result and the exact error.
 bool isJSONNumber(std::string_view t) {
   std::size_t i = 0;
   auto digits = [&] {
@@ -394,28 +414,61 @@ bool isJSONNumber(std::string_view t) {
   return i == t.size();
 }
 
-class QuickBuilder {
+// Whether the exact reader takes a number of the JSON grammar: a whole
+// number within 64 bits, or any number within the range of a 64-bit float
+// (it refuses "1e309", which RapidJSON passes on as text). A number near
+// the ends of that range is left to it.
+bool exactReaderTakes(std::string_view t) {
+  if (!isJSONNumber(t)) return false;
+  const char* end = t.data() + t.size();
+  if (t.find_first_of(".eE") == std::string_view::npos) {
+    bool negative = t[0] == '-';
+    if (t.size() - (negative ? 1 : 0) <= 18) return true;
+    if (negative) {
+      std::int64_t v = 0;
+      if (std::from_chars(t.data(), end, v).ec == std::errc()) return true;
+    } else {
+      std::uint64_t v = 0;
+      if (std::from_chars(t.data(), end, v).ec == std::errc()) return true;
+    }
+  }
+  double d = 0;
+  auto [p, ec] = std::from_chars(t.data(), end, d);
+  return ec == std::errc() && p == end && std::isfinite(d);
+}
+
+// RapidJSON's handler: the events, checked, handed on.
+class QuickHandler {
  public:
   using Ch = char;
 
-  explicit QuickBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+  QuickHandler(Events& events, int maxDepth) : events_(events), maxDepth_(maxDepth) {}
 
-  bool Null() { return put(Value()); }
-  bool Bool(bool b) { return put(Value::boolean(b)); }
+  bool Null() { return inside() && events_.null(); }
+  bool Bool(bool b) { return inside() && events_.boolean(b); }
   // Numbers arrive as their text (kParseNumbersAsStringsFlag).
   bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
     std::string_view text(s, n);
-    return isJSONNumber(text) && put(Value::number(std::string(text)));
+    return inside() && exactReaderTakes(text) && events_.number(text);
   }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return put(Value::string(std::string(s, n))); }
+  bool String(const char* s, rapidjson::SizeType n, bool) {
+    restoreQuote(s, n);
+    return inside() && events_.string({s, n});
+  }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    tree_.key(std::string(s, n));
-    return true;
+    restoreQuote(s, n);
+    return events_.key({s, n});
   }
-  bool StartObject() { return open(Value::object()); }
-  bool EndObject(rapidjson::SizeType) { return close(); }
-  bool StartArray() { return open(Value::array()); }
-  bool EndArray(rapidjson::SizeType) { return close(); }
+  bool StartObject() { return open() && events_.beginObject(); }
+  bool EndObject(rapidjson::SizeType) {
+    --depth_;
+    return events_.endObject();
+  }
+  bool StartArray() { return open() && events_.beginArray(); }
+  bool EndArray(rapidjson::SizeType) {
+    --depth_;
+    return events_.endArray();
+  }
   // Never called with the flags used.
   bool Int(int) { return false; }
   bool Uint(unsigned) { return false; }
@@ -423,30 +476,28 @@ class QuickBuilder {
   bool Uint64(std::uint64_t) { return false; }
   bool Double(double) { return false; }
 
-  Value take() { return tree_.take(); }
-  bool complete() const { return started_ && tree_.depth() == 0; }
+  bool complete() const { return started_ && depth_ == 0; }
 
  private:
-  bool put(Value v) {
-    if (tree_.depth() == 0) return false;  // a scalar at the top: left to the other reader
-    tree_.place(std::move(v));
-    return true;
-  }
-  bool open(Value v) {
-    // Well below the limit: the other reader decides near it.
-    if (static_cast<int>(tree_.depth()) + 2 >= maxDepth_) return false;
+  // A scalar at the top is left to the exact reader.
+  bool inside() const { return depth_ > 0; }
+  // Reading in place ends a string with a NUL where its closing quote stood
+  // (a string without escapes) or within its escapes (which readInPlace
+  // puts back whole); the reader never looks at it again.
+  static void restoreQuote(const char* s, rapidjson::SizeType n) { const_cast<char*>(s)[n] = '"'; }
+  bool open() {
+    // Well below the limit: the exact reader decides near it. This also
+    // bounds the reader's recursion.
+    if (depth_ + 2 >= maxDepth_) return false;
+    ++depth_;
     started_ = true;
-    tree_.open(std::move(v));
-    return true;
-  }
-  bool close() {
-    tree_.close();
     return true;
   }
 
+  Events& events_;
   int maxDepth_;
+  int depth_ = 0;
   bool started_ = false;
-  Tree tree_;
 };
 
 // Texts the quick reader leaves alone: a surrogate escape ("\uD800" to
@@ -461,44 +512,104 @@ bool hasSurrogateEscape(std::string_view text) {
   return false;
 }
 
-std::optional<Value> quickParse(std::string_view text, const ParseOptions& options) {
+// What the quick reader leaves to the exact one before reading.
+bool quickReaderTakes(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t\n\r");
-  if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return std::nullopt;
-  if (hasSurrogateEscape(text)) return std::nullopt;
-  // The reader works in place on a copy of its own (which ends in a NUL,
-  // where it stops), and recursively. Both keep it off its internal stack,
-  // whose first use does arithmetic on a null pointer (undefined behaviour
-  // in the library's version here); strings and numbers are read where they
-  // stand in the copy, and the nesting is bounded by the builder's depth
-  // limit.
-  std::string copy(text);
-  QuickBuilder builder(options.maxDepth);
+  if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return false;
+  return isUTF8(text) && !hasSurrogateEscape(text);
+}
+
+// The reader works in place (on a buffer holding the text and a NUL after
+// it, where it stops), and recursively. Both keep it off its internal
+// stack, whose first use does arithmetic on a null pointer (undefined
+// behaviour in the library's version here); strings and numbers are read
+// where they stand in the buffer, and the nesting is bounded by the
+// handler's depth limit. The reader scans strings 16 aligned bytes at a
+// time and may look up to 16 bytes past the NUL: the buffer must hold them.
+constexpr std::size_t kPadding = 16;
+
+}  // namespace
+
+// Where the events' reader stands, for Events::bytesLeft.
+struct EventSource {
+  static void attach(Events& events, const char* const* cursor, const char* end) {
+    events.cursor_ = cursor;
+    events.end_ = end;
+  }
+};
+
+namespace {
+
+bool readBuffer(char* buffer, std::string_view text, Events& events, const ParseOptions& options) {
+  QuickHandler handler(events, options.maxDepth);
   rapidjson::Reader reader;
-  rapidjson::InsituStringStream stream(copy.data());
+  rapidjson::InsituStringStream stream(buffer);
+  EventSource::attach(events, &stream.src_, buffer + text.size());
+  struct Detach {
+    Events& events;
+    ~Detach() { EventSource::attach(events, nullptr, nullptr); }
+  } detach{events};
   constexpr unsigned kFlags =
       rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
-  rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
-  if (result.IsError() || !builder.complete()) return std::nullopt;
+  rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+  if (result.IsError() || !handler.complete()) return false;
   if (!options.firstValueOnly) {
     // Only white space may follow the value (a NUL byte in the text ends
     // the reader's input early, and is not white space).
     std::size_t rest = stream.Tell();
-    if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return std::nullopt;
+    if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return false;
   }
-  return builder.take();
+  return true;
 }
 
 }  // namespace
+
+bool readEvents(std::string_view text, Events& events, const ParseOptions& options) {
+  if (!quickReaderTakes(text)) return false;
+  std::unique_ptr<char[]> copy(new char[text.size() + 1 + kPadding]);
+  std::memcpy(copy.get(), text.data(), text.size());
+  std::memset(copy.get() + text.size(), 0, 1 + kPadding);
+  return readBuffer(copy.get(), text, events, options);
+}
+
+bool readEventsInPlace(std::string& text, Events& events, const ParseOptions& options) {
+  if (text.capacity() - text.size() < kPadding) return readEvents(text, events, options);
+  if (!quickReaderTakes(text)) return false;
+  char* const begin = text.data();
+  char* const end = begin + text.size();
+  // Where the reader may change the text: a string is unescaped where it
+  // stands, from its first escape to its closing quote (before that, the
+  // bytes stay as they are), and ends with a NUL in place of the quote or
+  // within that stretch. Each stretch from a backslash to the next quote
+  // that no backslash escapes is kept, and put back after the reading; the
+  // quotes of strings without escapes are put back as each string is read.
+  std::vector<std::pair<std::size_t, std::string>> kept;
+  for (char* at = static_cast<char*>(std::memchr(begin, '\\', text.size())); at != nullptr;) {
+    char* q = at;
+    while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
+    q = std::min(q + 1, end);
+    kept.emplace_back(at - begin, std::string(at, q));
+    at = q < end ? static_cast<char*>(std::memchr(q, '\\', end - q)) : nullptr;
+  }
+  // The reader stops at the string's NUL; the spare capacity after it holds
+  // the bytes it may look at beside it (whose values do not matter).
+  bool read = readBuffer(begin, std::string_view(begin, text.size()), events, options);
+  for (const auto& [offset, bytes] : kept) std::memcpy(begin + offset, bytes.data(), bytes.size());
+  return read;
+}
+bool hasQuickReader() { return true; }
+#else
+bool readEvents(std::string_view, Events&, const ParseOptions&) { return false; }
+bool readEventsInPlace(std::string&, Events&, const ParseOptions&) { return false; }
+bool hasQuickReader() { return false; }
 #endif
 
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
-  std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
-#if STRATO_HAVE_RAPIDJSON
-  // Only well-formed UTF-8 reaches the quick reader.
-  if (options.quick && !repaired) {
-    if (auto quick = quickParse(input, options)) return quick;
+  if (options.quick) {
+    ValueBuilder tree;
+    if (readEvents(input, tree, options)) return tree.take();
   }
-#endif
+  std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
   std::string_view text = repaired ? std::string_view(*repaired) : input;
   Builder b(text, options.maxDepth,
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});
@@ -565,9 +676,61 @@ constexpr auto kPlainBytes = [] {
   return t;
 }();
 
+// Where the run of plain bytes from i ends, found 16 bytes at a time where
+// the processor has SSE2; elsewhere i itself, and the caller goes on byte by
+// byte.
+std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i less = _mm_set1_epi8(escapeHTML ? '<' : '"');
+  const __m128i greater = _mm_set1_epi8(escapeHTML ? '>' : '"');
+  const __m128i ampersand = _mm_set1_epi8(escapeHTML ? '&' : '"');
+  // Which of 16 bytes are not plain, one bit each.
+  auto specials = [&](const char* at) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // Signed, a byte below 0x20 or from 0x80 up is less than a space.
+    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+    special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(v, greater), _mm_cmpeq_epi8(v, ampersand))));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
+  };
+  auto first = [](unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); };
+  for (; i + 16 <= s.size(); i += 16) {
+    if (unsigned mask = specials(s.data() + i)) return i + first(mask);
+  }
+  if (i == s.size()) return i;
+  if (s.size() >= 16) {
+    // The last 16 bytes, those before i left out.
+    std::size_t from = s.size() - 16;
+    unsigned mask = specials(s.data() + from) >> (i - from);
+    return mask ? i + first(mask) : s.size();
+  }
+  // A short text, among plain bytes.
+  char last[16];
+  std::memset(last, 'a', sizeof last);
+  std::memcpy(last, s.data() + i, s.size() - i);
+  unsigned mask = specials(last);
+  return mask ? i + first(mask) : s.size();
+#else
+  (void)s;
+  (void)escapeHTML;
+#endif
+  return i;
+}
+
 }  // namespace
 
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
+  if (plainRunEnd(s, 0, escapeHTML) == s.size()) {
+    // Nothing to escape, most texts: the quotes and the text in one piece.
+    std::size_t at = out.size();
+    out.append(s.size() + 2, '"');
+    if (!s.empty()) std::memcpy(out.data() + at + 1, s.data(), s.size());
+    return;
+  }
   out.push_back('"');
   const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
   std::size_t start = 0;
@@ -575,8 +738,10 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
+  out.reserve(out.size() + s.size() + 1);
   while (i < s.size()) {
     // Runs of plain bytes, the common case, are copied in one piece.
+    i = plainRunEnd(s, i, escapeHTML);
     while (i < s.size() && plain[static_cast<unsigned char>(s[i])]) ++i;
     if (i == s.size()) break;
     auto b = static_cast<unsigned char>(s[i]);
@@ -635,12 +800,15 @@ std::string quote(std::string_view s, bool escapeHTML) {
 }
 
 Writer::Writer(std::string& out, std::string indent, bool escapeHTML, std::string prefix)
-    : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {}
+    : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {
+  lineStart_ = ",\n";
+  lineStart_ += prefix_;
+}
 
-void Writer::newline(std::size_t depth) {
-  out_.push_back('\n');
-  out_ += prefix_;
-  for (std::size_t i = 0; i < depth; ++i) out_ += indent_;
+void Writer::separate(bool comma, std::size_t depth) {
+  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
+  while (lineStart_.size() < size) lineStart_ += indent_;
+  out_.append(lineStart_.data() + (comma ? 0 : 1), size - (comma ? 0 : 1));
 }
 
 void Writer::beforeValue() {
@@ -649,9 +817,22 @@ void Writer::beforeValue() {
     return;
   }
   if (counts_.empty()) return;
-  if (counts_.back() > 0) out_.push_back(',');
-  if (!indent_.empty()) newline(counts_.size());
+  if (sink_ && out_.size() >= kFlushSize) flush();
+  bool comma = counts_.back() > 0;
+  if (!indent_.empty()) {
+    separate(comma, counts_.size());
+  } else if (comma) {
+    out_.push_back(',');
+  }
   ++counts_.back();
+}
+
+void Writer::streamTo(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+
+void Writer::flush() {
+  if (!sink_ || out_.empty()) return;
+  sink_(out_);
+  out_.clear();
 }
 
 void Writer::beginObject() {
@@ -663,7 +844,7 @@ void Writer::beginObject() {
 void Writer::close(char bracket) {
   std::size_t n = counts_.back();
   counts_.pop_back();
-  if (n > 0 && !indent_.empty()) newline(counts_.size());
+  if (n > 0 && !indent_.empty()) separate(false, counts_.size());
   out_.push_back(bracket);
 }
 
@@ -680,8 +861,21 @@ void Writer::endArray() { close(']'); }
 void Writer::key(std::string_view k) {
   beforeValue();
   appendQuoted(out_, k, escapeHTML_);
-  out_.push_back(':');
-  if (!indent_.empty()) out_.push_back(' ');
+  afterQuotedKey();
+}
+
+void Writer::key(std::string_view k, std::string_view quoted) {
+  if (!escapeHTML_) return key(k);
+  beforeValue();
+  // The quoted key with ": " after it, in one piece; compact, without the blank.
+  out_.append(quoted.data(), quoted.size() - (indent_.empty() ? 1 : 0));
+  afterKey_ = true;
+}
+
+std::string Writer::quoted(std::string_view k) { return quote(k) + ": "; }
+
+void Writer::afterQuotedKey() {
+  out_.append(": ", indent_.empty() ? 1 : 2);
   afterKey_ = true;
 }
 

@@ -9,6 +9,7 @@
 // terminal cannot steer it; the decoded text is the same.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,89 @@ std::optional<Value> parse(std::string_view text, std::string* error = nullptr, 
 // Whether text is exactly one well-formed JSON text.
 bool isValid(std::string_view text, ParseOptions options = {});
 
+// The events of one JSON text, in the order of the text. Each returns
+// whether to go on; false abandons the reading. A string's, a key's and a
+// number's text is valid only during the call.
+class Events {
+ public:
+  virtual ~Events() = default;
+  virtual bool null() = 0;
+  virtual bool boolean(bool b) = 0;
+  // A number's text as it stands, one the exact reader reads too.
+  virtual bool number(std::string_view text) = 0;
+  virtual bool string(std::string_view s) = 0;
+  virtual bool key(std::string_view k) = 0;
+  virtual bool beginObject() = 0;
+  virtual bool endObject() = 0;
+  virtual bool beginArray() = 0;
+  virtual bool endArray() = 0;
+
+  // During an event: how many bytes of the text follow the reader's place
+  // (the event's last byte); 0 where the events come from elsewhere.
+  std::size_t bytesLeft() const { return cursor_ ? static_cast<std::size_t>(end_ - *cursor_) : 0; }
+
+ private:
+  friend struct EventSource;
+  const char* const* cursor_ = nullptr;
+  const char* end_ = nullptr;
+};
+
+// A document under construction from events: values are placed into the
+// innermost open container, under the pending key in an object.
+class ValueBuilder final : public Events {
+ public:
+  bool null() override;
+  bool boolean(bool b) override;
+  bool number(std::string_view text) override;
+  bool string(std::string_view s) override;
+  bool key(std::string_view k) override;
+  bool beginObject() override;
+  bool endObject() override;
+  bool beginArray() override;
+  bool endArray() override;
+
+  // The same by values made already.
+  bool put(Value v) {
+    place(std::move(v));
+    return true;
+  }
+  void setKey(std::string k) { pendingKey_ = std::move(k); }
+  void open(Value container);
+  void close() { stack_.pop_back(); }
+
+  // How many containers are open.
+  std::size_t depth() const { return stack_.size(); }
+  Value take() { return std::move(root_); }
+
+ private:
+  Value* place(Value v);
+
+  Value root_;
+  std::vector<Value*> stack_;
+  std::string pendingKey_;
+};
+
+// Hands the events of the text's JSON value (with firstValueOnly, of its
+// first value) to events, by the quick reader, when that reading is certain
+// to be what parse gives: well-formed UTF-8, an object or an array at the
+// top, no surrogate escapes, nesting well below the limit, every number one
+// the exact reader takes. Returns true when the value was read whole and
+// every event went on; false when the quick reader leaves the text to the
+// exact one (or the build has none) or an event said to stop. The events
+// seen before a false are to be forgotten: parse then reads the text and
+// gives the value or the error.
+bool readEvents(std::string_view text, Events& events, const ParseOptions& options = {});
+
+// As readEvents, reading the text where it stands instead of a copy of it,
+// when the string has room for 16 bytes past its end (else from a copy).
+// The reading changes the text as it goes and puts every byte back before
+// it returns.
+bool readEventsInPlace(std::string& text, Events& events, const ParseOptions& options = {});
+
+// Whether the build has the quick reader (the Windows program goes without
+// it: readEvents is always false there, and every text takes the exact one).
+bool hasQuickReader();
+
 // Appends s as a JSON string literal with the escaping described above.
 // With escapeHTML false, "<", ">" and "&" are written as they are.
 void appendQuoted(std::string& out, std::string_view s, bool escapeHTML = true);
@@ -111,6 +195,11 @@ class Writer {
   void beginArray();
   void endArray();
   void key(std::string_view k);
+  // The same by the key's written form made once beforehand (quoted(k)): a
+  // writer with HTML escaping copies it; one without quotes k again.
+  void key(std::string_view k, std::string_view quoted);
+  // The written form of a key for key(k, quoted): quote(k) and ": ".
+  static std::string quoted(std::string_view k);
   void string(std::string_view s);
   void integer(std::int64_t v);
   void unsignedInteger(std::uint64_t v);
@@ -121,14 +210,29 @@ class Writer {
   // Writes a document. With sortKeys, object members are written in the byte order of their keys.
   void value(const Value& v, bool sortKeys = false);
 
+  // Hands the text written so far to sink, and empties the output, whenever
+  // it has grown past a size (at the start of a value), so that a long text
+  // is never whole in memory; flush hands over the rest. Without a sink the
+  // output keeps the whole text.
+  void streamTo(std::function<void(std::string_view)> sink);
+  void flush();
+
  private:
   void beforeValue();
   void close(char bracket);
-  void newline(std::size_t depth);
+  // A comma (when asked) and a new line at depth.
+  void separate(bool comma, std::size_t depth);
+  void afterQuotedKey();
+
+  static constexpr std::size_t kFlushSize = 64 * 1024;
 
   std::string& out_;
   std::string indent_;
   std::string prefix_;
+  // A comma, a line feed, the prefix and as many levels of indentation as
+  // the deepest line so far: a new line at any depth is a piece of it.
+  std::string lineStart_;
+  std::function<void(std::string_view)> sink_;
   bool escapeHTML_;
   // Per open container: how many elements were written so far.
   std::vector<std::size_t> counts_;

@@ -1,5 +1,8 @@
 #include "base/text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace strato {
 
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
@@ -31,6 +34,35 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
   }
   if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
   return n;
+}
+
+std::size_t asciiPrefixLength(std::string_view s) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  auto word = [&s](std::size_t at) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, 8);
+    return w;
+  };
+  std::size_t i = 0;
+  for (; i + 32 <= s.size(); i += 32) {
+    if ((word(i) | word(i + 8) | word(i + 16) | word(i + 24)) & kHighBits) break;
+  }
+  for (; i + 8 <= s.size(); i += 8) {
+    if (word(i) & kHighBits) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+bool isUTF8(std::string_view s) {
+  std::size_t i = asciiPrefixLength(s);
+  while (i < s.size()) {
+    std::size_t n = utf8SequenceLength(s, i);
+    if (n == 0) return false;
+    i += n;
+    i += asciiPrefixLength(s.substr(i));
+  }
+  return true;
 }
 
 namespace {

@@ -35,6 +35,13 @@ inline std::vector<std::string_view> splitAll(std::string_view s, char sep) {
 // or overlong sequence, a surrogate or a code point above U+10FFFF.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
+// Length of the run of ASCII bytes (below 0x80) that s starts with; looks at
+// 32 bytes at a time.
+std::size_t asciiPrefixLength(std::string_view s);
+
+// Whether s is well-formed UTF-8 throughout.
+bool isUTF8(std::string_view s);
+
 // What escapeControls does with line ends.
 enum class LineBreaks {
   Escaped,  // a text shown on one line: a table cell, a field of a message

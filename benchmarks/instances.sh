@@ -281,3 +281,103 @@ if [[ -n $systemStore ]]; then
 fi
 goal 'one-certificate file, wall time' "${time[tableFile]}" "${time[curlFile]}" 1.1
 goal 'one-certificate file, peak memory' "${rss[tableFile]}" "${rss[curlFile]}" 1.1
+
+# ---------------------------------------------------------------------------
+# Per extra item: the same commands against answers of 50 and of 5,000
+# instances, each from a server of its own. Callgrind counts one run of each
+# (whole process, and the inclusive cost of the answer's decoding and of the
+# output); /usr/bin/time the peak memory (median of five runs). Each figure
+# per item is the difference between the two sizes divided by the 4,950 extra
+# items; memory is set against the JSON text of one extra item. Goals: at
+# most 40 K instructions of decoding and 15 K of output (table or --json)
+# per item, and at most 3 times the item's JSON text of memory.
+#
+# STRATO_BENCH_PROFILES=<dir> keeps the four callgrind profiles there.
+#
+# Decoding is detail::read (the answer into its status record: parsing and
+# the records); the table is the list printer (cells, widths, lines); --json
+# is WriteJSON (the records' JSON text, made and written in pieces).
+perItem() {
+  local big=$work/per-item n p size
+  mkdir -p "$big"
+  printf '#include <cstdlib>\n#include <iostream>\n#include "benchmarks/instance_answer.h"\nint main(int, char** argv) { std::cout << strato::bench::instanceListAnswer(std::atoi(argv[1])); }\n' \
+    > "$big/answer.cpp"
+  # shellcheck disable=SC2086
+  "${cxx:-c++}" -std=c++20 -I"$root" $flags $typeflags "$big/answer.cpp" -o "$big/answer"
+  local -A url bytes
+  perItemServers=()
+  for n in 50 5000; do
+    mkdir -p "$big/$n"
+    "$big/answer" "$n" > "$big/$n/answer.json"
+    bytes[$n]=$(wc -c < "$big/$n/answer.json")
+    ln -s "$work/server.pem" "$work/server.key" "$big/$n/"
+    python3 "$work/server.py" "$big/$n" &
+    perItemServers+=($!)
+  done
+  trap 'kill "${perItemServers[@]}" 2> /dev/null || true; cleanup' EXIT
+  for n in 50 5000; do
+    for _ in $(seq 100); do [[ -s $big/$n/port ]] && break; sleep 0.05; done
+    [[ -s $big/$n/port ]] || { echo "the per-item server for $n items did not start" >&2; kill "${perItemServers[@]}"; return 1; }
+    url[$n]=127.0.0.1:$(cat "$big/$n/port")
+  done
+  # The inclusive cost of the first function of $key's profile whose name matches.
+  inclusive() { awk -v re="$1" '$0 ~ re { gsub(",", "", $1); print $1; exit }' "$big/$key.annotated"; }
+  local kinds=(table json)
+  local -A args=([table]="instances" [json]="instances --json")
+  local -A total decode output rss
+  for p in "${kinds[@]}"; do
+    for n in 50 5000; do
+      local key=$p.$n out=$big/$p.$n.callgrind
+      # shellcheck disable=SC2086
+      SX_URL=${url[$n]} SSL_CERT_FILE=$work/ca.pem valgrind --tool=callgrind --callgrind-out-file="$out" \
+        "$bin" ${args[$p]} > "$big/$key.out" 2> "$big/$key.err" || { echo "per-item run $key failed" >&2; cat "$big/$key.err" >&2; kill "${perItemServers[@]}"; return 1; }
+      callgrind_annotate --inclusive=yes --threshold=100 "$out" > "$big/$key.annotated"
+      [[ -z ${STRATO_BENCH_PROFILES:-} ]] || cp "$out" "$STRATO_BENCH_PROFILES/$key.callgrind"
+      total[$key]=$(sed -n 's/^ *\([0-9,]*\) .*PROGRAM TOTALS.*/\1/p' "$big/$key.annotated" | tr -d ,)
+      decode[$key]=$(inclusive 'strato::api::client::detail::read\(')
+      if [[ $p = table ]]; then
+        output[$key]=$(inclusive 'InstanceFamily::printList\(')
+      else
+        output[$key]=$(inclusive 'strato::plugin::utils::WriteJSON<strato::api::models::ModelList<strato::api::models::InstanceOf')
+      fi
+      rss[$key]=$(for _ in 1 2 3 4 5; do
+        # shellcheck disable=SC2086
+        SX_URL=${url[$n]} SSL_CERT_FILE=$work/ca.pem /usr/bin/time -f %M -o "$big/rss" "$bin" ${args[$p]} > /dev/null 2>&1
+        tail -n 1 "$big/rss"
+      done | median)
+    done
+  done
+  kill "${perItemServers[@]}" 2> /dev/null || true
+  local items=4950
+  local text=$(((bytes[5000] - bytes[50]) / items))
+  perExtra() { awk -v a="$1" -v b="$2" -v n="$items" 'BEGIN { printf "%.1f K", (b - a) / n / 1000 }'; }
+  printf 'per extra item, 50 -> 5,000 instances (answers of %d and %d bytes; %d bytes of JSON text per item):\n' \
+    "${bytes[50]}" "${bytes[5000]}" "$text"
+  printf '  %-29s %12s %12s %12s %12s\n' '' 'whole run' decoding output 'peak RSS'
+  for p in "${kinds[@]}"; do
+    printf '  %-29s %12s %12s %12s %9.1f KB\n' "stratoline ${args[$p]}" \
+      "$(perExtra "${total[$p.50]}" "${total[$p.5000]}")" "$(perExtra "${decode[$p.50]}" "${decode[$p.5000]}")" \
+      "$(perExtra "${output[$p.50]}" "${output[$p.5000]}")" \
+      "$(awk -v a="${rss[$p.50]}" -v b="${rss[$p.5000]}" -v n="$items" 'BEGIN { printf "%.1f", (b - a) * 1024 / n / 1000 }')"
+  done
+  echo "goals, per extra item:"
+  local limit
+  for p in "${kinds[@]}"; do
+    r=$(awk -v a="${decode[$p.50]}" -v b="${decode[$p.5000]}" -v n="$items" 'BEGIN { printf "%.1f", (b - a) / n / 1000 }')
+    printf '  %-48s %7s K (goal at most 40 K) %s\n' "decoding, stratoline ${args[$p]}" "$r" "$(awk -v r="$r" 'BEGIN { print (r <= 40) ? "met" : "missed" }')"
+  done
+  for p in "${kinds[@]}"; do
+    r=$(awk -v a="${output[$p.50]}" -v b="${output[$p.5000]}" -v n="$items" 'BEGIN { printf "%.1f", (b - a) / n / 1000 }')
+    printf '  %-48s %7s K (goal at most 15 K) %s\n' "output, stratoline ${args[$p]}" "$r" "$(awk -v r="$r" 'BEGIN { print (r <= 15) ? "met" : "missed" }')"
+  done
+  for p in "${kinds[@]}"; do
+    limit=$(awk -v a="${rss[$p.50]}" -v b="${rss[$p.5000]}" -v n="$items" -v t="$text" 'BEGIN { printf "%.2f", (b - a) * 1024 / n / t }')
+    printf '  %-48s %7s x (goal at most 3 x) %s\n' "memory to JSON text, stratoline ${args[$p]}" "$limit" \
+      "$(awk -v r="$limit" 'BEGIN { print (r <= 3) ? "met" : "missed" }')"
+  done
+}
+if [[ -n $counting ]]; then
+  perItem
+else
+  echo "per extra item: left out (it counts instructions with valgrind)"
+fi

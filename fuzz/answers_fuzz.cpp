@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the API session's answer decoder as the body of
 // several answers (success records and the API error document), once as the
-// program decodes them and once with the exact JSON reader alone. The two
-// must agree: both refuse the body with the same message, or both give the
-// same record, which writes the same bytes. The record is then written and
-// checked as the commands and the failure report use it.
-
+// program decodes them (straight into the record, reading the body where it
+// stands) and once with the exact JSON reader alone. The two must agree:
+// both refuse the body with the same message, or both give the same record,
+// which writes the same bytes; the body is left as it came. The record is
+// then written and checked as the commands and the failure report use it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,7 +34,13 @@ void decodeBothWays(std::string_view body, bool success) {
   client::RecordTarget<T> fastTarget(fast);
   client::RecordTarget<T> slowTarget(slow);
   fastTarget.success = slowTarget.success = success;
-  strato::Error fastError = program(body, fastTarget);
+  // As the program runs: the body read where it stands, with room past its end.
+  std::string inPlace;
+  inPlace.reserve(body.size() + 16);
+  inPlace.assign(body);
+  fastTarget.bodyInPlace = &inPlace;
+  strato::Error fastError = program(inPlace, fastTarget);
+  expect(inPlace == body, "reading the body where it stands changed it", inPlace, std::string(body));
   strato::Error slowError = exact(body, slowTarget);
   expect((fastError == nullptr) == (slowError == nullptr), "one reader refused the answer, the other read it",
          strato::errorText(fastError), strato::errorText(slowError));

@@ -33,8 +33,12 @@ Error decode(std::string_view body, client::BodyTarget& target, const json::Pars
   models::Vortaerror* document = target.success ? nullptr : target.errorDocument();
   if (!document) {
     // A success record: an empty body is the empty record, anything else
-    // must decode whole.
+    // must decode whole. The body is read straight into the record from the
+    // parser's events; where that reading is not certain, or fails, the
+    // parsed body is read again into the record, which gives the record or
+    // words the failure.
     if (body.empty()) return nullptr;
+    if (options.quick && target.readStraight(body, options)) return nullptr;
     return decodeFirstValue(body, target, options);
   }
   // An error answer always gives a reason. A body that is not the document

@@ -15,15 +15,19 @@
 // said and, through ToError, with the status.
 //
 // In both cases the first JSON value of the body is read and any text after
-// it ignored; numbers keep their exact decimal text.
+// it ignored; numbers keep their exact decimal text. A success body is read
+// straight from the quick reader's events into the record
+// (models::readStraight); a body that reading is not certain of goes the
+// exact way, through the parsed document.
 
 #include "api/client/runtime.h"
 
 namespace strato::session {
 
-// Which JSON readers the decoder uses. The quick reader leaves every text it
-// cannot read exactly as the exact reader would to that reader, so both
-// choices decode every answer alike; ExactOnly is there to check that.
+// Which JSON readers the decoder uses. The quick reader (and the straight
+// reading of its events) leaves every text it cannot read exactly as the
+// exact reader would to that reader, so both choices decode every answer
+// alike; ExactOnly is there to check that.
 enum class JSONReaders { QuickFirst, ExactOnly };
 
 api::client::Consumer vortaJSONConsumer(JSONReaders readers = JSONReaders::QuickFirst);

@@ -28,8 +28,8 @@ CallResult call(const Runtime& runtime, const OperationSpec& op, const void* par
       op.operation, [&op, params](ClientRequest& r) { return op.writeParams(params, r); }, auth, common.Context,
       common.HTTPClient);
   if (ex.error) return {nullptr, ex.error};
-  const sdk::http::Response& resp = *ex.response;
-  ClientResponse answer{resp.statusCode, &resp.header, resp.body};
+  sdk::http::Response& resp = *ex.response;
+  ClientResponse answer{resp.statusCode, &resp.header, resp.body, &resp.body};
   return read(op, answer, ex.consumer);
 }
 

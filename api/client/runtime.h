@@ -198,12 +198,19 @@ class BodyTarget {
   // Reads one parsed JSON value into the payload; a value of the wrong shape
   // is the read's failure (the members read so far stay).
   virtual Error readJSON(const json::Value& v) = 0;
+  // Reads the JSON text into the fresh payload straight from the parser's
+  // events (models::readStraight): true when that read was certain and
+  // whole; false leaves the payload fresh, for readJSON of the parsed text.
+  virtual bool readStraight(std::string_view text, const json::ParseOptions& options) = 0;
   // The payload's own byte form (octet-stream answers).
   virtual Error unmarshalBinary(std::string_view bytes) = 0;
   // The payload as the API error document, when it is one.
   virtual models::Vortaerror* errorDocument() { return nullptr; }
   // Whether the answer's status is the operation's success.
   bool success = false;
+  // The answer's body itself, when readStraight may read it where it stands
+  // (which leaves it as it was); null when the body is only seen.
+  std::string* bodyInPlace = nullptr;
 };
 
 template <class T>
@@ -211,6 +218,12 @@ class RecordTarget final : public BodyTarget {
  public:
   explicit RecordTarget(T& record) : record_(record) {}
   Error readJSON(const json::Value& v) override { return models::readJSON(record_, v); }
+  bool readStraight(std::string_view text, const json::ParseOptions& options) override {
+    if (bodyInPlace && bodyInPlace->data() == text.data() && bodyInPlace->size() == text.size()) {
+      return models::readStraightInPlace(record_, *bodyInPlace, options);
+    }
+    return models::readStraight(record_, text, options);
+  }
   Error unmarshalBinary(std::string_view bytes) override {
     if constexpr (requires { record_.UnmarshalBinary(bytes); }) {
       return record_.UnmarshalBinary(bytes);
@@ -235,6 +248,8 @@ struct ClientResponse {
   int code = 0;
   const sdk::http::Header* header = nullptr;
   std::string_view body;
+  // The body itself, when the decoder may read it where it stands.
+  std::string* bodyInPlace = nullptr;
   std::string GetHeader(std::string_view name) const { return header ? header->Get(name) : std::string(); }
 };
 
@@ -312,6 +327,7 @@ class DeclaredRecord : public std::conditional_t<(Code >= 400), ErrorRecord, Sta
     Payload = std::make_shared<P>();
     RecordTarget<P> target(*Payload);
     target.success = success;
+    target.bodyInPlace = r.bodyInPlace;
     return consumer(r.body, target);
   }
 

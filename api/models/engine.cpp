@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "base/format.h"
@@ -148,7 +150,10 @@ SchemaBase::SchemaBase(std::string_view name) : name_(name) {}
 
 void SchemaBase::reserve(std::size_t n) { fields_.reserve(n); }
 
-void SchemaBase::add(const FieldBase* field) { fields_.emplace_back(field); }
+void SchemaBase::add(const FieldBase* field) {
+  for (const auto& f : fields_) uniqueKeys_ = uniqueKeys_ && f->key() != field->key();
+  fields_.emplace_back(field);
+}
 
 const FieldBase* SchemaBase::find(std::string_view key) const {
   for (const auto& f : fields_) {
@@ -157,7 +162,254 @@ const FieldBase* SchemaBase::find(std::string_view key) const {
   return nullptr;
 }
 
+namespace {
+
+// a == b, inline: keys are short, and a call of memcmp costs more than them.
+// Compares words, the last one overlapping the one before.
+bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  auto word = [](std::string_view s, std::size_t at) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + at, 8);
+    return w;
+  };
+  auto half = [](std::string_view s, std::size_t at) {
+    std::uint32_t w = 0;
+    std::memcpy(&w, s.data() + at, 4);
+    return w;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (word(a, i) != word(b, i)) return false;
+    }
+    return word(a, n - 8) == word(b, n - 8);
+  }
+  if (n >= 4) return half(a, 0) == half(b, 0) && half(a, n - 4) == half(b, n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Slot SchemaBase::member(void* record, std::string_view key, std::size_t& hint) const {
+  // Members mostly come in the order of the rows: the search starts after
+  // the row found last.
+  const std::size_t n = fields_.size();
+  for (std::size_t k = 0, i = hint < n ? hint : 0; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+    if (!sameKey(fields_[i]->key(), key)) continue;
+    const FieldBase* f = uniqueKeys_ ? fields_[i].get() : find(key);
+    hint = i + 1;
+    return f->slot(record);
+  }
+  return {};  // no row names it: skipped
+}
+
+// ---------------------------------------------------------------------------
+// Reading straight from the parser's events
+// ---------------------------------------------------------------------------
+
+json::Value Scalar::value() const {
+  switch (kind) {
+    case Kind::Bool:
+      return json::Value::boolean(boolean);
+    case Kind::Number:
+      return json::Value::number(std::string(text));
+    case Kind::String:
+      return json::Value::string(std::string(text));
+    case Kind::Null:
+      break;
+  }
+  return json::Value();
+}
+
+bool ValueEvents::take(void*, json::Value) const { return false; }
+
+Slot ContainerEvents::member(void*, std::string_view, std::size_t&) const { return Slot{.refused = true}; }
+
+Slot ContainerEvents::element(void*, std::size_t, std::size_t) const { return Slot{.refused = true}; }
+
+namespace {
+
+// A list of text: each element a string, or null for the empty text.
+class TextElementEvents final : public ValueEvents {
+ public:
+  bool scalar(void* member, const Scalar& s, StraightReader&) const override {
+    auto& list = *static_cast<std::vector<std::string>*>(member);
+    if (s.kind == Scalar::Kind::String) {
+      list.emplace_back(s.text);
+    } else if (s.kind == Scalar::Kind::Null) {
+      list.emplace_back();
+    }
+    return s.kind == Scalar::Kind::String || s.kind == Scalar::Kind::Null;
+  }
+  bool open(void*, bool, StraightReader&) const override { return false; }
+};
+
+class TextListEvents final : public ContainerEvents {
+ public:
+  Slot element(void* target, std::size_t, std::size_t) const override {
+    return Slot{&engine::textElementEvents(), target};
+  }
+};
+
+}  // namespace
+
+void StraightReader::push(const ContainerEvents& reader, void* target) {
+  // An array that is a member of the whole answer (the item list of an
+  // envelope) is most of what is left of the text: its elements are counted
+  // from the bytes left (ListEvents). Nested arrays, which end long before
+  // the text, are not.
+  std::size_t mark = !opening_ && frames_.size() == 1 ? bytesLeft() : 0;
+  frames_.push_back(Frame{&reader, target, {}, mark, opening_});
+}
+
+void StraightReader::collect(const ValueEvents& events, void* member) {
+  collecting_.emplace();
+  collectInto_ = Slot{&events, member};
+}
+
+Slot StraightReader::next() {
+  if (frames_.empty()) {
+    if (rootTaken_) return Slot{.refused = true};
+    rootTaken_ = true;
+    return root_;
+  }
+  Frame& f = frames_.back();
+  // In an object, a value follows its key.
+  if (f.object) return f.pending;
+  return f.reader->element(f.target, f.hint, bytesLeft());
+}
+
+bool StraightReader::scalar(const Scalar& s) {
+  if (collecting_) {
+    switch (s.kind) {
+      case Scalar::Kind::Null:
+        return collecting_->null();
+      case Scalar::Kind::Bool:
+        return collecting_->boolean(s.boolean);
+      case Scalar::Kind::Number:
+        return collecting_->number(s.text);
+      case Scalar::Kind::String:
+        return collecting_->string(s.text);
+    }
+  }
+  if (skip_ > 0) return true;
+  Slot slot = next();
+  if (slot.refused) return false;
+  if (!slot.events) return true;
+  if (slot.textOnly && s.kind != Scalar::Kind::String && s.kind != Scalar::Kind::Null) return false;
+  return slot.events->scalar(slot.member, s, *this);
+}
+
+bool StraightReader::null() { return scalar(Scalar{}); }
+
+bool StraightReader::boolean(bool b) { return scalar(Scalar{Scalar::Kind::Bool, b, {}}); }
+
+bool StraightReader::number(std::string_view text) { return scalar(Scalar{Scalar::Kind::Number, false, text}); }
+
+bool StraightReader::string(std::string_view s) { return scalar(Scalar{Scalar::Kind::String, false, s}); }
+
+bool StraightReader::key(std::string_view k) {
+  if (collecting_) return collecting_->key(k);
+  if (skip_ > 0) return true;
+  Frame& f = frames_.back();
+  f.pending = f.reader->member(f.target, k, f.hint);
+  return !f.pending.refused;
+}
+
+bool StraightReader::open(bool object) {
+  auto begin = [&](json::ValueBuilder& b) { return object ? b.beginObject() : b.beginArray(); };
+  if (collecting_) return begin(*collecting_);
+  if (skip_ > 0) {
+    ++skip_;
+    return true;
+  }
+  Slot slot = next();
+  if (slot.refused || slot.textOnly) return false;
+  if (!slot.events) {
+    skip_ = 1;
+    return true;
+  }
+  opening_ = object;
+  if (!slot.events->open(slot.member, object, *this)) return false;
+  // A value collected whole starts with this container.
+  return !collecting_ || begin(*collecting_);
+}
+
+bool StraightReader::close(bool object) {
+  if (collecting_) {
+    if (!(object ? collecting_->endObject() : collecting_->endArray())) return false;
+    if (collecting_->depth() > 0) return true;
+    json::Value whole = collecting_->take();
+    collecting_.reset();
+    return collectInto_.events->take(collectInto_.member, std::move(whole));
+  }
+  if (skip_ > 0) {
+    --skip_;
+    return true;
+  }
+  frames_.pop_back();
+  return true;
+}
+
 namespace engine {
+
+std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elementSize) {
+  std::size_t guess = left / firstBytes + 1;
+  guess += guess / 4;
+  return std::min(guess, 2 * left / elementSize) + 2;
+}
+
+bool disjointKeys(std::initializer_list<const SchemaBase*> schemas) {
+  for (auto a = schemas.begin(); a != schemas.end(); ++a) {
+    for (auto b = a + 1; b != schemas.end(); ++b) {
+      for (const auto& f : (*a)->fields()) {
+        if ((*b)->find(f->key())) return false;
+      }
+    }
+  }
+  return true;
+}
+
+const ValueEvents& textElementEvents() {
+  static constexpr TextElementEvents events;
+  return events;
+}
+
+const ContainerEvents& textListEvents() {
+  static constexpr TextListEvents events;
+  return events;
+}
+
+bool integerOf(std::string_view text, bool narrow, std::int64_t& out) {
+  // The reader hands on numbers of the JSON grammar: a whole number has no
+  // fraction and no exponent.
+  if (text.find_first_of(".eE") != std::string_view::npos) return false;
+  std::int64_t n = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || p != text.data() + text.size()) return false;
+  if (narrow && (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())) {
+    return false;
+  }
+  out = n;
+  return true;
+}
+
+bool readStraight(const Slot& root, std::string_view text, const json::ParseOptions& options) {
+  // Numbers of any-JSON values held as floats are read the exact way only.
+  if (floatNumbers) return false;
+  StraightReader reader(root);
+  return json::readEvents(text, reader, options) && reader.finished();
+}
+
+bool readStraightInPlace(const Slot& root, std::string& text, const json::ParseOptions& options) {
+  if (floatNumbers) return false;
+  StraightReader reader(root);
+  return json::readEventsInPlace(text, reader, options) && reader.finished();
+}
 
 bool readText(std::string& out, const json::Value& v, ReadContext& ctx) {
   if (v.isString()) {

@@ -334,6 +334,76 @@ template <class T>
 concept RecordListKind = requires { typename T::ElementRecord; };
 
 // ---------------------------------------------------------------------------
+// Reading straight from the parser's events (declarations)
+// ---------------------------------------------------------------------------
+//
+// Answers are read into records from the quick JSON reader's events
+// (json::readEvents), with no document in between. Every member type has a
+// reader of its events (ValueEventsOf<T>, below), which does what readValue
+// does for that type; a container being read (a record's object, a list's
+// array) has a reader of its contents (ContainerEvents). The reading goes on
+// only while it is certain to end as readJSON of the parsed document would,
+// without a failure: anything else (a value of a kind its member does not
+// take, a self-reading member that fails, two parts of a merged record
+// naming one key) abandons it, and the caller reads the text the exact way,
+// which gives the record or the failure as ever. Members read from a whole
+// value (any JSON value, a record with a reader of its own other than a
+// merged one) collect a small document of it and read that by readValue.
+
+class StraightReader;
+
+// A value without members: null, true or false, a number's text or a string.
+struct Scalar {
+  enum class Kind : std::uint8_t { Null, Bool, Number, String };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::string_view text;
+
+  json::Value value() const;
+};
+
+// What reads the events of one value into a member of one C++ type.
+class ValueEvents {
+ public:
+  virtual bool scalar(void* member, const Scalar& s, StraightReader& r) const = 0;
+  // The start of an object (object) or an array: pushes the reader of its
+  // contents, or has the reader collect it whole for take.
+  virtual bool open(void* member, bool object, StraightReader& r) const = 0;
+  // A value collected whole.
+  virtual bool take(void* member, json::Value v) const;
+
+ protected:
+  ~ValueEvents() = default;
+};
+
+// Where the next value goes. Without events it is skipped (a member no row
+// names); refused ends the reading.
+struct Slot {
+  const ValueEvents* events = nullptr;
+  void* member = nullptr;
+  // A UUID text: a value other than a string or null stops the exact read.
+  bool textOnly = false;
+  bool refused = false;
+};
+
+// What reads the contents of one open container into its target: the slot
+// of a member by its key (hint: where the last key was found, for the next
+// search to start after it), or of the next element (mark: for an array that
+// is a member of the whole answer, how many bytes of the text followed its
+// start, else 0; left: how many follow now).
+class ContainerEvents {
+ public:
+  virtual Slot member(void* target, std::string_view key, std::size_t& hint) const;
+  virtual Slot element(void* target, std::size_t mark, std::size_t left) const;
+
+ protected:
+  ~ContainerEvents() = default;
+};
+
+template <class T>
+const ValueEvents& valueEvents();
+
+// ---------------------------------------------------------------------------
 // Schemas
 // ---------------------------------------------------------------------------
 
@@ -342,7 +412,7 @@ class SchemaBase;
 // One row of a record's table, type-erased.
 class FieldBase {
  public:
-  FieldBase(std::string_view key, const Rule& rule) : key_(key), rule_(rule) {}
+  FieldBase(std::string_view key, const Rule& rule) : key_(key), quotedKey_(json::Writer::quoted(key)), rule_(rule) {}
   virtual ~FieldBase() = default;
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;
@@ -356,18 +426,26 @@ class FieldBase {
   virtual void validate(const void* record, const Formats& formats, std::vector<Error>& failures) const = 0;
   // Appends "Name:value" in the field-name form of printFields (below).
   virtual void print(const void* record, std::string& out) const = 0;
+  // Where the member's value goes when read from events.
+  virtual Slot slot(void* record) const = 0;
 
  protected:
   std::string_view key_;
+  // The key as JSON writes it, made once for every record written.
+  std::string quotedKey_;
   Rule rule_;
 };
 
-class SchemaBase {
+class SchemaBase : public ContainerEvents {
  public:
   explicit SchemaBase(std::string_view name);
   std::string_view name() const { return name_; }
   const std::vector<std::shared_ptr<const FieldBase>>& fields() const { return fields_; }
+  // The first row of the key.
   const FieldBase* find(std::string_view key) const;
+
+  // The record's members read from an object's events.
+  Slot member(void* record, std::string_view key, std::size_t& hint) const override;
 
  protected:
   void reserve(std::size_t n);
@@ -377,6 +455,8 @@ class SchemaBase {
  private:
   std::string_view name_;
   std::vector<std::shared_ptr<const FieldBase>> fields_;
+  // No two rows have one key: the search may start anywhere.
+  bool uniqueKeys_ = true;
 };
 
 namespace engine {
@@ -624,7 +704,7 @@ class FieldOf : public FieldBase {
   void write(const void* record, json::Writer& w) const override {
     const T& v = get(record);
     if (isEmpty(v) && !rule_.always) return;
-    w.key(key_);
+    w.key(key_, quotedKey_);
     writeValue(v, w);
   }
 
@@ -658,6 +738,8 @@ class FieldOf : public FieldBase {
   }
 
  protected:
+  // A UUID text: a value other than a string or null stops the exact read.
+  bool textOnly() const { return std::same_as<T, std::string> && this->rule_.uuid; }
   // The member in a record of the row's table.
   virtual const T& get(const void* record) const = 0;
   virtual T& ref(void* record) const = 0;
@@ -694,6 +776,10 @@ template <class R, class T>
 class Field final : public FieldOf<T> {
  public:
   Field(std::string_view key, T R::*member, const Rule& rule) : FieldOf<T>(key, rule), member_(member) {}
+
+  Slot slot(void* record) const override {
+    return Slot{&valueEvents<T>(), &(static_cast<R*>(record)->*member_), this->textOnly()};
+  }
 
  private:
   const T& get(const void* record) const override { return static_cast<const R*>(record)->*member_; }
@@ -851,6 +937,273 @@ Error unmarshalBinary(T& target, std::string_view bytes) {
 }
 
 // ---------------------------------------------------------------------------
+// Reading straight from the parser's events
+// ---------------------------------------------------------------------------
+
+// The reader of one JSON text's events into a record: a stack of the
+// containers being read, each with the reader of its contents; the values
+// of members no row names are skipped, those of members read whole are
+// collected into a document.
+class StraightReader final : public json::Events {
+ public:
+  explicit StraightReader(Slot root) : root_(root) {}
+
+  bool null() override;
+  bool boolean(bool b) override;
+  bool number(std::string_view text) override;
+  bool string(std::string_view s) override;
+  bool key(std::string_view k) override;
+  bool beginObject() override { return open(true); }
+  bool endObject() override { return close(true); }
+  bool beginArray() override { return open(false); }
+  bool endArray() override { return close(false); }
+
+  // For the reader of the value being opened: its contents go to reader,
+  // into target.
+  void push(const ContainerEvents& reader, void* target);
+  // For the reader of the value being opened: the value is collected whole
+  // and handed to events.take(member, ...) when it ends.
+  void collect(const ValueEvents& events, void* member);
+
+  // Whether one whole value was read.
+  bool finished() const { return rootTaken_ && frames_.empty() && skip_ == 0 && !collecting_; }
+
+ private:
+  struct Frame {
+    const ContainerEvents* reader;
+    void* target;
+    Slot pending;  // the slot of the last key, in an object
+    // In an object, where the last key was found; in an array, the bytes of
+    // the text after its start.
+    std::size_t hint;
+    bool object;
+  };
+
+  Slot next();
+  bool scalar(const Scalar& s);
+  bool open(bool object);
+  bool close(bool object);
+
+  Slot root_;
+  bool rootTaken_ = false;
+  bool opening_ = false;  // whether the container being opened is an object
+  std::size_t skip_ = 0;  // open containers of a skipped value
+  std::vector<Frame> frames_;
+  std::optional<json::ValueBuilder> collecting_;
+  Slot collectInto_;
+};
+
+namespace engine {
+// A whole number of the JSON text within 64 bits (narrow: 32 bits).
+bool integerOf(std::string_view text, bool narrow, std::int64_t& out);
+bool readStraight(const Slot& root, std::string_view text, const json::ParseOptions& options);
+bool readStraightInPlace(const Slot& root, std::string& text, const json::ParseOptions& options);
+// Whether no two of the tables name one key.
+bool disjointKeys(std::initializer_list<const SchemaBase*> schemas);
+// The element reader of a list of text.
+const ValueEvents& textElementEvents();
+const ContainerEvents& textListEvents();
+}  // namespace engine
+
+template <class T>
+concept MergedKind = requires { T::memberEvents(); };
+
+// Whether a member is read from a document of its whole value: any JSON
+// value, and a record with a reader of its own that is not a merged record.
+template <class T>
+constexpr bool readWhole() {
+  if constexpr (std::same_as<T, std::optional<json::Value>>) {
+    return true;
+  } else if constexpr (IsOptional<T>::value) {
+    return readWhole<typename IsOptional<T>::Inner>();
+  } else {
+    return HasUnmarshalJSON<T> && !MergedKind<T>;
+  }
+}
+
+template <class T>
+bool takeWhole(T& out, const json::Value& v) {
+  ReadContext ctx(typeName<T>());
+  readValue(out, v, ctx);
+  return !ctx.result();
+}
+
+// A scalar's events into a member: what readValue does with it, or false
+// where that reports a failure.
+template <class T>
+bool scalarInto(T& out, const Scalar& s) {
+  using K = Scalar::Kind;
+  if constexpr (readWhole<T>()) {
+    return takeWhole(out, s.value());
+  } else if constexpr (TextKind<T>) {
+    // Made afresh and moved in: cheaper than assigning over the text it had.
+    if (s.kind == K::String) static_cast<std::string&>(out) = std::string(s.text);
+    return s.kind == K::String || s.kind == K::Null;
+  } else if constexpr (IntegerKind<T>) {
+    if (s.kind == K::Null) return true;
+    std::int64_t n = 0;
+    if (s.kind != K::Number || !engine::integerOf(s.text, std::same_as<T, std::int32_t>, n)) return false;
+    out = static_cast<T>(n);
+    return true;
+  } else if constexpr (std::same_as<T, bool>) {
+    if (s.kind == K::Bool) out = s.boolean;
+    return s.kind == K::Bool || s.kind == K::Null;
+  } else if constexpr (std::same_as<T, DateTime>) {
+    if (s.kind != K::String) return false;
+    auto t = DateTime::parse(s.text);
+    if (t) out = *t;
+    return t.has_value();
+  } else if constexpr (IsOptional<T>::value) {
+    if (s.kind == K::Null) {
+      out.reset();
+      return true;
+    }
+    if constexpr (ScalarKind<typename IsOptional<T>::Inner>) {
+      if (!out) out.emplace();
+      return scalarInto(*out, s);
+    } else {
+      return false;  // a record or a list takes no other scalar
+    }
+  } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+    if (s.kind == K::Null) out.clear();
+    return s.kind == K::Null;
+  } else if constexpr (RecordListKind<T>) {
+    if (s.kind == K::Null) {
+      out.clear();
+      out.given = false;
+    }
+    return s.kind == K::Null;
+  } else if constexpr (MergedKind<T>) {
+    if (s.kind == K::Null) out = T{};
+    return s.kind == K::Null;
+  } else {
+    static_assert(HasSchema<T>, "not a type the record engine knows");
+    return s.kind == K::Null;
+  }
+}
+
+namespace engine {
+// How many elements to make room for, from the bytes the first one took and
+// the bytes left: a guess a quarter above the count of elements that size,
+// never room for more bytes of elements than twice the text left.
+std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elementSize);
+}  // namespace engine
+
+template <class List>
+class ListEvents final : public ContainerEvents {
+ public:
+  constexpr ListEvents() = default;
+  Slot element(void* target, std::size_t mark, std::size_t left) const override {
+    using Element = std::optional<typename List::ElementRecord>;
+    auto& list = *static_cast<List*>(target);
+    // Room made once, when the second element begins, instead of growing
+    // the list again and again: each growth moves every element, and holds
+    // the elements twice while it does.
+    if (list.size() == 1 && mark > left) list.reserve(engine::roomFor(mark - left, left, sizeof(Element)));
+    list.emplace_back();
+    return Slot{&valueEvents<Element>(), &list.back()};
+  }
+};
+
+template <class List>
+inline constexpr ListEvents<List> listEvents{};
+
+// The start of an object or an array for a member.
+template <class T>
+bool openInto(T& out, bool object, StraightReader& r) {
+  if constexpr (readWhole<T>()) {
+    r.collect(valueEvents<T>(), &out);
+    return true;
+  } else if constexpr (IsOptional<T>::value) {
+    using Inner = typename IsOptional<T>::Inner;
+    if constexpr (ScalarKind<Inner>) {
+      return false;
+    } else if constexpr (RecordListKind<Inner>) {
+      if (!out) out.emplace();
+      return openInto(*out, object, r);
+    } else if constexpr (MergedKind<Inner>) {
+      // A merged record reads every part afresh.
+      if (!object) return false;
+      out.emplace();
+      r.push(Inner::memberEvents(), &*out);
+      return true;
+    } else {
+      if (!object) return false;
+      if (!out) out.emplace();
+      r.push(Inner::schema(), &*out);
+      return true;
+    }
+  } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+    if (object) return false;
+    out.clear();
+    r.push(engine::textListEvents(), &out);
+    return true;
+  } else if constexpr (RecordListKind<T>) {
+    if (object) return false;
+    out.clear();
+    out.given = true;
+    r.push(listEvents<T>, &out);
+    return true;
+  } else if constexpr (MergedKind<T>) {
+    if (!object) return false;
+    out = T{};
+    r.push(T::memberEvents(), &out);
+    return true;
+  } else if constexpr (HasSchema<T>) {
+    if (!object) return false;
+    r.push(T::schema(), &out);
+    return true;
+  } else {
+    (void)out;
+    (void)object;
+    (void)r;
+    return false;  // a scalar member
+  }
+}
+
+template <class T>
+class ValueEventsOf final : public ValueEvents {
+ public:
+  constexpr ValueEventsOf() = default;
+  bool scalar(void* member, const Scalar& s, StraightReader&) const override {
+    return scalarInto(*static_cast<T*>(member), s);
+  }
+  bool open(void* member, bool object, StraightReader& r) const override {
+    return openInto(*static_cast<T*>(member), object, r);
+  }
+  bool take(void* member, json::Value v) const override { return takeWhole(*static_cast<T*>(member), v); }
+};
+
+template <class T>
+inline constexpr ValueEventsOf<T> valueEventsOf{};
+
+template <class T>
+const ValueEvents& valueEvents() {
+  return valueEventsOf<T>;
+}
+
+// Reads a JSON text (with options.firstValueOnly its first value) into a
+// fresh record straight from the parser's events, when that reading is
+// certain to give what parse and readJSON give, without a failure. Where it
+// is not, returns false with the record fresh again: the caller reads the
+// text the exact way, for the record or the failure.
+template <class T>
+bool readStraight(T& out, std::string_view text, const json::ParseOptions& options = {}) {
+  if (engine::readStraight(Slot{&valueEvents<T>(), &out}, text, options)) return true;
+  out = T{};
+  return false;
+}
+
+// As readStraight, reading the text where it stands (json::readEventsInPlace):
+// the text is the same afterwards.
+template <class T>
+bool readStraightInPlace(T& out, std::string& text, const json::ParseOptions& options = {}) {
+  if (engine::readStraightInPlace(Slot{&valueEvents<T>(), &out}, text, options)) return true;
+  out = T{};
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 // Model: the operations every record has.
 // ---------------------------------------------------------------------------
 
@@ -943,6 +1296,10 @@ struct Merged : Parts... {
 
   bool operator==(const Merged&) const = default;
 
+  // The members of every part from one object's events: each key to the
+  // part whose table names it.
+  static const ContainerEvents& memberEvents() { return partsEvents; }
+
   // The field-name form: the members of every part in one pair of braces.
   void printFields(std::string& out) const {
     out += '{';
@@ -960,6 +1317,32 @@ struct Merged : Parts... {
   }
 
  private:
+  class PartsEvents final : public ContainerEvents {
+   public:
+    constexpr PartsEvents() = default;
+    Slot member(void* target, std::string_view key, std::size_t& hint) const override {
+      // Each part reads the whole object: a value cannot go to two parts. So
+      // where no two parts name one key, the first part that names it takes it.
+      static const bool disjoint = engine::disjointKeys({&Parts::schema()...});
+      auto* self = static_cast<Self*>(target);
+      Slot found;
+      int parts = 0;
+      (
+          [&] {
+            if (parts > 0 && disjoint) return;
+            Slot slot = Parts::schema().member(static_cast<Parts*>(self), key, hint);
+            if (slot.events) {
+              found = slot;
+              ++parts;
+            }
+          }(),
+          ...);
+      if (parts > 1) found.refused = true;
+      return found;
+    }
+  };
+  static constexpr PartsEvents partsEvents{};
+
   template <class Part>
   Error readPart(const json::Value& v) {
     Part fresh{};

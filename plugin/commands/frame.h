@@ -269,7 +269,7 @@ void printList(UI& ui, const Cells<R>& cells, const List& items) {
       record = &item;
     }
     for (const auto& c : cells) row.push_back(record ? c.value(*record) : std::string("-"));
-    table->Add(row);
+    table->Add(std::move(row));
   }
   table->Print();
 }

@@ -159,6 +159,55 @@ constexpr Magnitude kMagnitudes[] = {
     {0, "a long while %s", 0},
 };
 
+// The row's wording: "%d" the difference in the row's unit, "%s" the label.
+std::string wordingOf(const Magnitude& m, std::int64_t diff, std::string_view label) {
+  std::string out;
+  for (const char* w = m.wording; *w; ++w) {
+    if (w[0] == '%' && w[1] == 'd') {
+      out += std::to_string(diff / m.unit);
+      ++w;
+    } else if (w[0] == '%' && w[1] == 's') {
+      out += label;
+      ++w;
+    } else {
+      out += *w;
+    }
+  }
+  return out;
+}
+
+std::string humanizeInstantAt(const Instant& t, std::int64_t nowSeconds, std::int64_t nowNanos) {
+  bool later = t.seconds > nowSeconds || (t.seconds == nowSeconds && t.nanos > nowNanos);
+  // Whole seconds of the absolute difference (the fraction never changes a row).
+  std::int64_t diff;
+  if (later) {
+    diff = t.seconds - nowSeconds - (t.nanos < nowNanos ? 1 : 0);
+  } else {
+    diff = nowSeconds - t.seconds - (nowNanos < t.nanos ? 1 : 0);
+  }
+  std::string_view label = later ? "from now" : "ago";
+  for (const auto& m : kMagnitudes) {
+    if (m.below != 0 && diff >= m.below) continue;
+    return wordingOf(m, diff, label);
+  }
+  return {};  // the last row has no bound
+}
+
+struct Now {
+  std::int64_t seconds;
+  std::int64_t nanos;
+};
+
+Now now() {
+  auto since = std::chrono::system_clock::now().time_since_epoch();
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+  return {ns / 1000000000, ns % 1000000000};
+}
+
+// The written forms of 0000-01-01T00:00:00.000Z and 9999-12-31T23:59:59.999Z.
+constexpr std::int64_t kFirstFourDigitYear = -62167219200;
+constexpr std::int64_t kLastFourDigitYear = 253402300799;
+
 }  // namespace
 
 std::string humanizeDateAt(std::string_view timestamp, std::int64_t nowSeconds, std::int64_t nowNanos) {
@@ -168,34 +217,40 @@ std::string humanizeDateAt(std::string_view timestamp, std::int64_t nowSeconds, 
          {format("parsing time %q as \"2006-01-02T15:04:05.999999999Z\": cannot parse", {timestamp})});
     return std::string(timestamp);
   }
-  bool later = t->seconds > nowSeconds || (t->seconds == nowSeconds && t->nanos > nowNanos);
-  // Whole seconds of the absolute difference (the fraction never changes a row).
-  std::int64_t diff;
-  if (later) {
-    diff = t->seconds - nowSeconds - (t->nanos < nowNanos ? 1 : 0);
-  } else {
-    diff = nowSeconds - t->seconds - (nowNanos < t->nanos ? 1 : 0);
-  }
-  const char* label = later ? "from now" : "ago";
-  for (const auto& m : kMagnitudes) {
-    if (m.below != 0 && diff >= m.below) continue;
-    std::string_view wording = m.wording;
-    if (m.unit == 0) return wording.find("%s") == std::string_view::npos ? std::string(wording) : format(wording, {label});
-    return format(wording, {static_cast<long long>(diff / m.unit), label});
-  }
-  return std::string(timestamp);
+  return humanizeInstantAt(*t, nowSeconds, nowNanos);
 }
 
 std::string HumanizeDate(std::string_view timestamp) {
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-  return humanizeDateAt(timestamp, ns / 1000000000, ns % 1000000000);
+  Now n = now();
+  return humanizeDateAt(timestamp, n.seconds, n.nanos);
+}
+
+std::string humanizeDateTimeAt(const api::models::DateTime& t, std::int64_t nowSeconds, std::int64_t nowNanos) {
+  // At offset zero with a year of four digits, the written form reads back
+  // as the instant to the millisecond; any other is read from that form.
+  if (t.offsetSeconds() == 0 && t.unixSeconds() >= kFirstFourDigitYear && t.unixSeconds() <= kLastFourDigitYear) {
+    return humanizeInstantAt(Instant{t.unixSeconds(), t.nanos() / 1000000 * 1000000}, nowSeconds, nowNanos);
+  }
+  return humanizeDateAt(t.format(), nowSeconds, nowNanos);
+}
+
+std::string HumanizeDateTime(const api::models::DateTime& t) {
+  Now n = now();
+  return humanizeDateTimeAt(t, n.seconds, n.nanos);
 }
 
 // --- Display forms -----------------------------------------------------------
 
 std::string HumanizeIDHelper(std::string_view id, std::string_view name, bool shortForm) {
-  return shortForm ? format("%s(%.8s-.)", {name, id}) : format("%s(%s)", {name, id});
+  // "%s(%.8s-.)" or "%s(%s)" of the name and the identifier.
+  std::string_view shown = shortForm ? runePrefix(id, 8) : id;
+  std::string out;
+  out.reserve(name.size() + shown.size() + 4);
+  out += name;
+  out += '(';
+  out += shown;
+  out += shortForm ? "-.)" : ")";
+  return out;
 }
 
 std::string HumanizeID(const api::models::ResourceReference* reference, bool shortForm) {

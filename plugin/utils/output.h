@@ -57,10 +57,21 @@ Error PromptDelete(const cli::Context& command, std::string_view question, UI& u
 // why on standard error, as for every failed write to standard output.
 Error writeJSONText(std::string_view text, UI& ui);
 
-// Writes a value as JSON indented by four blanks, without a line end.
+// Writes a value as JSON indented by four blanks, without a line end, in
+// pieces as the text is made (a long list is never whole in memory). As
+// writeJSONText, a failed write ends the command with status 1.
 template <class T>
 Error WriteJSON(const T& value, UI& ui) {
-  return writeJSONText(api::models::toJSON(value, "    "), ui);
+  std::string text;
+  json::Writer w(text, "    ");
+  Error failed;
+  w.streamTo([&](std::string_view piece) {
+    Error e = writeJSONText(piece, ui);
+    if (!failed) failed = std::move(e);
+  });
+  api::models::writeValue(value, w);
+  w.flush();
+  return failed;
 }
 
 // A free-form JSON document: like any map, its object members are written in
@@ -75,6 +86,10 @@ inline Error WriteJSON(const json::Value& value, UI& ui) {
 std::string HumanizeDate(std::string_view timestamp);
 // The same against a given current time (seconds and nanoseconds since the epoch).
 std::string humanizeDateAt(std::string_view timestamp, std::int64_t nowSeconds, std::int64_t nowNanos);
+// HumanizeDate of a date-time's written form (DateTime::format), and the same
+// against a given current time.
+std::string HumanizeDateTime(const api::models::DateTime& t);
+std::string humanizeDateTimeAt(const api::models::DateTime& t, std::int64_t nowSeconds, std::int64_t nowNanos);
 
 // "name(id)", or with short "name(first 8 of id-.)"; "-" for no reference.
 std::string HumanizeID(const api::models::ResourceReference* reference, bool shortForm);

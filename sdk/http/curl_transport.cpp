@@ -181,7 +181,12 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     ex->tooLarge = true;
     return 0;  // ends the transfer with CURLE_WRITE_ERROR
   }
-  ex->response.body.append(data, n);
+  // The body keeps room for 16 bytes past its end, so that the JSON reader
+  // can read it where it stands (json::readEventsInPlace).
+  constexpr std::size_t kSpare = 16;
+  std::string& body = ex->response.body;
+  if (body.capacity() - body.size() < n + kSpare) body.reserve(body.size() + n + kSpare);
+  body.append(data, n);
   return n;
 }
 

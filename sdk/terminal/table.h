@@ -21,9 +21,9 @@ class Table {
   // escape sequence or a carriage return in a name must neither steer the
   // terminal nor forge a row. Headings are the program's own and shown as
   // they are; the colours the table adds itself come after the escaping.
-  virtual void Add(const std::vector<std::string>& cells) = 0;
+  virtual void Add(std::vector<std::string> cells) = 0;
   // Writes the header line once, before the first batch, then the pending
-  // rows, and forgets them.
+  // rows, and forgets them. The lines go out in writes of many lines.
   virtual void Print() = 0;
 };
 
@@ -31,11 +31,15 @@ class PrintableTable : public Table {
  public:
   PrintableTable(std::shared_ptr<OutputStream> writer, std::vector<std::string> headers);
 
-  void Add(const std::vector<std::string>& cells) override;
+  void Add(std::vector<std::string> cells) override;
   void Print() override;
 
  private:
-  void printRow(const std::vector<std::string>& cells);
+  // Appends one line: each cell padded to its column's width (widths: the
+  // cells' own), three blanks after each, a line feed.
+  void appendLine(std::string& out, const std::vector<std::string>& cells, const std::size_t* widths) const;
+  // Writes the lines gathered and empties them.
+  void write(std::string& lines);
 
   std::shared_ptr<OutputStream> writer_;
   std::vector<std::string> headers_;

@@ -28,8 +28,54 @@ TEST(JsonWriter, EscapesLikeTheGoEncoder) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(quote(c.in), c.out) << c.in;
+    // Long texts are scanned many bytes at a time: the same escapes wherever
+    // the bytes fall in or across those pieces.
+    std::string inner = c.out.substr(1, c.out.size() - 2);
+    for (std::size_t before = 0; before <= 33; ++before) {
+      std::string pad(before, 'p'), tail(40 - before, 't');
+      EXPECT_EQ(quote(pad + c.in + tail), "\"" + pad + inner + tail + "\"") << c.in << " after " << before;
+    }
   }
   EXPECT_EQ(quote("<&>", false), "\"<&>\"");
+  std::string html = std::string(20, 'x') + "<&>" + std::string(20, 'y');
+  EXPECT_EQ(quote(html, false), "\"" + html + "\"");
+}
+
+// A writer that hands its text on in pieces writes the same bytes, and a key
+// quoted beforehand is the key quoted by the writer.
+TEST(JsonWriter, PiecesAndKeysQuotedBeforehandGiveTheSameText) {
+  std::vector<Value> items;
+  for (int i = 0; i < 3000; ++i) {
+    items.push_back(Value::object({{"n<" + std::to_string(i), Value::integer(i)}, {"s", Value::string("v&w")}}));
+  }
+  Value doc = Value::array(std::move(items));
+  for (std::string indent : {"", "    "}) {
+    std::string whole = write(doc, indent);
+    std::string text, streamed;
+    std::size_t pieces = 0;
+    Writer w(text, indent);
+    w.streamTo([&](std::string_view piece) {
+      streamed += piece;
+      ++pieces;
+    });
+    w.value(doc);
+    w.flush();
+    EXPECT_GT(pieces, 1u);
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(streamed, whole);
+  }
+  for (auto [html, indent] : std::vector<std::pair<bool, std::string>>{{true, ""}, {true, "  "}, {false, "  "}}) {
+    std::string byKey, byQuoted;
+    Writer a(byKey, indent, html), b(byQuoted, indent, html);
+    for (Writer* w : {&a, &b}) w->beginObject();
+    a.key("a<b");
+    b.key("a<b", Writer::quoted("a<b"));
+    for (Writer* w : {&a, &b}) {
+      w->null();
+      w->endObject();
+    }
+    EXPECT_EQ(byQuoted, byKey);
+  }
 }
 
 TEST(JsonWriter, IndentsLikeMarshalIndent) {
@@ -174,6 +220,10 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
       "{\"s\":\"a\tb\"}",                // a raw tab in a string
       "{\"s\":\"a\x01\"}",               // a raw control character
       R"([01])", R"([1.])", R"([.5])", R"([-])", R"([1e])", R"([+1])", R"([0x10])",
+      // Numbers beyond a 64-bit float's range, which the exact reader
+      // refuses, and around it.
+      R"({"a":10e308})", R"([1.8e308])", R"([-17976931348623159e292])", R"([1e-400])", R"([1.7976931348623157e308])",
+      R"([18446744073709551615, 18446744073709551616, -9223372036854775808])",
       R"([NaN])", R"([Infinity])", R"([1,])", R"({"a":1,})", R"({"a" 1})", R"({a:1})",
       R"([tru])", R"([nulll])", R"(["a"])", R"(["\x"])",
       "[1] [2]", "{} x", "{}}", "[]]", "", "   ", "null", "1", "\"s\"", "[", "{\"a\":",
@@ -200,6 +250,46 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
       } else {
         EXPECT_EQ(quickError, exactError);
       }
+    }
+  }
+}
+
+// Reading a text where it stands gives the events reading a copy gives, and
+// leaves the text as it was, whatever the reading changed on its way and
+// wherever it stopped.
+TEST(JsonEvents, ReadingInPlacePutsEveryByteBack) {
+  std::vector<std::string> texts = {
+      R"({"a":"plain","b":["x","y"],"c":1})",
+      R"({"k\u0065y":"v\"a\\l\/u\be\f\n\r\t","\u00e9":"\u003c\u003e\u0026","e":""})",
+      R"({"a":"\u0041","a":"tail after escape \n then more text","z":"plain again"} trailing \" text)",
+      R"({"a":"bad \q escape","b":"c"})",
+      R"({"a":"cut \n short)",
+      R"({"a" \ "b"})",
+      R"({"a":"\u00zz"})",
+      R"(["\ud83d\ude00"])",
+      std::string("{\"a\":\"x\\n\0y\"}", 12),
+  };
+  // Escapes at every place in a string longer than the 16 bytes the reader
+  // scans at once.
+  for (std::size_t at = 0; at < 40; at += 3) {
+    std::string body(48, 'm');
+    body.insert(at, "\\\"\\u0041");
+    texts.push_back("[\"" + body + "\",\"" + body + "\",{\"" + body + "\":1}]");
+  }
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text);
+    ValueBuilder fromCopy;
+    bool copyRead = readEvents(text, fromCopy, {.firstValueOnly = true});
+    const Value copied = fromCopy.take();
+    for (std::size_t spare : {0, 64}) {
+      std::string inPlace = text;
+      if (spare) inPlace.reserve(text.size() + spare);
+      ValueBuilder where;
+      EXPECT_EQ(readEventsInPlace(inPlace, where, {.firstValueOnly = true}), copyRead);
+      if (copyRead) {
+        EXPECT_TRUE(where.take() == copied);
+      }
+      EXPECT_EQ(inPlace, text);
     }
   }
 }

@@ -72,7 +72,7 @@ const Cells<Image>& imageListCells() {
          return i.OperatingSystem->Name + " (" + i.OperatingSystem->Version + ")";
        }},
       {msg::kComputeHeadingArch, [](const Image& i) { return i.Architecture; }},
-      {msg::kComputeHeadingCreated, [](const Image& i) { return utils::HumanizeDate(i.CreatedAt.format()); }},
+      {msg::kComputeHeadingCreated, [](const Image& i) { return utils::HumanizeDateTime(i.CreatedAt); }},
       {msg::kComputeHeadingStatus, [](const Image& i) { return i.Status; }},
       {msg::kComputeHeadingVisibility, [](const Image& i) { return i.Visibility; }},
       {msg::kComputeHeadingTags, [](const Image& i) { return utils::HumanizeTags(i.Tags); }},
@@ -88,7 +88,7 @@ const Cells<Image>& imageDetailCells() {
       {msg::kComputeHeadingOS, [](const Image& i) { return os(i, &models::ImageOperatingSystem::Name); }},
       {msg::kComputeHeadingOSVendor, [](const Image& i) { return os(i, &models::ImageOperatingSystem::Vendor); }},
       {msg::kComputeHeadingOSVersion, [](const Image& i) { return os(i, &models::ImageOperatingSystem::Version); }},
-      {msg::kComputeHeadingCreated, [](const Image& i) { return utils::HumanizeDate(i.CreatedAt.format()); }},
+      {msg::kComputeHeadingCreated, [](const Image& i) { return utils::HumanizeDateTime(i.CreatedAt); }},
       {msg::kComputeHeadingStatus, [](const Image& i) { return i.Status; }},
       {msg::kComputeHeadingVisibility, [](const Image& i) { return i.Visibility; }},
       {msg::kComputeHeadingFile, [](const Image& i) { return file(i, &models::ImageFile::Href); }},

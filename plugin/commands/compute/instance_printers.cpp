@@ -2,8 +2,6 @@
 
 namespace strato::plugin::commands::compute {
 
-std::string relativeTime(const api::models::DateTime& t) { return utils::HumanizeDate(t.format()); }
-
 void printRows(UI& ui, const std::vector<DetailRow>& rows) {
   auto table = ui.Table({i18n::T(""), i18n::T("")});
   for (const auto& row : rows) table->Add({i18n::T(row.label), row.value});

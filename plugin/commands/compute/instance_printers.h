@@ -25,10 +25,6 @@ namespace msg = i18n::msg;
 
 // --- Cell forms ----------------------------------------------------------------
 
-// A date-time as relative time ("3 days ago"); a date-time that was never set
-// is the zero date-time of year 1, "a long while ago".
-std::string relativeTime(const api::models::DateTime& t);
-
 // A name member, plain or optional (the older servers' flavor has an
 // optional one).
 template <class N>
@@ -96,7 +92,7 @@ const Cells<R>& instanceListCells() {
       L == MachineLayout::Instance ? Cell<R>{msg::kHeadingProfile, [](const R& r) { return profileOrFlavor(r); }}
                                    : Cell<R>{msg::kHeadingFlavor, [](const R& r) { return flavorName(r); }},
       {msg::kHeadingImage, [](const R& r) { return reference(r.Image, true); }},
-      {msg::kHeadingCreated, [](const R& r) { return relativeTime(r.CreatedAt); }},
+      {msg::kHeadingCreated, [](const R& r) { return utils::HumanizeDateTime(r.CreatedAt); }},
       {msg::kHeadingStatus, [](const R& r) { return r.Status; }},
       {msg::kHeadingVPC, [](const R& r) { return reference(r.Vpc, true); }},
       {msg::kHeadingZone, [](const R& r) { return zoneName(r); }},
@@ -177,7 +173,7 @@ std::vector<DetailRow> instanceRows(const R& r, MachineLayout layout = MachineLa
   }
   if (layout == MachineLayout::Server) rows.push_back({msg::kHeadingProfile, profileName(r)});
   rows.push_back({msg::kHeadingStatus, r.Status});
-  rows.push_back({msg::kHeadingCreated, relativeTime(r.CreatedAt)});
+  rows.push_back({msg::kHeadingCreated, utils::HumanizeDateTime(r.CreatedAt)});
   rows.push_back({msg::kHeadingVPC, reference(r.Vpc, false)});
   rows.push_back({msg::kHeadingZone, zoneName(r)});
   rows.push_back({msg::kHeadingResourceGroup, reference(r.ResourceGroup, false)});
@@ -199,9 +195,9 @@ const Cells<A>& actionDetailCells() {
   static const Cells<A> cells = {
       {msg::kHeadingID, [](const A& a) { return a.ID; }},
       {msg::kHeadingType, [](const A& a) { return a.Type; }},
-      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
-      {msg::kHeadingStarted, [](const A& a) { return relativeTime(a.StartedAt); }},
-      {msg::kHeadingCompleted, [](const A& a) { return relativeTime(a.CompletedAt); }},
+      {msg::kHeadingCreated, [](const A& a) { return utils::HumanizeDateTime(a.CreatedAt); }},
+      {msg::kHeadingStarted, [](const A& a) { return utils::HumanizeDateTime(a.StartedAt); }},
+      {msg::kHeadingCompleted, [](const A& a) { return utils::HumanizeDateTime(a.CompletedAt); }},
       {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
   };
   return cells;
@@ -214,9 +210,9 @@ const Cells<A>& actionListCells() {
       {msg::kHeadingID, [](const A& a) { return a.ID; }},
       {msg::kHeadingType, [](const A& a) { return a.Type; }},
       {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
-      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
-      {msg::kHeadingStarted, [](const A& a) { return relativeTime(a.StartedAt); }},
-      {msg::kHeadingCompleted, [](const A& a) { return relativeTime(a.CompletedAt); }},
+      {msg::kHeadingCreated, [](const A& a) { return utils::HumanizeDateTime(a.CreatedAt); }},
+      {msg::kHeadingStarted, [](const A& a) { return utils::HumanizeDateTime(a.StartedAt); }},
+      {msg::kHeadingCompleted, [](const A& a) { return utils::HumanizeDateTime(a.CompletedAt); }},
   };
   return cells;
 }
@@ -244,7 +240,7 @@ const Cells<A>& attachmentListCells() {
       {msg::kHeadingID, [](const A& a) { return a.ID; }},
       {msg::kHeadingName, [](const A& a) { return a.Name; }},
       {msg::kHeadingVolume, [](const A& a) { return reference(a.Volume, true); }},
-      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
+      {msg::kHeadingCreated, [](const A& a) { return utils::HumanizeDateTime(a.CreatedAt); }},
       {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
       {msg::kHeadingResourceGroup, [](const A& a) { return reference(a.ResourceGroup, true); }},
       {msg::kHeadingTags, [](const A& a) { return utils::HumanizeTags(a.Tags); }},
@@ -261,7 +257,7 @@ const Cells<A>& attachmentDetailCells() {
       {msg::kHeadingName, [](const A& a) { return a.Name; }},
       {msg::kHeadingVolume, [](const A& a) { return reference(a.Volume, false); }},
       {msg::kHeadingStatus, [](const A& a) { return a.Status; }},
-      {msg::kHeadingCreated, [](const A& a) { return relativeTime(a.CreatedAt); }},
+      {msg::kHeadingCreated, [](const A& a) { return utils::HumanizeDateTime(a.CreatedAt); }},
       {msg::kHeadingResourceGroup, [](const A& a) { return reference(a.ResourceGroup, false); }},
       {msg::kHeadingTags, [](const A& a) { return utils::HumanizeTags(a.Tags); }},
   };

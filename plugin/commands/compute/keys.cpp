@@ -131,7 +131,7 @@ const Cells<Key>& keyListCells() {
       {msg::kComputeHeadingType, [](const Key& k) { return utils::OrDash(k.Type); }},
       {msg::kComputeHeadingLength, lengthCell},
       {msg::kComputeHeadingFingerPrint, [](const Key& k) { return shortFingerprint(k.Fingerprint); }},
-      {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDate(k.CreatedAt.format()); }},
+      {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDateTime(k.CreatedAt); }},
       {msg::kComputeHeadingResourceGroup, [](const Key& k) { return utils::HumanizeID(k.ResourceGroup, true); }},
       {msg::kComputeHeadingTags, [](const Key& k) { return utils::HumanizeTags(k.Tags); }},
   };
@@ -146,7 +146,7 @@ const Cells<Key>& keyDetailCells() {
       {msg::kComputeHeadingLength, lengthCell},
       {msg::kComputeHeadingFingerPrint, [](const Key& k) { return k.Fingerprint; }},
       {msg::kComputeHeadingKey, [](const Key& k) { return k.PublicKey; }},
-      {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDate(k.CreatedAt.format()); }},
+      {msg::kComputeHeadingCreated, [](const Key& k) { return utils::HumanizeDateTime(k.CreatedAt); }},
       {msg::kComputeHeadingResourceGroup, [](const Key& k) { return utils::HumanizeID(k.ResourceGroup, false); }},
       {msg::kComputeHeadingTags, [](const Key& k) { return utils::HumanizeTags(k.Tags); }},
   };

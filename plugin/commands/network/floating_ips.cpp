@@ -13,7 +13,7 @@ namespace msg = i18n::msg;
 namespace models = api::models;
 using clients::network::FloatingIPClient;
 using models::FloatingIP;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeIDHelper;
 using utils::HumanizeTags;
@@ -38,7 +38,7 @@ const Cells<FloatingIP>& listCells() {
          if (ip.Target->PrimaryIPV4Address.empty()) return targetKind(ip);
          return targetKind(ip) + " (" + ip.Target->PrimaryIPV4Address + ")";
        }},
-      {msg::kHeadingCreated, [](const FloatingIP& ip) { return HumanizeDate(ip.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const FloatingIP& ip) { return HumanizeDateTime(ip.CreatedAt); }},
       {msg::kHeadingStatus, [](const FloatingIP& ip) { return ip.Status; }},
       {msg::kHeadingZone, [](const FloatingIP& ip) { return zoneName(ip.Zone); }},
       {msg::kHeadingResourceGroup, [](const FloatingIP& ip) { return HumanizeID(ip.ResourceGroup, true); }},

@@ -8,7 +8,7 @@
 namespace strato::plugin::commands::network {
 
 namespace msg = i18n::msg;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeTags;
 using utils::Itoa;
@@ -38,7 +38,7 @@ Cells<Nic> interfaceCells(std::string_view subnetHeading) {
       {msg::kHeadingSecAddr, [](const Nic& n) { return some(n.SecondaryAddresses); }},
       {msg::kHeadingSecGrps, [](const Nic& n) { return some(n.SecurityGroups); }},
       {msg::kHeadingFloatIPs, [](const Nic& n) { return some(n.FloatingIps); }},
-      {msg::kHeadingCreated, [](const Nic& n) { return HumanizeDate(n.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const Nic& n) { return HumanizeDateTime(n.CreatedAt); }},
       {msg::kHeadingStatus, [](const Nic& n) { return n.Status; }},
       {msg::kHeadingResourceGroup, [](const Nic& n) { return HumanizeID(n.ResourceGroup, true); }},
   };
@@ -73,7 +73,7 @@ void printInterfaceDetail(const Call& in, const Nic& n, std::string_view subnetH
     row(i == 0 ? msg::kHeadingSecGrps : std::string_view(), HumanizeID(n.SecurityGroups[i], false));
   }
   row(msg::kHeadingStatus, n.Status);
-  row(msg::kHeadingCreated, HumanizeDate(n.CreatedAt.format()));
+  row(msg::kHeadingCreated, HumanizeDateTime(n.CreatedAt));
   row(msg::kHeadingResourceGroup, HumanizeID(n.ResourceGroup, false));
   row(msg::kHeadingTags, HumanizeTags(n.Tags));
   table->Print();

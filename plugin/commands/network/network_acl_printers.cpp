@@ -6,7 +6,7 @@
 namespace strato::plugin::commands::network {
 
 namespace msg = i18n::msg;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeTags;
 
@@ -18,7 +18,7 @@ const Cells<models::NetworkACL>& aclDetail() {
   static const Cells<models::NetworkACL> cells{
       {msg::kHeadingID, [](const auto& a) { return a.ID; }},
       {msg::kHeadingName, [](const auto& a) { return a.Name; }},
-      {msg::kHeadingCreated, [](const auto& a) { return HumanizeDate(a.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const auto& a) { return HumanizeDateTime(a.CreatedAt); }},
       {msg::kHeadingResourceGroup, [](const auto& a) { return HumanizeID(a.ResourceGroup, false); }},
       {msg::kHeadingTags, [](const auto& a) { return HumanizeTags(a.Tags); }},
   };
@@ -43,7 +43,7 @@ const Cells<Rule>& ruleList() {
        [](const Rule& r) { return protocolCell(r.Protocol, r.Type, r.Code, r.PortMin, r.PortMax); }},
       {msg::kHeadingSource, [](const Rule& r) { return r.Source; }},
       {msg::kHeadingDestination, [](const Rule& r) { return r.Destination; }},
-      {msg::kHeadingCreated, [](const Rule& r) { return HumanizeDate(r.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const Rule& r) { return HumanizeDateTime(r.CreatedAt); }},
   };
   return cells;
 }

@@ -23,7 +23,7 @@ Error list(const Call& invocation) {
       {msg::kHeadingName, [](const ACL& a) { return a.Name; }},
       {msg::kHeadingRules, [](const ACL& a) { return countCell(a.Rules); }},
       {msg::kHeadingSubnets, [](const ACL& a) { return countCell(a.Subnets); }},
-      {msg::kHeadingCreated, [](const ACL& a) { return utils::HumanizeDate(a.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const ACL& a) { return utils::HumanizeDateTime(a.CreatedAt); }},
       {msg::kHeadingResourceGroup, [](const ACL& a) { return utils::HumanizeID(a.ResourceGroup, true); }},
       {msg::kHeadingTags, [](const ACL& a) { return utils::HumanizeTags(a.Tags); }},
   };

@@ -13,7 +13,7 @@ namespace msg = i18n::msg;
 namespace models = api::models;
 using clients::network::PublicGatewayClient;
 using models::PublicGateway;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeIDHelper;
 using utils::HumanizeTags;
@@ -30,7 +30,7 @@ const Cells<PublicGateway>& listCells() {
       {msg::kHeadingVPC, [](const PublicGateway& g) { return HumanizeID(g.Vpc, true); }},
       {msg::kHeadingZone, [](const PublicGateway& g) { return zoneName(g.Zone); }},
       {msg::kHeadingFloatingIP, [](const PublicGateway& g) { return floatingIP(g, true); }},
-      {msg::kHeadingCreated, [](const PublicGateway& g) { return HumanizeDate(g.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const PublicGateway& g) { return HumanizeDateTime(g.CreatedAt); }},
       {msg::kHeadingStatus, [](const PublicGateway& g) { return g.Status; }},
       {msg::kHeadingResourceGroup, [](const PublicGateway& g) { return HumanizeID(g.ResourceGroup, true); }},
       {msg::kHeadingTags, [](const PublicGateway& g) { return HumanizeTags(g.Tags); }},

@@ -7,7 +7,7 @@
 namespace strato::plugin::commands::network {
 
 namespace msg = i18n::msg;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeTags;
 using Group = models::SecurityGroup;
@@ -57,7 +57,7 @@ void printSecurityGroup(const Call& in, const Group& group) {
   static const Cells<Group> detail{
       {msg::kHeadingID, [](const Group& g) { return g.ID; }},
       {msg::kHeadingName, [](const Group& g) { return g.Name; }},
-      {msg::kHeadingCreated, [](const Group& g) { return HumanizeDate(g.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const Group& g) { return HumanizeDateTime(g.CreatedAt); }},
       {msg::kHeadingVPC, [](const Group& g) { return HumanizeID(g.Vpc, false); }},
       {msg::kHeadingResourceGroup, [](const Group& g) { return HumanizeID(g.ResourceGroup, false); }},
       {msg::kHeadingTags, [](const Group& g) { return HumanizeTags(g.Tags); }},

@@ -27,7 +27,7 @@ Error list(const Call& invocation) {
       {msg::kHeadingName, [](const Group& g) { return g.Name; }},
       {msg::kHeadingRules, [](const Group& g) { return countCell(g.Rules); }},
       {msg::kHeadingNics, [](const Group& g) { return countCell(g.NetworkInterfaces); }},
-      {msg::kHeadingCreated, [](const Group& g) { return utils::HumanizeDate(g.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const Group& g) { return utils::HumanizeDateTime(g.CreatedAt); }},
       {msg::kHeadingVPC, [](const Group& g) { return utils::HumanizeID(g.Vpc, true); }},
       {msg::kHeadingResourceGroup, [](const Group& g) { return utils::HumanizeID(g.ResourceGroup, true); }},
       {msg::kHeadingTags, [](const Group& g) { return utils::HumanizeTags(g.Tags); }},

@@ -13,7 +13,7 @@ namespace msg = i18n::msg;
 namespace models = api::models;
 using clients::network::SubnetClient;
 using models::Subnet;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeTags;
 using utils::Itoa;
@@ -41,7 +41,7 @@ const Cells<Subnet>& listCells() {
       {msg::kHeadingGen, [](const Subnet& s) { return utils::OrDash(s.Generation); }},
       {msg::kHeadingACL, [](const Subnet& s) { return HumanizeID(s.NetworkACL, true); }},
       {msg::kHeadingGateway, [](const Subnet& s) { return HumanizeID(s.PublicGateway, true); }},
-      {msg::kHeadingCreated, [](const Subnet& s) { return HumanizeDate(s.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const Subnet& s) { return HumanizeDateTime(s.CreatedAt); }},
       {msg::kHeadingStatus, [](const Subnet& s) { return s.Status; }},
       {msg::kHeadingVPC, [](const Subnet& s) { return HumanizeID(s.Vpc, true); }},
       {msg::kHeadingZone, [](const Subnet& s) { return zoneName(s.Zone); }},

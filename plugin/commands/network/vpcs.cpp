@@ -21,7 +21,7 @@ const Cells<Vpc>& cells() {
       {msg::kHeadingID, [](const Vpc& v) { return v.ID; }},
       {msg::kHeadingName, [](const Vpc& v) { return v.Name; }},
       {msg::kHeadingDefault, [](const Vpc& v) { return std::string(v.IsDefault ? "yes" : "no"); }},
-      {msg::kHeadingCreated, [](const Vpc& v) { return utils::HumanizeDate(v.CreatedAt.format()); }},
+      {msg::kHeadingCreated, [](const Vpc& v) { return utils::HumanizeDateTime(v.CreatedAt); }},
       {msg::kHeadingStatus, [](const Vpc& v) { return v.Status; }},
       {msg::kHeadingTags, [](const Vpc& v) { return utils::HumanizeTags(v.Tags); }},
   };

@@ -9,7 +9,7 @@
 namespace strato::plugin::commands::storage {
 
 namespace msg = i18n::msg;
-using utils::HumanizeDate;
+using utils::HumanizeDateTime;
 using utils::HumanizeID;
 using utils::HumanizeTags;
 using utils::Itoa;
@@ -52,7 +52,7 @@ Cell<R> statusCell() {
 }
 template <class R>
 Cell<R> createdCell() {
-  return {msg::kVolHeadCreated, [](const R& r) { return HumanizeDate(r.CreatedAt.format()); }};
+  return {msg::kVolHeadCreated, [](const R& r) { return HumanizeDateTime(r.CreatedAt); }};
 }
 template <class R>
 Cell<R> groupCell(bool shortForm) {

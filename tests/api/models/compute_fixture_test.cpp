@@ -32,6 +32,12 @@ TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(list.MarshalBinary(), json::write(*doc));
 
+  // Read straight from the parser's events, as the session reads an answer,
+  // the same.
+  GetInstancesOKBody straight;
+  EXPECT_EQ(readStraight(straight, text), json::hasQuickReader());
+  if (json::hasQuickReader()) EXPECT_EQ(straight, list);
+
   // What was read, where it matters to the commands.
   ASSERT_TRUE(list.Instances);
   const auto& instances = *list.Instances;

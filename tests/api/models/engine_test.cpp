@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "api/models/engine.h"
+#include "api/models/instance.h"
 #include "api/models/resource_reference.h"
+#include "api/models/volume.h"
 
 namespace strato::api::models {
 namespace {
@@ -346,6 +348,136 @@ TEST(Reading, DeepNestingFailsCleanly) {
   Sample s;
   EXPECT_TRUE(fromJSON(s, R"({"any":)" + deep + "}"));
   EXPECT_FALSE(s.Any);
+}
+
+// ---------------------------------------------------------------------------
+// Reading straight from the parser's events
+// ---------------------------------------------------------------------------
+
+// The straight reading either gives what the exact reading of the parsed
+// text gives, or declines and leaves the record fresh; it declines nothing
+// the exact reading takes without a failure, unless the quick reader leaves
+// the text to the exact one. Each text is read from a copy and in place; the
+// text in place is the same afterwards.
+template <class T>
+void expectStraightAgrees(const std::string& text, bool taken) {
+  SCOPED_TRACE(text.substr(0, 120));
+  const json::ParseOptions first{.firstValueOnly = true};
+  T exact{};
+  bool exactRead = false;
+  if (auto doc = json::parse(text, nullptr, {.firstValueOnly = true, .quick = false})) {
+    exactRead = !readJSON(exact, *doc);
+  }
+  std::string inPlace = text;
+  inPlace.reserve(text.size() + 32);
+  for (bool where : {false, true}) {
+    T straight{};
+    bool read = where ? readStraightInPlace(straight, inPlace, first) : readStraight(straight, text, first);
+    EXPECT_EQ(read, taken && json::hasQuickReader()) << (where ? "in place" : "from a copy");
+    if (read) {
+      ASSERT_TRUE(exactRead);
+      EXPECT_TRUE(straight == exact);
+      EXPECT_EQ(toJSON(straight), toJSON(exact));
+    } else {
+      EXPECT_TRUE(straight == T{});
+    }
+  }
+  EXPECT_EQ(inPlace, text);
+}
+
+TEST(StraightReading, GivesTheExactRecordOrDeclines) {
+  struct Case {
+    std::string text;
+    bool taken;
+  };
+  const Case cases[] = {
+      // Every kind, unknown members of every shape skipped, the first value only.
+      {R"({"unknown":{"deep":[1,[2,{"x":null}],-0,1.5e-300,123456789012345678901234567890]},"text":"t","id":"u",)"
+       R"("big":1000,"small":-2147483648,"flag":true,"created_at":"2019-01-29T14:58:51.123456+02:00",)"
+       R"("opt_text":"","opt_big":0,"opt_small":0,"opt_flag":false,"ref":{"id":"r","other":1},)"
+       R"("tags":["a",null,"b"],"refs":[null,{},{"name":"n"}],"any":{"z":[1.50,-0],"a":{"y":true,"b":null},"z":2},)"
+       R"("generation":"gt","memory":-0} {"text":"after")",
+       true},
+      // Null members: scalars as they were, the others absent or empty.
+      {R"({"text":null,"id":null,"big":null,"flag":null,"opt_text":null,"opt_big":null,"ref":null,"tags":null,)"
+       R"("refs":null,"any":null,"created_at":"","generation":null})",
+       true},
+      // A member twice: a record read again keeps what the second leaves
+      // alone; a list, a text and an optional take the second.
+      {R"({"ref":{"id":"a","name":"x"},"ref":{"name":"b"},"tags":["a"],"tags":["b","c"],"text":"1","text":"2",)"
+       R"("opt_big":1,"opt_big":null,"refs":[{}],"refs":[],"any":[1],"any":{"k":"v"}})",
+       true},
+      // Escapes, keys included; texts of several bytes.
+      {R"({"text":"a\"b\\c\/d\b\f\n\r\t\u0000\u00e9\u003c","t\u0065xt2":1,"tags":["\u2028","caf)"
+       "\xC3\xA9 \xE6\x97\xA5\"]}",
+       true},
+      {"   \n{}", true},
+      {R"({"any":"x"})", true},
+      // A value of a kind its member does not take, a self-reading member that
+      // fails, numbers out of range: the exact reading reports the failure.
+      {R"({"text":5})", false},
+      {R"({"big":"5"})", false},
+      {R"({"big":1.0})", false},
+      {R"({"big":1e3})", false},
+      {R"({"big":9223372036854775808})", false},
+      {R"({"small":2147483648})", false},
+      {R"({"flag":"true"})", false},
+      {R"({"opt_big":true})", false},
+      {R"({"opt_text":3})", false},
+      {R"({"ref":[]})", false},
+      {R"({"ref":"r"})", false},
+      {R"({"ref":{"name":1}})", false},
+      {R"({"tags":{}})", false},
+      {R"({"tags":["a",2]})", false},
+      {R"({"tags":[[]]})", false},
+      {R"({"refs":"x"})", false},
+      {R"({"refs":[1]})", false},
+      {R"({"refs":[{},{"href":false}]})", false},
+      {R"({"generation":1})", false},
+      {R"({"id":7})", false},
+      {R"({"id":{}})", false},
+      {R"({"created_at":5})", false},
+      {R"({"created_at":null})", false},
+      {R"({"created_at":"yesterday"})", false},
+      // Texts the quick reader leaves to the exact one (the first four read
+      // well there).
+      {"null", false},
+      {R"({"unknown":1e-400})", false},
+      {R"({"text":"\ud83d\ude00"})", false},
+      {"{\"text\":\"\xFF\"}", false},
+      {R"({"unknown":10e308})", false},
+      {R"([{"text":"a"}])", false},
+      {R"("text")", false},
+      {R"({"text":"a")", false},
+      {R"({"text":"\q"})", false},
+      {R"({"unknown":)" + std::string(600, '[') + std::string(600, ']') + "}", false},
+  };
+  for (const auto& c : cases) expectStraightAgrees<Sample>(c.text, c.taken);
+}
+
+// Merged records: each part reads the object afresh, so a member given twice
+// is the second alone; a part's failure is the whole read's.
+TEST(StraightReading, MergedRecordsAsTheExactReading) {
+  struct Case {
+    std::string text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {R"({"primary_network_interface":{"id":"a","primary_ipv4_address":"10.0.0.1","x":[1]},)"
+       R"("primary_network_interface":{"name":"n"},"network_interfaces":[null,{},{"crn":"c","primary_ipv4_address":"p"}],)"
+       R"("boot_volume_attachment":{"volume":{"name":"v"},"id":"b"},"volume_attachments":[{"volume":null}]})",
+       true},
+      {R"({"primary_network_interface":null,"boot_volume_attachment":{}})", true},
+      {R"({"primary_network_interface":{"id":5}})", false},
+      {R"({"primary_network_interface":{"primary_ipv4_address":5}})", false},
+      {R"({"primary_network_interface":"x"})", false},
+      {R"({"network_interfaces":[[]]})", false},
+      {R"({"boot_volume_attachment":{"volume":[]}})", false},
+  };
+  for (const auto& c : cases) expectStraightAgrees<Instance>(c.text, c.taken);
+  // A merged record as the whole answer.
+  expectStraightAgrees<VolumeExtended>(R"({"name":"v","volume_attachments":[{"id":"a","server":{"id":"s"}}]})", true);
+  expectStraightAgrees<VolumeExtended>(R"({"name":"v","volume_attachments":[{"server":1}]})", false);
 }
 
 // ---------------------------------------------------------------------------

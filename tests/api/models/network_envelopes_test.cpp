@@ -44,10 +44,14 @@ void roundTrip(const std::string& text) {
   EXPECT_FALSE(envelope.Validate());
   EXPECT_FALSE((envelope.*Items).Validate());
 
-  // Read the ordinary way (as an answer in application/json is), the same.
+  // Read the ordinary way (as an answer in application/json is), the same;
+  // and straight from the parser's events, as the session reads an answer.
   Envelope again;
   ASSERT_FALSE(fromJSON(again, text));
   EXPECT_EQ(again, envelope);
+  Envelope straight;
+  EXPECT_EQ(readStraight(straight, text), json::hasQuickReader());
+  if (json::hasQuickReader()) EXPECT_EQ(straight, envelope);
 }
 
 class NetworkEnvelopes : public ::testing::TestWithParam<EnvelopeCase> {};

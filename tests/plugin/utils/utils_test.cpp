@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/format.h"
 #include "errors/vorta_error.h"
 #include "plugin/utils/output.h"
 #include "plugin/utils/settings.h"
@@ -264,6 +265,31 @@ TEST(HumanizeDate, Boundaries) {
   EXPECT_EQ(humanizeDateAt("2024-02-29T00:00:00Z", now, 0), "3 months from now");
 }
 
+// A date-time's relative time is that of its written form, which it is taken
+// from without writing it where that form reads back as the same instant.
+TEST(HumanizeDate, DateTimeAsItsWrittenForm) {
+  const std::int64_t now = 1700000000;
+  std::vector<api::models::DateTime> times = {
+      api::models::DateTime{},  // the zero date-time of year 1
+      api::models::DateTime::fromUnix(-62167219200),       // 0000-01-01
+      api::models::DateTime::fromUnix(-62167219201),       // a year before 0000
+      api::models::DateTime::fromUnix(253402300799, 999999999),  // 9999-12-31T23:59:59.999999999
+      api::models::DateTime::fromUnix(253402300800),       // 10000-01-01
+      api::models::DateTime::fromUnix(now, 999999999),
+      api::models::DateTime::fromUnix(now - 1, 999500000),
+      api::models::DateTime::fromUnix(now + 3 * 86400, 1),
+      api::models::DateTime::fromUnix(now - 61, 0, 2 * 3600),  // at an offset: its written form does not read
+  };
+  for (const char* text : {"2019-01-29T14:58:51.123456789Z", "", "2023-11-14T22:13:20+00:00"}) {
+    times.push_back(*api::models::DateTime::parse(text));
+  }
+  for (const auto& t : times) {
+    for (std::int64_t nanos : {0, 999000000, 999999999}) {
+      EXPECT_EQ(humanizeDateTimeAt(t, now, nanos), humanizeDateAt(t.format(), now, nanos)) << t.format();
+    }
+  }
+}
+
 TEST(DisplayForms, IdsTagsNumbersAndLists) {
   api::models::ResourceReference r;
   r.ID = "0738-4c9b1e2f-aaaa";
@@ -273,6 +299,12 @@ TEST(DisplayForms, IdsTagsNumbersAndLists) {
   EXPECT_EQ(HumanizeID(nullptr, false), "-");
   EXPECT_EQ(HumanizeID(std::optional<api::models::ResourceReference>{}, true), "-");
   EXPECT_EQ(HumanizeIDHelper("abc", "", true), "(abc-.)");
+  // The short form keeps eight characters, not bytes.
+  for (std::string id : {"", "0738-4c9b", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E-\xE8\xAD\x98\xE5\x88\xA5\xE5\xAD\x90-x",
+                         "ab\xFF\xFE\xC3" "cdefgh"}) {
+    EXPECT_EQ(HumanizeIDHelper(id, "n", true), format("%s(%.8s-.)", {"n", id})) << id;
+    EXPECT_EQ(HumanizeIDHelper(id, "n", false), format("%s(%s)", {"n", id})) << id;
+  }
   EXPECT_EQ(HumanizeTags({}), "-");
   EXPECT_EQ(HumanizeTags({"a", "b c"}), "a,b c");
   EXPECT_EQ(PItoA(std::nullopt), "-");

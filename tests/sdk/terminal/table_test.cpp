@@ -160,5 +160,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplayWidthTest,
                                            WidthCase{"\xff\xfe", 2},  // not UTF-8: a column per byte
                                            WidthCase{"\x1b[38;5;200mx", 11}));
 
+// Text of ASCII alone takes a short way; it must count as the general way
+// does, which a non-ASCII character beside it forces (here "é", one column).
+TEST(DisplayWidth, AsciiCountsAsTheGeneralWay) {
+  for (int c = 0; c < 0x80; ++c) {
+    if (c == 0x1b) continue;  // colours: the general way alone
+    std::string text = "a" + std::string(1, static_cast<char>(c)) + "b";
+    EXPECT_EQ(displayWidth(text) + 1, displayWidth(text + "\xc3\xa9")) << "byte " << c;
+  }
+}
+
 }  // namespace
 }  // namespace strato::sdk::terminal
