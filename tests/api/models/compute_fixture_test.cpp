@@ -36,7 +36,9 @@ TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
   // the same.
   GetInstancesOKBody straight;
   EXPECT_EQ(readStraight(straight, text), json::hasQuickReader());
-  if (json::hasQuickReader()) EXPECT_EQ(straight, list);
+  if (json::hasQuickReader()) {
+    EXPECT_EQ(straight, list);
+  }
 
   // What was read, where it matters to the commands.
   ASSERT_TRUE(list.Instances);

@@ -51,7 +51,9 @@ void roundTrip(const std::string& text) {
   EXPECT_EQ(again, envelope);
   Envelope straight;
   EXPECT_EQ(readStraight(straight, text), json::hasQuickReader());
-  if (json::hasQuickReader()) EXPECT_EQ(straight, envelope);
+  if (json::hasQuickReader()) {
+    EXPECT_EQ(straight, envelope);
+  }
 }
 
 class NetworkEnvelopes : public ::testing::TestWithParam<EnvelopeCase> {};
