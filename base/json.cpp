@@ -512,11 +512,44 @@ bool hasSurrogateEscape(std::string_view text) {
   return false;
 }
 
+#if defined(RAPIDJSON_SSE2)
+// Whether the text holds a byte from 0x1A to 0x1F. The reader's SSE2 string
+// scan takes a raw byte below 0x20 for a control only up to 0x19, so it would
+// pass the rest inside a string, where JSON allows no raw control (and the
+// exact reader refuses them). Outside strings such a byte is no white space
+// either: a text that holds one is left to the exact reader whole.
+bool hasControlTheScanPasses(std::string_view text) {
+  const __m128i mask = _mm_set1_epi8(static_cast<char>(0xF8));
+  const __m128i group = _mm_set1_epi8(0x18);  // 0x18 to 0x1F
+  auto inGroup = [&](const char* at) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_cmpeq_epi8(_mm_and_si128(v, mask), group);
+  };
+  auto blind = [](unsigned char b) { return b >= 0x1A && b <= 0x1F; };
+  const char* p = text.data();
+  const char* end = p + text.size();
+  for (; end - p >= 64; p += 64) {
+    __m128i any = _mm_or_si128(_mm_or_si128(inGroup(p), inGroup(p + 16)), _mm_or_si128(inGroup(p + 32), inGroup(p + 48)));
+    if (_mm_movemask_epi8(any) == 0) continue;
+    // 0x18 and 0x19 are in the group too: look at the bytes themselves.
+    for (int i = 0; i < 64; ++i) {
+      if (blind(static_cast<unsigned char>(p[i]))) return true;
+    }
+  }
+  for (; p < end; ++p) {
+    if (blind(static_cast<unsigned char>(*p))) return true;
+  }
+  return false;
+}
+#else
+bool hasControlTheScanPasses(std::string_view) { return false; }
+#endif
+
 // What the quick reader leaves to the exact one before reading.
 bool quickReaderTakes(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t\n\r");
   if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return false;
-  return isUTF8(text) && !hasSurrogateEscape(text);
+  return isUTF8(text) && !hasSurrogateEscape(text) && !hasControlTheScanPasses(text);
 }
 
 // The reader works in place (on a buffer holding the text and a NUL after

@@ -206,7 +206,7 @@ TEST(JsonParser, LimitsNesting) {
 // The quick reader either reads a text exactly as the exact reader does or
 // leaves it to it: the same document, or the same error, for every text.
 TEST(JsonParser, QuickAndExactReadersAgree) {
-  const std::vector<std::string> texts = {
+  std::vector<std::string> texts = {
       R"({"a":1,"b":[true,false,null],"c":"x","d":{}})",
       R"(  [1, -0, 0.5, -1.25e+10, 1E3, 18446744073709551616, -9223372036854775809, 123456789012345678901234567890]  )",
       R"({"k":"\u00e9\u0000\n\t\"\\\/","":""})",
@@ -238,6 +238,16 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
       std::string(512, '[') + std::string(512, ']'),
       std::string(513, '[') + std::string(513, ']'),
   };
+  // Every raw control byte in a string or a key, in texts long enough to be
+  // scanned 16 and 64 bytes at a time, at several places of a block.
+  for (int c = 0x01; c < 0x20; ++c) {
+    for (std::size_t at : {0, 15, 40, 70}) {
+      std::string body(80, 'm');
+      body[at] = static_cast<char>(c);
+      texts.push_back("{\"s\":\"" + body + "\"}");
+      texts.push_back("{\"" + body + "\":1}");
+    }
+  }
   for (bool firstValueOnly : {false, true}) {
     for (const auto& text : texts) {
       SCOPED_TRACE(text.substr(0, 80) + (firstValueOnly ? " (first value)" : ""));
