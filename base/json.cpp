@@ -513,43 +513,58 @@ bool hasSurrogateEscape(std::string_view text) {
 }
 
 #if defined(RAPIDJSON_SSE2)
-// Whether the text holds a byte from 0x1A to 0x1F. The reader's SSE2 string
-// scan takes a raw byte below 0x20 for a control only up to 0x19, so it would
-// pass the rest inside a string, where JSON allows no raw control (and the
-// exact reader refuses them). Outside strings such a byte is no white space
-// either: a text that holds one is left to the exact reader whole.
-bool hasControlTheScanPasses(std::string_view text) {
-  const __m128i mask = _mm_set1_epi8(static_cast<char>(0xF8));
-  const __m128i group = _mm_set1_epi8(0x18);  // 0x18 to 0x1F
-  auto inGroup = [&](const char* at) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    return _mm_cmpeq_epi8(_mm_and_si128(v, mask), group);
-  };
+// Whether the text is UTF-8 without a byte from 0x1A to 0x1F. The reader's
+// SSE2 string scan takes a raw byte below 0x20 for a control only up to 0x19,
+// so it would pass the rest inside a string, where JSON allows no raw control
+// (and the exact reader refuses them). Outside strings such a byte is no
+// white space either: a text that holds one is left to the exact reader
+// whole. The two checks share one pass over the text, 64 bytes at a time,
+// while it is ASCII without such a byte.
+bool takenByTheScan(std::string_view text) {
   auto blind = [](unsigned char b) { return b >= 0x1A && b <= 0x1F; };
   const char* p = text.data();
   const char* end = p + text.size();
-  for (; end - p >= 64; p += 64) {
-    __m128i any = _mm_or_si128(_mm_or_si128(inGroup(p), inGroup(p + 16)), _mm_or_si128(inGroup(p + 32), inGroup(p + 48)));
-    if (_mm_movemask_epi8(any) == 0) continue;
-    // 0x18 and 0x19 are in the group too: look at the bytes themselves.
-    for (int i = 0; i < 64; ++i) {
-      if (blind(static_cast<unsigned char>(p[i]))) return true;
+  const __m128i mask = _mm_set1_epi8(static_cast<char>(0xF8));
+  const __m128i group = _mm_set1_epi8(0x18);  // 0x18 to 0x1F
+  auto load = [](const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  auto inGroup = [&](__m128i v) { return _mm_cmpeq_epi8(_mm_and_si128(v, mask), group); };
+  while (p < end) {
+    if (end - p >= 64) {
+      __m128i a = load(p), b = load(p + 16), c = load(p + 32), d = load(p + 48);
+      __m128i high = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+      __m128i near = _mm_or_si128(_mm_or_si128(inGroup(a), inGroup(b)), _mm_or_si128(inGroup(c), inGroup(d)));
+      if ((_mm_movemask_epi8(high) | _mm_movemask_epi8(near)) == 0) {
+        p += 64;
+        continue;
+      }
+    }
+    // This block (or the short rest) byte by byte: 0x18 and 0x19 are in the
+    // group too, and a byte from 0x80 up starts a sequence, which may end in
+    // the next block.
+    const char* stop = end - p > 64 ? p + 64 : end;
+    while (p < stop) {
+      auto b = static_cast<unsigned char>(*p);
+      if (b < 0x80) {
+        if (blind(b)) return false;
+        ++p;
+        continue;
+      }
+      std::size_t n = utf8SequenceLength(text, static_cast<std::size_t>(p - text.data()));
+      if (n == 0) return false;
+      p += n;
     }
   }
-  for (; p < end; ++p) {
-    if (blind(static_cast<unsigned char>(*p))) return true;
-  }
-  return false;
+  return true;
 }
 #else
-bool hasControlTheScanPasses(std::string_view) { return false; }
+bool takenByTheScan(std::string_view text) { return isUTF8(text); }
 #endif
 
 // What the quick reader leaves to the exact one before reading.
 bool quickReaderTakes(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t\n\r");
   if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')) return false;
-  return isUTF8(text) && !hasSurrogateEscape(text) && !hasControlTheScanPasses(text);
+  return takenByTheScan(text) && !hasSurrogateEscape(text);
 }
 
 // The reader works in place (on a buffer holding the text and a NUL after

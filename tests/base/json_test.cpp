@@ -248,6 +248,16 @@ TEST(JsonParser, QuickAndExactReadersAgree) {
       texts.push_back("{\"" + body + "\":1}");
     }
   }
+  // UTF-8 sequences, whole, cut or broken, across the places where a
+  // 64-byte block ends, and a control after one in the same block.
+  for (std::size_t at = 56; at < 72; ++at) {
+    for (std::string_view piece : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC3x", "\xE2\x82", "\xC0\xAF",
+                                   "\xC3\xA9\x1C", "\xC2\x9B"}) {
+      std::string body(100, 'm');
+      body.replace(at, piece.size(), piece);
+      texts.push_back("{\"s\":\"" + body + "\"}");
+    }
+  }
   for (bool firstValueOnly : {false, true}) {
     for (const auto& text : texts) {
       SCOPED_TRACE(text.substr(0, 80) + (firstValueOnly ? " (first value)" : ""));
