@@ -14,6 +14,7 @@ struct ProcessResult {
   int signal = 0;     // the signal that ended the child, if any
   std::string out;
   std::string err;
+  long peakKiB = 0;   // the child's peak resident memory (its largest resident set)
 };
 
 // Where a child's standard output goes.

@@ -53,6 +53,9 @@ TEST_F(AnswerSizeAndRedirects, AnAnswerPastTheCapFailsEveryClient) {
   ProcessResult r = world.run({"instances", "--json"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_EQ(r.out, failed("Get \"" + api("/v1/instances?limit=50") + "\": " + kTooLarge));
+  // What the command held stays near the cap (the answer itself, up to
+  // 32 MiB, and the program): a reading of the whole answer took gigabytes.
+  EXPECT_LT(r.peakKiB, 128 * 1024) << "peak resident memory in KiB";
 
   r = world.run({"regions"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
