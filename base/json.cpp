@@ -723,22 +723,52 @@ std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
-  if (plainRunEnd(s, 0, escapeHTML) == s.size()) {
-    // Nothing to escape, most texts: the quotes and the text in one piece.
-    std::size_t at = out.size();
-    out.append(s.size() + 2, '"');
-    if (!s.empty()) std::memcpy(out.data() + at + 1, s.data(), s.size());
-    return;
+namespace {
+
+// Copies n bytes. The pieces of JSON text are short (a separator, an
+// indentation, a key, a value of some tens of bytes): they are copied inline,
+// in pieces of 16, 8 or 4 bytes that may overlap; long ones by memcpy.
+inline void copyBytes(char* to, const char* from, std::size_t n) {
+  auto copy = [&]<std::size_t width>(std::size_t at) {
+    char piece[width];
+    std::memcpy(piece, from + at, width);
+    std::memcpy(to + at, piece, width);
+  };
+  if (n >= 16) {
+    if (n > 256) {
+      std::memcpy(to, from, n);
+      return;
+    }
+    for (std::size_t at = 0; at + 16 < n; at += 16) copy.operator()<16>(at);
+    copy.operator()<16>(n - 16);
+  } else if (n >= 8) {
+    copy.operator()<8>(0);
+    copy.operator()<8>(n - 8);
+  } else if (n >= 4) {
+    copy.operator()<4>(0);
+    copy.operator()<4>(n - 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
   }
-  out.push_back('"');
+}
+
+// The quoted form of s onto out (anything with append(const char*, size_t)),
+// where s is plain up to i: the quotes, the plain runs as they are, the rest
+// escaped.
+template <class Out>
+void appendEscaped(Out& out, std::string_view s, std::size_t i, bool escapeHTML) {
+  out.append("\"", 1);
   const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
   std::size_t start = 0;
-  std::size_t i = 0;
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
-  out.reserve(out.size() + s.size() + 1);
+  auto escapeByte = [&](unsigned char b) {
+    const char escaped[6] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF]};
+    out.append(escaped, sizeof escaped);
+  };
   while (i < s.size()) {
     // Runs of plain bytes, the common case, are copied in one piece.
     i = plainRunEnd(s, i, escapeHTML);
@@ -748,11 +778,9 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     if (b < 0x80) {
       flush(i);
       if (const char* esc = shortEscape(b)) {
-        out += esc;
+        out.append(esc, 2);
       } else {
-        out += "\\u00";
-        out.push_back(kHex[b >> 4]);
-        out.push_back(kHex[b & 0xF]);
+        escapeByte(b);
       }
       ++i;
       start = i;
@@ -761,7 +789,7 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     std::size_t n = utf8SequenceLength(s, i);
     if (n == 0) {
       flush(i);
-      out += "\\ufffd";
+      out.append("\\ufffd", 6);
       ++i;
       start = i;
       continue;
@@ -770,9 +798,7 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     // that shows the text; escaped, they decode to the same characters.
     if (n == 2 && b == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
       flush(i);
-      out += "\\u00";
-      out.push_back(kHex[static_cast<unsigned char>(s[i + 1]) >> 4]);
-      out.push_back(kHex[static_cast<unsigned char>(s[i + 1]) & 0xF]);
+      escapeByte(static_cast<unsigned char>(s[i + 1]));
       i += 2;
       start = i;
       continue;
@@ -781,7 +807,7 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     if (n == 3 && b == 0xE2 && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
         (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xA8) {
       flush(i);
-      out += static_cast<unsigned char>(s[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+      out.append(static_cast<unsigned char>(s[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029", 6);
       i += 3;
       start = i;
       continue;
@@ -789,7 +815,22 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     i += n;
   }
   flush(i);
-  out.push_back('"');
+  out.append("\"", 1);
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
+  std::size_t plainEnd = plainRunEnd(s, 0, escapeHTML);
+  if (plainEnd == s.size()) {
+    // Nothing to escape, most texts: the quotes and the text in one piece.
+    std::size_t at = out.size();
+    out.append(s.size() + 2, '"');
+    if (!s.empty()) std::memcpy(out.data() + at + 1, s.data(), s.size());
+    return;
+  }
+  out.reserve(out.size() + s.size() + 2);
+  appendEscaped(out, s, plainEnd, escapeHTML);
 }
 
 std::string quote(std::string_view s, bool escapeHTML) {
@@ -799,30 +840,81 @@ std::string quote(std::string_view s, bool escapeHTML) {
   return out;
 }
 
+// The writer's room as a target of appendEscaped.
+struct WriterRoom {
+  Writer& w;
+  void append(const char* text, std::size_t n) { w.put(text, n); }
+};
+
 Writer::Writer(std::string& out, std::string indent, bool escapeHTML, std::string prefix)
     : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {
   lineStart_ = ",\n";
   lineStart_ += prefix_;
 }
 
-void Writer::separate(bool comma, std::size_t depth) {
-  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
-  while (lineStart_.size() < size) lineStart_ += indent_;
-  out_.append(lineStart_.data() + (comma ? 0 : 1), size - (comma ? 0 : 1));
+Writer::~Writer() { settle(); }
+
+void Writer::grow(std::size_t n) {
+  std::size_t used = base_ ? static_cast<std::size_t>(pos_ - base_) : out_.size();
+  // reserve at least doubles the storage when it grows it.
+  out_.reserve(std::max<std::size_t>(used + n, 1024));
+  out_.resize(out_.capacity());
+  base_ = out_.data();
+  pos_ = base_ + used;
+  end_ = base_ + out_.size();
 }
 
-void Writer::beforeValue() {
+inline void Writer::put(const char* text, std::size_t n) {
+  char* at = room(n);
+  copyBytes(at, text, n);
+  pos_ = at + n;
+}
+
+void Writer::putQuoted(std::string_view s) {
+  std::size_t plainEnd = plainRunEnd(s, 0, escapeHTML_);
+  if (plainEnd == s.size()) {
+    // Nothing to escape, most texts: the quotes and the text in one piece.
+    char* at = room(s.size() + 2);
+    at[0] = '"';
+    copyBytes(at + 1, s.data(), s.size());
+    at[s.size() + 1] = '"';
+    pos_ = at + s.size() + 2;
+    return;
+  }
+  WriterRoom target{*this};
+  appendEscaped(target, s, plainEnd, escapeHTML_);
+}
+
+void Writer::settle() {
+  if (!base_) return;
+  out_.resize(static_cast<std::size_t>(pos_ - base_));
+  base_ = pos_ = end_ = nullptr;
+}
+
+void Writer::handOver() {
+  if (!base_ || pos_ == base_) return;
+  sink_(std::string_view(base_, static_cast<std::size_t>(pos_ - base_)));
+  pos_ = base_;
+}
+
+inline void Writer::separate(bool comma, std::size_t depth) {
+  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
+  while (lineStart_.size() < size) lineStart_ += indent_;
+  put(lineStart_.data() + (comma ? 0 : 1), size - (comma ? 0 : 1));
+}
+
+inline void Writer::beforeValue() {
   if (afterKey_) {
     afterKey_ = false;
     return;
   }
   if (counts_.empty()) return;
-  if (sink_ && out_.size() >= kFlushSize) flush();
+  if (sink_ && static_cast<std::size_t>(pos_ - base_) >= kFlushSize) handOver();
   bool comma = counts_.back() > 0;
   if (!indent_.empty()) {
     separate(comma, counts_.size());
   } else if (comma) {
-    out_.push_back(',');
+    put(",", 1);
   }
   ++counts_.back();
 }
@@ -830,14 +922,18 @@ void Writer::beforeValue() {
 void Writer::streamTo(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
 
 void Writer::flush() {
-  if (!sink_ || out_.empty()) return;
-  sink_(out_);
-  out_.clear();
+  if (!sink_) return;
+  handOver();
+  settle();
+  if (!out_.empty()) {
+    sink_(out_);
+    out_.clear();
+  }
 }
 
 void Writer::beginObject() {
   beforeValue();
-  out_.push_back('{');
+  put("{", 1);
   counts_.push_back(0);
 }
 
@@ -845,14 +941,15 @@ void Writer::close(char bracket) {
   std::size_t n = counts_.back();
   counts_.pop_back();
   if (n > 0 && !indent_.empty()) separate(false, counts_.size());
-  out_.push_back(bracket);
+  put(&bracket, 1);
+  afterValue();
 }
 
 void Writer::endObject() { close('}'); }
 
 void Writer::beginArray() {
   beforeValue();
-  out_.push_back('[');
+  put("[", 1);
   counts_.push_back(0);
 }
 
@@ -860,7 +957,7 @@ void Writer::endArray() { close(']'); }
 
 void Writer::key(std::string_view k) {
   beforeValue();
-  appendQuoted(out_, k, escapeHTML_);
+  putQuoted(k);
   afterQuotedKey();
 }
 
@@ -868,49 +965,53 @@ void Writer::key(std::string_view k, std::string_view quoted) {
   if (!escapeHTML_) return key(k);
   beforeValue();
   // The quoted key with ": " after it, in one piece; compact, without the blank.
-  out_.append(quoted.data(), quoted.size() - (indent_.empty() ? 1 : 0));
+  put(quoted.data(), quoted.size() - (indent_.empty() ? 1 : 0));
   afterKey_ = true;
 }
 
 std::string Writer::quoted(std::string_view k) { return quote(k) + ": "; }
 
 void Writer::afterQuotedKey() {
-  out_.append(": ", indent_.empty() ? 1 : 2);
+  put(": ", indent_.empty() ? 1 : 2);
   afterKey_ = true;
 }
 
 void Writer::string(std::string_view s) {
   beforeValue();
-  appendQuoted(out_, s, escapeHTML_);
+  putQuoted(s);
+  afterValue();
 }
 
 void Writer::integer(std::int64_t v) {
   beforeValue();
-  char buf[24];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, p);
+  char* at = room(24);
+  pos_ = std::to_chars(at, at + 24, v).ptr;
+  afterValue();
 }
 
 void Writer::unsignedInteger(std::uint64_t v) {
   beforeValue();
-  char buf[24];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, p);
+  char* at = room(24);
+  pos_ = std::to_chars(at, at + 24, v).ptr;
+  afterValue();
 }
 
 void Writer::boolean(bool b) {
   beforeValue();
-  out_ += b ? "true" : "false";
+  put(b ? std::string_view("true") : std::string_view("false"));
+  afterValue();
 }
 
 void Writer::null() {
   beforeValue();
-  out_ += "null";
+  put("null", 4);
+  afterValue();
 }
 
 void Writer::raw(std::string_view text) {
   beforeValue();
-  out_ += text;
+  put(text);
+  afterValue();
 }
 
 void Writer::value(const Value& v, bool sortKeys) {
