@@ -676,49 +676,119 @@ constexpr auto kPlainBytes = [] {
   return t;
 }();
 
+#if defined(__SSE2__)
+// Which of 16 bytes are not plain, one bit each.
+class SpecialBytes {
+ public:
+  explicit SpecialBytes(bool escapeHTML)
+      : less_(_mm_set1_epi8(escapeHTML ? '<' : '"')),
+        greater_(_mm_set1_epi8(escapeHTML ? '>' : '"')),
+        ampersand_(_mm_set1_epi8(escapeHTML ? '&' : '"')) {}
+
+  unsigned operator()(__m128i v) const {
+    // Signed, a byte below 0x20 or from 0x80 up is less than a space.
+    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space_),
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, quote_), _mm_cmpeq_epi8(v, backslash_)));
+    special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less_),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(v, greater_), _mm_cmpeq_epi8(v, ampersand_))));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
+  }
+  unsigned operator()(const char* at) const { return (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))); }
+
+ private:
+  __m128i space_ = _mm_set1_epi8(0x20);
+  __m128i quote_ = _mm_set1_epi8('"');
+  __m128i backslash_ = _mm_set1_epi8('\\');
+  __m128i less_, greater_, ampersand_;
+};
+
+std::size_t firstBit(unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); }
+#endif
+
 // Where the run of plain bytes from i ends, found 16 bytes at a time where
 // the processor has SSE2; elsewhere i itself, and the caller goes on byte by
 // byte.
 std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
 #if defined(__SSE2__)
-  const __m128i space = _mm_set1_epi8(0x20);
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i less = _mm_set1_epi8(escapeHTML ? '<' : '"');
-  const __m128i greater = _mm_set1_epi8(escapeHTML ? '>' : '"');
-  const __m128i ampersand = _mm_set1_epi8(escapeHTML ? '&' : '"');
-  // Which of 16 bytes are not plain, one bit each.
-  auto specials = [&](const char* at) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Signed, a byte below 0x20 or from 0x80 up is less than a space.
-    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
-    special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less),
-                                                 _mm_or_si128(_mm_cmpeq_epi8(v, greater), _mm_cmpeq_epi8(v, ampersand))));
-    return static_cast<unsigned>(_mm_movemask_epi8(special));
-  };
-  auto first = [](unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); };
+  const SpecialBytes specials(escapeHTML);
   for (; i + 16 <= s.size(); i += 16) {
-    if (unsigned mask = specials(s.data() + i)) return i + first(mask);
+    if (unsigned mask = specials(s.data() + i)) return i + firstBit(mask);
   }
   if (i == s.size()) return i;
   if (s.size() >= 16) {
     // The last 16 bytes, those before i left out.
     std::size_t from = s.size() - 16;
     unsigned mask = specials(s.data() + from) >> (i - from);
-    return mask ? i + first(mask) : s.size();
+    return mask ? i + firstBit(mask) : s.size();
   }
   // A short text, among plain bytes.
   char last[16];
   std::memset(last, 'a', sizeof last);
   std::memcpy(last, s.data() + i, s.size() - i);
   unsigned mask = specials(last);
-  return mask ? i + first(mask) : s.size();
+  return mask ? i + firstBit(mask) : s.size();
 #else
   (void)s;
   (void)escapeHTML;
 #endif
   return i;
+}
+
+// Copies s to `to` as far as its bytes are plain, scanning and copying 16
+// bytes at a time where the processor has SSE2 (bytes after the first that is
+// not plain may be copied too); returns how many bytes from the start are
+// plain: s.size() when all are.
+std::size_t copyPlain(char* to, std::string_view s, bool escapeHTML) {
+  const char* from = s.data();
+  const std::size_t n = s.size();
+#if defined(__SSE2__)
+  const SpecialBytes specials(escapeHTML);
+  if (n >= 16) {
+    // Pieces of 16, the last one ending with the text (overlapping the one
+    // before, whose bytes it has already passed).
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), v);
+      if (unsigned mask = specials(v)) return i + firstBit(mask);
+    }
+    if (i < n) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 16));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16), v);
+      if (unsigned mask = specials(v) >> (i - (n - 16))) return i + firstBit(mask);
+    }
+    return n;
+  }
+  // A short text as its first and its last 8 (or 4) bytes, which may
+  // overlap: a byte that is not plain is first found in the first part.
+  auto twoParts = [&]<class Part>(Part) -> std::size_t {
+    constexpr std::size_t width = sizeof(Part);
+    Part head, tail;
+    std::memcpy(&head, from, width);
+    std::memcpy(&tail, from + n - width, width);
+    std::memcpy(to, &head, width);
+    std::memcpy(to + n - width, &tail, width);
+    __m128i v;
+    if constexpr (width == 8) {
+      v = _mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head));
+    } else {
+      v = _mm_set_epi32(static_cast<int>(tail), static_cast<int>(head), static_cast<int>(tail), static_cast<int>(head));
+    }
+    unsigned mask = specials(v);
+    if (!mask) return n;
+    constexpr unsigned headBits = (1u << width) - 1;
+    if (mask & headBits) return firstBit(mask & headBits);
+    return n - width + firstBit((mask >> width) & headBits);
+  };
+  if (n >= 8) return twoParts(std::uint64_t{});
+  if (n >= 4) return twoParts(std::uint32_t{});
+#endif
+  const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!plain[static_cast<unsigned char>(from[i])]) return i;
+    to[i] = from[i];
+  }
+  return n;
 }
 
 }  // namespace
@@ -754,14 +824,14 @@ inline void copyBytes(char* to, const char* from, std::size_t n) {
   }
 }
 
-// The quoted form of s onto out (anything with append(const char*, size_t)),
-// where s is plain up to i: the quotes, the plain runs as they are, the rest
-// escaped.
+// The rest of the quoted form of s onto out (anything with
+// append(const char*, size_t)), where the opening quote and the bytes of s
+// before i (all plain) are written already: the plain runs as they are, the
+// rest escaped, and the closing quote.
 template <class Out>
 void appendEscaped(Out& out, std::string_view s, std::size_t i, bool escapeHTML) {
-  out.append("\"", 1);
   const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
-  std::size_t start = 0;
+  std::size_t start = i;
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
@@ -830,6 +900,8 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     return;
   }
   out.reserve(out.size() + s.size() + 2);
+  out.push_back('"');
+  out.append(s.data(), plainEnd);
   appendEscaped(out, s, plainEnd, escapeHTML);
 }
 
@@ -871,18 +943,18 @@ inline void Writer::put(const char* text, std::size_t n) {
 }
 
 void Writer::putQuoted(std::string_view s) {
-  std::size_t plainEnd = plainRunEnd(s, 0, escapeHTML_);
-  if (plainEnd == s.size()) {
-    // Nothing to escape, most texts: the quotes and the text in one piece.
-    char* at = room(s.size() + 2);
-    at[0] = '"';
-    copyBytes(at + 1, s.data(), s.size());
+  char* at = room(s.size() + 2);
+  at[0] = '"';
+  std::size_t plain = copyPlain(at + 1, s, escapeHTML_);
+  if (plain == s.size()) {
+    // Nothing to escape, most texts.
     at[s.size() + 1] = '"';
     pos_ = at + s.size() + 2;
     return;
   }
+  pos_ = at + 1 + plain;
   WriterRoom target{*this};
-  appendEscaped(target, s, plainEnd, escapeHTML_);
+  appendEscaped(target, s, plain, escapeHTML_);
 }
 
 void Writer::settle() {
@@ -909,7 +981,7 @@ inline void Writer::beforeValue() {
     return;
   }
   if (counts_.empty()) return;
-  if (sink_ && static_cast<std::size_t>(pos_ - base_) >= kFlushSize) handOver();
+  if (static_cast<std::size_t>(pos_ - base_) >= kFlushSize && sink_) handOver();
   bool comma = counts_.back() > 0;
   if (!indent_.empty()) {
     separate(comma, counts_.size());
