@@ -21,6 +21,14 @@
 
 #include "base/text.h"
 
+// The few small helpers of the JSON writer's inner loop, inlined wherever
+// they are used.
+#if defined(__GNUC__)
+#define STRATO_JSON_INLINE [[gnu::always_inline]] inline
+#else
+#define STRATO_JSON_INLINE inline
+#endif
+
 namespace strato::json {
 
 // ---------------------------------------------------------------------------
@@ -680,12 +688,12 @@ constexpr auto kPlainBytes = [] {
 // Which of 16 bytes are not plain, one bit each.
 class SpecialBytes {
  public:
-  explicit SpecialBytes(bool escapeHTML)
+  STRATO_JSON_INLINE explicit SpecialBytes(bool escapeHTML)
       : less_(_mm_set1_epi8(escapeHTML ? '<' : '"')),
         greater_(_mm_set1_epi8(escapeHTML ? '>' : '"')),
         ampersand_(_mm_set1_epi8(escapeHTML ? '&' : '"')) {}
 
-  unsigned operator()(__m128i v) const {
+  STRATO_JSON_INLINE unsigned operator()(__m128i v) const {
     // Signed, a byte below 0x20 or from 0x80 up is less than a space.
     __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space_),
                                    _mm_or_si128(_mm_cmpeq_epi8(v, quote_), _mm_cmpeq_epi8(v, backslash_)));
@@ -693,7 +701,7 @@ class SpecialBytes {
                                                  _mm_or_si128(_mm_cmpeq_epi8(v, greater_), _mm_cmpeq_epi8(v, ampersand_))));
     return static_cast<unsigned>(_mm_movemask_epi8(special));
   }
-  unsigned operator()(const char* at) const { return (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))); }
+  STRATO_JSON_INLINE unsigned operator()(const char* at) const { return (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))); }
 
  private:
   __m128i space_ = _mm_set1_epi8(0x20);
@@ -702,7 +710,7 @@ class SpecialBytes {
   __m128i less_, greater_, ampersand_;
 };
 
-std::size_t firstBit(unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); }
+STRATO_JSON_INLINE std::size_t firstBit(unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); }
 #endif
 
 // Where the run of plain bytes from i ends, found 16 bytes at a time where
@@ -738,7 +746,8 @@ std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
 // bytes at a time where the processor has SSE2 (bytes after the first that is
 // not plain may be copied too); returns how many bytes from the start are
 // plain: s.size() when all are.
-std::size_t copyPlain(char* to, std::string_view s, bool escapeHTML) {
+template <bool escapeHTML>
+STRATO_JSON_INLINE std::size_t copyPlain(char* to, std::string_view s) {
   const char* from = s.data();
   const std::size_t n = s.size();
 #if defined(__SSE2__)
@@ -798,7 +807,7 @@ namespace {
 // Copies n bytes. The pieces of JSON text are short (a separator, an
 // indentation, a key, a value of some tens of bytes): they are copied inline,
 // in pieces of 16, 8 or 4 bytes that may overlap; long ones by memcpy.
-inline void copyBytes(char* to, const char* from, std::size_t n) {
+STRATO_JSON_INLINE void copyBytes(char* to, const char* from, std::size_t n) {
   auto copy = [&]<std::size_t width>(std::size_t at) {
     char piece[width];
     std::memcpy(piece, from + at, width);
@@ -936,16 +945,18 @@ void Writer::grow(std::size_t n) {
   end_ = base_ + out_.size();
 }
 
-inline void Writer::put(const char* text, std::size_t n) {
+STRATO_JSON_INLINE void Writer::put(const char* text, std::size_t n) {
   char* at = room(n);
   copyBytes(at, text, n);
   pos_ = at + n;
 }
 
-void Writer::putQuoted(std::string_view s) {
-  char* at = room(s.size() + 2);
+void Writer::putQuoted(std::string_view before, std::string_view s) {
+  char* at = room(before.size() + s.size() + 2);
+  copyBytes(at, before.data(), before.size());
+  at += before.size();
   at[0] = '"';
-  std::size_t plain = copyPlain(at + 1, s, escapeHTML_);
+  std::size_t plain = escapeHTML_ ? copyPlain<true>(at + 1, s) : copyPlain<false>(at + 1, s);
   if (plain == s.size()) {
     // Nothing to escape, most texts.
     at[s.size() + 1] = '"';
@@ -969,27 +980,25 @@ void Writer::handOver() {
   pos_ = base_;
 }
 
-inline void Writer::separate(bool comma, std::size_t depth) {
-  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
-  while (lineStart_.size() < size) lineStart_ += indent_;
-  put(lineStart_.data() + (comma ? 0 : 1), size - (comma ? 0 : 1));
-}
-
-inline void Writer::beforeValue() {
+STRATO_JSON_INLINE std::string_view Writer::separator() {
   if (afterKey_) {
     afterKey_ = false;
-    return;
+    return {};
   }
-  if (counts_.empty()) return;
+  if (counts_.empty()) return {};
   if (static_cast<std::size_t>(pos_ - base_) >= kFlushSize && sink_) handOver();
-  bool comma = counts_.back() > 0;
-  if (!indent_.empty()) {
-    separate(comma, counts_.size());
-  } else if (comma) {
-    put(",", 1);
-  }
-  ++counts_.back();
+  bool comma = counts_.back()++ > 0;
+  if (indent_.empty()) return comma ? "," : "";
+  return newLine(comma, counts_.size());
 }
+
+std::string_view Writer::newLine(bool comma, std::size_t depth) {
+  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
+  while (lineStart_.size() < size) lineStart_ += indent_;
+  return std::string_view(lineStart_).substr(comma ? 0 : 1, size - (comma ? 0 : 1));
+}
+
+void Writer::beforeValue() { put(separator()); }
 
 void Writer::streamTo(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
 
@@ -1012,7 +1021,7 @@ void Writer::beginObject() {
 void Writer::close(char bracket) {
   std::size_t n = counts_.back();
   counts_.pop_back();
-  if (n > 0 && !indent_.empty()) separate(false, counts_.size());
+  if (n > 0 && !indent_.empty()) put(newLine(false, counts_.size()));
   put(&bracket, 1);
   afterValue();
 }
@@ -1028,16 +1037,20 @@ void Writer::beginArray() {
 void Writer::endArray() { close(']'); }
 
 void Writer::key(std::string_view k) {
-  beforeValue();
-  putQuoted(k);
+  putQuoted(separator(), k);
   afterQuotedKey();
 }
 
 void Writer::key(std::string_view k, std::string_view quoted) {
   if (!escapeHTML_) return key(k);
-  beforeValue();
-  // The quoted key with ": " after it, in one piece; compact, without the blank.
-  put(quoted.data(), quoted.size() - (indent_.empty() ? 1 : 0));
+  // The separator and the quoted key with ": " after it, in one piece;
+  // compact, without the blank.
+  std::string_view before = separator();
+  std::size_t n = quoted.size() - (indent_.empty() ? 1 : 0);
+  char* at = room(before.size() + n);
+  copyBytes(at, before.data(), before.size());
+  copyBytes(at + before.size(), quoted.data(), n);
+  pos_ = at + before.size() + n;
   afterKey_ = true;
 }
 
@@ -1049,8 +1062,7 @@ void Writer::afterQuotedKey() {
 }
 
 void Writer::string(std::string_view s) {
-  beforeValue();
-  putQuoted(s);
+  putQuoted(separator(), s);
   afterValue();
 }
 

@@ -229,6 +229,9 @@ class Writer {
  private:
   friend struct WriterRoom;
 
+  // What goes before a value or a key: a comma, a new line and the
+  // indentation, as far as each is due.
+  std::string_view separator();
   void beforeValue();
   // After a value: at the top level the text is complete and out is cut to it.
   void afterValue() {
@@ -236,7 +239,7 @@ class Writer {
   }
   void close(char bracket);
   // A comma (when asked) and a new line at depth.
-  void separate(bool comma, std::size_t depth);
+  std::string_view newLine(bool comma, std::size_t depth);
   void afterQuotedKey();
 
   // At least n bytes of room at pos_, out grown when there are fewer.
@@ -247,8 +250,8 @@ class Writer {
   void grow(std::size_t n);
   void put(const char* text, std::size_t n);
   void put(std::string_view text) { put(text.data(), text.size()); }
-  // s as a JSON string literal.
-  void putQuoted(std::string_view s);
+  // before as it is, then s as a JSON string literal.
+  void putQuoted(std::string_view before, std::string_view s);
   // Cuts out to the text written; the room is taken up again by the next write.
   void settle();
   // Gives the text written to the sink and starts again at the front of out.
