@@ -685,29 +685,33 @@ constexpr auto kPlainBytes = [] {
 }();
 
 #if defined(__SSE2__)
-// Which of 16 bytes are not plain, one bit each.
+// Which of 16 bytes are not plain, one bit each. The pairs '"' and '&'
+// (0x22, 0x26) and '<' and '>' (0x3C, 0x3E) differ in one bit: each pair is
+// one comparison with that bit set. Without HTML escaping both comparisons
+// look for '"' alone.
 class SpecialBytes {
  public:
   STRATO_JSON_INLINE explicit SpecialBytes(bool escapeHTML)
-      : less_(_mm_set1_epi8(escapeHTML ? '<' : '"')),
-        greater_(_mm_set1_epi8(escapeHTML ? '>' : '"')),
-        ampersand_(_mm_set1_epi8(escapeHTML ? '&' : '"')) {}
+      : quoteOrAmpersandBit_(_mm_set1_epi8(escapeHTML ? 0x04 : 0)),
+        quoteOrAmpersand_(_mm_set1_epi8(escapeHTML ? 0x26 : '"')),
+        lessOrGreaterBit_(_mm_set1_epi8(escapeHTML ? 0x02 : 0)),
+        lessOrGreater_(_mm_set1_epi8(escapeHTML ? 0x3E : '"')) {}
 
   STRATO_JSON_INLINE unsigned operator()(__m128i v) const {
     // Signed, a byte below 0x20 or from 0x80 up is less than a space.
-    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space_),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, quote_), _mm_cmpeq_epi8(v, backslash_)));
-    special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less_),
-                                                 _mm_or_si128(_mm_cmpeq_epi8(v, greater_), _mm_cmpeq_epi8(v, ampersand_))));
+    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space_), _mm_cmpeq_epi8(v, backslash_));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(v, quoteOrAmpersandBit_), quoteOrAmpersand_));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(v, lessOrGreaterBit_), lessOrGreater_));
     return static_cast<unsigned>(_mm_movemask_epi8(special));
   }
-  STRATO_JSON_INLINE unsigned operator()(const char* at) const { return (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))); }
+  STRATO_JSON_INLINE unsigned operator()(const char* at) const {
+    return (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+  }
 
  private:
   __m128i space_ = _mm_set1_epi8(0x20);
-  __m128i quote_ = _mm_set1_epi8('"');
   __m128i backslash_ = _mm_set1_epi8('\\');
-  __m128i less_, greater_, ampersand_;
+  __m128i quoteOrAmpersandBit_, quoteOrAmpersand_, lessOrGreaterBit_, lessOrGreater_;
 };
 
 STRATO_JSON_INLINE std::size_t firstBit(unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); }
@@ -929,8 +933,9 @@ struct WriterRoom {
 
 Writer::Writer(std::string& out, std::string indent, bool escapeHTML, std::string prefix)
     : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {
-  lineStart_ = ",\n";
-  lineStart_ += prefix_;
+  // Compact, the separator is a comma alone.
+  lineStart_ = indent_.empty() ? "," : ",\n" + prefix_;
+  lineSize_ = lineStart_.size();
 }
 
 Writer::~Writer() { settle(); }
@@ -988,14 +993,13 @@ STRATO_JSON_INLINE std::string_view Writer::separator() {
   if (counts_.empty()) return {};
   if (static_cast<std::size_t>(pos_ - base_) >= kFlushSize && sink_) handOver();
   bool comma = counts_.back()++ > 0;
-  if (indent_.empty()) return comma ? "," : "";
-  return newLine(comma, counts_.size());
+  return std::string_view(lineStart_.data() + (comma ? 0 : 1), lineSize_ - (comma ? 0 : 1));
 }
 
-std::string_view Writer::newLine(bool comma, std::size_t depth) {
-  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
-  while (lineStart_.size() < size) lineStart_ += indent_;
-  return std::string_view(lineStart_).substr(comma ? 0 : 1, size - (comma ? 0 : 1));
+void Writer::depthChanged() {
+  if (indent_.empty()) return;
+  lineSize_ = 2 + prefix_.size() + counts_.size() * indent_.size();
+  while (lineStart_.size() < lineSize_) lineStart_ += indent_;
 }
 
 void Writer::beforeValue() { put(separator()); }
@@ -1016,12 +1020,15 @@ void Writer::beginObject() {
   beforeValue();
   put("{", 1);
   counts_.push_back(0);
+  depthChanged();
 }
 
 void Writer::close(char bracket) {
   std::size_t n = counts_.back();
   counts_.pop_back();
-  if (n > 0 && !indent_.empty()) put(newLine(false, counts_.size()));
+  depthChanged();
+  // Compact, the new line is empty.
+  if (n > 0) put(lineStart_.data() + 1, lineSize_ - 1);
   put(&bracket, 1);
   afterValue();
 }
@@ -1032,6 +1039,7 @@ void Writer::beginArray() {
   beforeValue();
   put("[", 1);
   counts_.push_back(0);
+  depthChanged();
 }
 
 void Writer::endArray() { close(']'); }

@@ -238,8 +238,8 @@ class Writer {
     if (counts_.empty()) settle();
   }
   void close(char bracket);
-  // A comma (when asked) and a new line at depth.
-  std::string_view newLine(bool comma, std::size_t depth);
+  // Sets the separator's length for the depth of the open containers.
+  void depthChanged();
   void afterQuotedKey();
 
   // At least n bytes of room at pos_, out grown when there are fewer.
@@ -269,8 +269,11 @@ class Writer {
   std::string indent_;
   std::string prefix_;
   // A comma, a line feed, the prefix and as many levels of indentation as
-  // the deepest line so far: a new line at any depth is a piece of it.
+  // the deepest line so far: a new line at any depth is a piece of it
+  // (compact, a comma alone). lineSize_ bytes of it are the separator at the
+  // depth of the open containers, those after the comma the new line.
   std::string lineStart_;
+  std::size_t lineSize_ = 0;
   std::function<void(std::string_view)> sink_;
   bool escapeHTML_;
   // Per open container: how many elements were written so far.
