@@ -147,6 +147,17 @@ TEST(JsonWriter, IndentsLikeMarshalIndent) {
             "    \"f\": \"x\"\n"
             "}");
   EXPECT_EQ(write(*v), R"({"a":1,"b":[],"c":{},"d":[1,{"e":null}],"f":"x"})");
+  // A prefix starts every new line; compact, there are none.
+  for (auto [indent, expected] : std::vector<std::pair<std::string, std::string>>{
+           {"\t", "{\n>\t\"d\": [\n>\t\t1,\n>\t\t{\n>\t\t\t\"e\": null\n>\t\t}\n>\t]\n>}"},
+           {"", R"({"d":[1,{"e":null}]})"}}) {
+    std::string out;
+    {
+      Writer w(out, indent, true, ">");
+      w.value(*parse(R"({"d":[1,{"e":null}]})"));
+    }
+    EXPECT_EQ(out, expected) << indent;
+  }
 }
 
 TEST(JsonParser, KeepsOrderAndNumberText) {
