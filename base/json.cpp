@@ -21,6 +21,14 @@
 
 #include "base/text.h"
 
+// The few small helpers of the JSON writer's inner loop, inlined wherever
+// they are used.
+#if defined(__GNUC__)
+#define STRATO_JSON_INLINE [[gnu::always_inline]] inline
+#else
+#define STRATO_JSON_INLINE inline
+#endif
+
 namespace strato::json {
 
 // ---------------------------------------------------------------------------
@@ -724,44 +732,61 @@ constexpr auto kPlainBytes = [] {
   return t;
 }();
 
+#if defined(__SSE2__)
+// Which of 16 bytes are not plain, one bit each. The pairs '"' and '&'
+// (0x22, 0x26) and '<' and '>' (0x3C, 0x3E) differ in one bit: each pair is
+// one comparison with that bit set. Without HTML escaping both comparisons
+// look for '"' alone.
+class SpecialBytes {
+ public:
+  STRATO_JSON_INLINE explicit SpecialBytes(bool escapeHTML)
+      : quoteOrAmpersandBit_(_mm_set1_epi8(escapeHTML ? 0x04 : 0)),
+        quoteOrAmpersand_(_mm_set1_epi8(escapeHTML ? 0x26 : '"')),
+        lessOrGreaterBit_(_mm_set1_epi8(escapeHTML ? 0x02 : 0)),
+        lessOrGreater_(_mm_set1_epi8(escapeHTML ? 0x3E : '"')) {}
+
+  STRATO_JSON_INLINE unsigned operator()(__m128i v) const {
+    // Signed, a byte below 0x20 or from 0x80 up is less than a space.
+    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space_), _mm_cmpeq_epi8(v, backslash_));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(v, quoteOrAmpersandBit_), quoteOrAmpersand_));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(_mm_or_si128(v, lessOrGreaterBit_), lessOrGreater_));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
+  }
+  STRATO_JSON_INLINE unsigned operator()(const char* at) const {
+    return (*this)(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+  }
+
+ private:
+  __m128i space_ = _mm_set1_epi8(0x20);
+  __m128i backslash_ = _mm_set1_epi8('\\');
+  __m128i quoteOrAmpersandBit_, quoteOrAmpersand_, lessOrGreaterBit_, lessOrGreater_;
+};
+
+STRATO_JSON_INLINE std::size_t firstBit(unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); }
+#endif
+
 // Where the run of plain bytes from i ends, found 16 bytes at a time where
 // the processor has SSE2; elsewhere i itself, and the caller goes on byte by
 // byte.
 std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
 #if defined(__SSE2__)
-  const __m128i space = _mm_set1_epi8(0x20);
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i less = _mm_set1_epi8(escapeHTML ? '<' : '"');
-  const __m128i greater = _mm_set1_epi8(escapeHTML ? '>' : '"');
-  const __m128i ampersand = _mm_set1_epi8(escapeHTML ? '&' : '"');
-  // Which of 16 bytes are not plain, one bit each.
-  auto specials = [&](const char* at) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Signed, a byte below 0x20 or from 0x80 up is less than a space.
-    __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
-    special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi8(v, less),
-                                                 _mm_or_si128(_mm_cmpeq_epi8(v, greater), _mm_cmpeq_epi8(v, ampersand))));
-    return static_cast<unsigned>(_mm_movemask_epi8(special));
-  };
-  auto first = [](unsigned mask) { return static_cast<std::size_t>(__builtin_ctz(mask)); };
+  const SpecialBytes specials(escapeHTML);
   for (; i + 16 <= s.size(); i += 16) {
-    if (unsigned mask = specials(s.data() + i)) return i + first(mask);
+    if (unsigned mask = specials(s.data() + i)) return i + firstBit(mask);
   }
   if (i == s.size()) return i;
   if (s.size() >= 16) {
     // The last 16 bytes, those before i left out.
     std::size_t from = s.size() - 16;
     unsigned mask = specials(s.data() + from) >> (i - from);
-    return mask ? i + first(mask) : s.size();
+    return mask ? i + firstBit(mask) : s.size();
   }
   // A short text, among plain bytes.
   char last[16];
   std::memset(last, 'a', sizeof last);
   std::memcpy(last, s.data() + i, s.size() - i);
   unsigned mask = specials(last);
-  return mask ? i + first(mask) : s.size();
+  return mask ? i + firstBit(mask) : s.size();
 #else
   (void)s;
   (void)escapeHTML;
@@ -769,24 +794,112 @@ std::size_t plainRunEnd(std::string_view s, std::size_t i, bool escapeHTML) {
   return i;
 }
 
+// Copies s to `to` as far as its bytes are plain, scanning and copying 16
+// bytes at a time where the processor has SSE2 (bytes after the first that is
+// not plain may be copied too); returns how many bytes from the start are
+// plain: s.size() when all are.
+template <bool escapeHTML>
+STRATO_JSON_INLINE std::size_t copyPlain(char* to, std::string_view s) {
+  const char* from = s.data();
+  const std::size_t n = s.size();
+#if defined(__SSE2__)
+  const SpecialBytes specials(escapeHTML);
+  if (n >= 16) {
+    // Pieces of 16, the last one ending with the text (overlapping the one
+    // before, whose bytes it has already passed).
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), v);
+      if (unsigned mask = specials(v)) return i + firstBit(mask);
+    }
+    if (i < n) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 16));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16), v);
+      if (unsigned mask = specials(v) >> (i - (n - 16))) return i + firstBit(mask);
+    }
+    return n;
+  }
+  // A short text as its first and its last 8 (or 4) bytes, which may
+  // overlap: a byte that is not plain is first found in the first part.
+  auto twoParts = [&]<class Part>(Part) -> std::size_t {
+    constexpr std::size_t width = sizeof(Part);
+    Part head, tail;
+    std::memcpy(&head, from, width);
+    std::memcpy(&tail, from + n - width, width);
+    std::memcpy(to, &head, width);
+    std::memcpy(to + n - width, &tail, width);
+    __m128i v;
+    if constexpr (width == 8) {
+      v = _mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head));
+    } else {
+      v = _mm_set_epi32(static_cast<int>(tail), static_cast<int>(head), static_cast<int>(tail), static_cast<int>(head));
+    }
+    unsigned mask = specials(v);
+    if (!mask) return n;
+    constexpr unsigned headBits = (1u << width) - 1;
+    if (mask & headBits) return firstBit(mask & headBits);
+    return n - width + firstBit((mask >> width) & headBits);
+  };
+  if (n >= 8) return twoParts(std::uint64_t{});
+  if (n >= 4) return twoParts(std::uint32_t{});
+#endif
+  const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!plain[static_cast<unsigned char>(from[i])]) return i;
+    to[i] = from[i];
+  }
+  return n;
+}
+
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
-  if (plainRunEnd(s, 0, escapeHTML) == s.size()) {
-    // Nothing to escape, most texts: the quotes and the text in one piece.
-    std::size_t at = out.size();
-    out.append(s.size() + 2, '"');
-    if (!s.empty()) std::memcpy(out.data() + at + 1, s.data(), s.size());
-    return;
+namespace {
+
+// Copies n bytes. The pieces of JSON text are short (a separator, an
+// indentation, a key, a value of some tens of bytes): they are copied inline,
+// in pieces of 16, 8 or 4 bytes that may overlap; long ones by memcpy.
+STRATO_JSON_INLINE void copyBytes(char* to, const char* from, std::size_t n) {
+  auto copy = [&]<std::size_t width>(std::size_t at) {
+    char piece[width];
+    std::memcpy(piece, from + at, width);
+    std::memcpy(to + at, piece, width);
+  };
+  if (n >= 16) {
+    if (n > 256) {
+      std::memcpy(to, from, n);
+      return;
+    }
+    for (std::size_t at = 0; at + 16 < n; at += 16) copy.operator()<16>(at);
+    copy.operator()<16>(n - 16);
+  } else if (n >= 8) {
+    copy.operator()<8>(0);
+    copy.operator()<8>(n - 8);
+  } else if (n >= 4) {
+    copy.operator()<4>(0);
+    copy.operator()<4>(n - 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
   }
-  out.push_back('"');
+}
+
+// The rest of the quoted form of s onto out (anything with
+// append(const char*, size_t)), where the opening quote and the bytes of s
+// before i (all plain) are written already: the plain runs as they are, the
+// rest escaped, and the closing quote.
+template <class Out>
+void appendEscaped(Out& out, std::string_view s, std::size_t i, bool escapeHTML) {
   const auto& plain = kPlainBytes[escapeHTML ? 1 : 0];
-  std::size_t start = 0;
-  std::size_t i = 0;
+  std::size_t start = i;
   auto flush = [&](std::size_t upto) {
     if (upto > start) out.append(s.data() + start, upto - start);
   };
-  out.reserve(out.size() + s.size() + 1);
+  auto escapeByte = [&](unsigned char b) {
+    const char escaped[6] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF]};
+    out.append(escaped, sizeof escaped);
+  };
   while (i < s.size()) {
     // Runs of plain bytes, the common case, are copied in one piece.
     i = plainRunEnd(s, i, escapeHTML);
@@ -796,11 +909,9 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     if (b < 0x80) {
       flush(i);
       if (const char* esc = shortEscape(b)) {
-        out += esc;
+        out.append(esc, 2);
       } else {
-        out += "\\u00";
-        out.push_back(kHex[b >> 4]);
-        out.push_back(kHex[b & 0xF]);
+        escapeByte(b);
       }
       ++i;
       start = i;
@@ -809,7 +920,7 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     std::size_t n = utf8SequenceLength(s, i);
     if (n == 0) {
       flush(i);
-      out += "\\ufffd";
+      out.append("\\ufffd", 6);
       ++i;
       start = i;
       continue;
@@ -818,9 +929,7 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     // that shows the text; escaped, they decode to the same characters.
     if (n == 2 && b == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
       flush(i);
-      out += "\\u00";
-      out.push_back(kHex[static_cast<unsigned char>(s[i + 1]) >> 4]);
-      out.push_back(kHex[static_cast<unsigned char>(s[i + 1]) & 0xF]);
+      escapeByte(static_cast<unsigned char>(s[i + 1]));
       i += 2;
       start = i;
       continue;
@@ -829,7 +938,7 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     if (n == 3 && b == 0xE2 && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
         (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xA8) {
       flush(i);
-      out += static_cast<unsigned char>(s[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+      out.append(static_cast<unsigned char>(s[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029", 6);
       i += 3;
       start = i;
       continue;
@@ -837,7 +946,24 @@ void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
     i += n;
   }
   flush(i);
+  out.append("\"", 1);
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view s, bool escapeHTML) {
+  std::size_t plainEnd = plainRunEnd(s, 0, escapeHTML);
+  if (plainEnd == s.size()) {
+    // Nothing to escape, most texts: the quotes and the text in one piece.
+    std::size_t at = out.size();
+    out.append(s.size() + 2, '"');
+    if (!s.empty()) std::memcpy(out.data() + at + 1, s.data(), s.size());
+    return;
+  }
+  out.reserve(out.size() + s.size() + 2);
   out.push_back('"');
+  out.append(s.data(), plainEnd);
+  appendEscaped(out, s, plainEnd, escapeHTML);
 }
 
 std::string quote(std::string_view s, bool escapeHTML) {
@@ -847,118 +973,185 @@ std::string quote(std::string_view s, bool escapeHTML) {
   return out;
 }
 
+// The writer's room as a target of appendEscaped.
+struct WriterRoom {
+  Writer& w;
+  void append(const char* text, std::size_t n) { w.put(text, n); }
+};
+
 Writer::Writer(std::string& out, std::string indent, bool escapeHTML, std::string prefix)
     : out_(out), indent_(std::move(indent)), prefix_(std::move(prefix)), escapeHTML_(escapeHTML) {
-  lineStart_ = ",\n";
-  lineStart_ += prefix_;
+  // Compact, the separator is a comma alone.
+  lineStart_ = indent_.empty() ? "," : ",\n" + prefix_;
+  lineSize_ = lineStart_.size();
 }
 
-void Writer::separate(bool comma, std::size_t depth) {
-  std::size_t size = 2 + prefix_.size() + depth * indent_.size();
-  while (lineStart_.size() < size) lineStart_ += indent_;
-  out_.append(lineStart_.data() + (comma ? 0 : 1), size - (comma ? 0 : 1));
+Writer::~Writer() { settle(); }
+
+void Writer::grow(std::size_t n) {
+  std::size_t used = base_ ? static_cast<std::size_t>(pos_ - base_) : out_.size();
+  // reserve at least doubles the storage when it grows it.
+  out_.reserve(std::max<std::size_t>(used + n, 1024));
+  out_.resize(out_.capacity());
+  base_ = out_.data();
+  pos_ = base_ + used;
+  end_ = base_ + out_.size();
 }
 
-void Writer::beforeValue() {
-  if (afterKey_) {
-    afterKey_ = false;
+STRATO_JSON_INLINE void Writer::put(const char* text, std::size_t n) {
+  char* at = room(n);
+  copyBytes(at, text, n);
+  pos_ = at + n;
+}
+
+void Writer::putQuoted(std::string_view before, std::string_view s) {
+  char* at = room(before.size() + s.size() + 2);
+  copyBytes(at, before.data(), before.size());
+  at += before.size();
+  at[0] = '"';
+  std::size_t plain = escapeHTML_ ? copyPlain<true>(at + 1, s) : copyPlain<false>(at + 1, s);
+  if (plain == s.size()) {
+    // Nothing to escape, most texts.
+    at[s.size() + 1] = '"';
+    pos_ = at + s.size() + 2;
     return;
   }
-  if (counts_.empty()) return;
-  if (sink_ && out_.size() >= kFlushSize) flush();
-  bool comma = counts_.back() > 0;
-  if (!indent_.empty()) {
-    separate(comma, counts_.size());
-  } else if (comma) {
-    out_.push_back(',');
-  }
-  ++counts_.back();
+  pos_ = at + 1 + plain;
+  WriterRoom target{*this};
+  appendEscaped(target, s, plain, escapeHTML_);
 }
+
+void Writer::settle() {
+  if (!base_) return;
+  out_.resize(static_cast<std::size_t>(pos_ - base_));
+  base_ = pos_ = end_ = nullptr;
+}
+
+void Writer::handOver() {
+  if (!base_ || pos_ == base_) return;
+  sink_(std::string_view(base_, static_cast<std::size_t>(pos_ - base_)));
+  pos_ = base_;
+}
+
+STRATO_JSON_INLINE std::string_view Writer::separator() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return {};
+  }
+  if (counts_.empty()) return {};
+  if (static_cast<std::size_t>(pos_ - base_) >= kFlushSize && sink_) handOver();
+  bool comma = counts_.back()++ > 0;
+  return std::string_view(lineStart_.data() + (comma ? 0 : 1), lineSize_ - (comma ? 0 : 1));
+}
+
+void Writer::depthChanged() {
+  if (indent_.empty()) return;
+  lineSize_ = 2 + prefix_.size() + counts_.size() * indent_.size();
+  while (lineStart_.size() < lineSize_) lineStart_ += indent_;
+}
+
+void Writer::beforeValue() { put(separator()); }
 
 void Writer::streamTo(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
 
 void Writer::flush() {
-  if (!sink_ || out_.empty()) return;
-  sink_(out_);
-  out_.clear();
+  if (!sink_) return;
+  handOver();
+  settle();
+  if (!out_.empty()) {
+    sink_(out_);
+    out_.clear();
+  }
 }
 
 void Writer::beginObject() {
   beforeValue();
-  out_.push_back('{');
+  put("{", 1);
   counts_.push_back(0);
+  depthChanged();
 }
 
 void Writer::close(char bracket) {
   std::size_t n = counts_.back();
   counts_.pop_back();
-  if (n > 0 && !indent_.empty()) separate(false, counts_.size());
-  out_.push_back(bracket);
+  depthChanged();
+  // Compact, the new line is empty.
+  if (n > 0) put(lineStart_.data() + 1, lineSize_ - 1);
+  put(&bracket, 1);
+  afterValue();
 }
 
 void Writer::endObject() { close('}'); }
 
 void Writer::beginArray() {
   beforeValue();
-  out_.push_back('[');
+  put("[", 1);
   counts_.push_back(0);
+  depthChanged();
 }
 
 void Writer::endArray() { close(']'); }
 
 void Writer::key(std::string_view k) {
-  beforeValue();
-  appendQuoted(out_, k, escapeHTML_);
+  putQuoted(separator(), k);
   afterQuotedKey();
 }
 
 void Writer::key(std::string_view k, std::string_view quoted) {
   if (!escapeHTML_) return key(k);
-  beforeValue();
-  // The quoted key with ": " after it, in one piece; compact, without the blank.
-  out_.append(quoted.data(), quoted.size() - (indent_.empty() ? 1 : 0));
+  // The separator and the quoted key with ": " after it, in one piece;
+  // compact, without the blank.
+  std::string_view before = separator();
+  std::size_t n = quoted.size() - (indent_.empty() ? 1 : 0);
+  char* at = room(before.size() + n);
+  copyBytes(at, before.data(), before.size());
+  copyBytes(at + before.size(), quoted.data(), n);
+  pos_ = at + before.size() + n;
   afterKey_ = true;
 }
 
 std::string Writer::quoted(std::string_view k) { return quote(k) + ": "; }
 
 void Writer::afterQuotedKey() {
-  out_.append(": ", indent_.empty() ? 1 : 2);
+  put(": ", indent_.empty() ? 1 : 2);
   afterKey_ = true;
 }
 
 void Writer::string(std::string_view s) {
-  beforeValue();
-  appendQuoted(out_, s, escapeHTML_);
+  putQuoted(separator(), s);
+  afterValue();
 }
 
 void Writer::integer(std::int64_t v) {
   beforeValue();
-  char buf[24];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, p);
+  char* at = room(24);
+  pos_ = std::to_chars(at, at + 24, v).ptr;
+  afterValue();
 }
 
 void Writer::unsignedInteger(std::uint64_t v) {
   beforeValue();
-  char buf[24];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, p);
+  char* at = room(24);
+  pos_ = std::to_chars(at, at + 24, v).ptr;
+  afterValue();
 }
 
 void Writer::boolean(bool b) {
   beforeValue();
-  out_ += b ? "true" : "false";
+  put(b ? std::string_view("true") : std::string_view("false"));
+  afterValue();
 }
 
 void Writer::null() {
   beforeValue();
-  out_ += "null";
+  put("null", 4);
+  afterValue();
 }
 
 void Writer::raw(std::string_view text) {
   beforeValue();
-  out_ += text;
+  put(text);
+  afterValue();
 }
 
 void Writer::value(const Value& v, bool sortKeys) {

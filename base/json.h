@@ -186,9 +186,18 @@ std::string quote(std::string_view s, bool escapeHTML = true);
 
 // Incremental writer. indent is the text of one indentation level ("" for
 // compact output, "    " for four spaces); prefix starts every new line.
+//
+// The writer appends to out, writing straight into room it keeps at the end
+// of the string (the string is grown ahead, in steps, and cut back to the
+// text): out holds the text whole once the top-level value is complete, on
+// flush and when the writer ends, not in the middle of a document. Between
+// two top-level values the caller may change out as it likes.
 class Writer {
  public:
   explicit Writer(std::string& out, std::string indent = "", bool escapeHTML = true, std::string prefix = "");
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
   void beginObject();
   void endObject();
@@ -218,20 +227,53 @@ class Writer {
   void flush();
 
  private:
+  friend struct WriterRoom;
+
+  // What goes before a value or a key: a comma, a new line and the
+  // indentation, as far as each is due.
+  std::string_view separator();
   void beforeValue();
+  // After a value: at the top level the text is complete and out is cut to it.
+  void afterValue() {
+    if (counts_.empty()) settle();
+  }
   void close(char bracket);
-  // A comma (when asked) and a new line at depth.
-  void separate(bool comma, std::size_t depth);
+  // Sets the separator's length for the depth of the open containers.
+  void depthChanged();
   void afterQuotedKey();
+
+  // At least n bytes of room at pos_, out grown when there are fewer.
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - pos_) < n) grow(n);
+    return pos_;
+  }
+  void grow(std::size_t n);
+  void put(const char* text, std::size_t n);
+  void put(std::string_view text) { put(text.data(), text.size()); }
+  // before as it is, then s as a JSON string literal.
+  void putQuoted(std::string_view before, std::string_view s);
+  // Cuts out to the text written; the room is taken up again by the next write.
+  void settle();
+  // Gives the text written to the sink and starts again at the front of out.
+  void handOver();
 
   static constexpr std::size_t kFlushSize = 64 * 1024;
 
   std::string& out_;
+  // Within out's storage while the writer has room there: where out's
+  // storage starts, where the next byte goes and where the room ends. All
+  // null once out is cut to the text (settle).
+  char* base_ = nullptr;
+  char* pos_ = nullptr;
+  char* end_ = nullptr;
   std::string indent_;
   std::string prefix_;
   // A comma, a line feed, the prefix and as many levels of indentation as
-  // the deepest line so far: a new line at any depth is a piece of it.
+  // the deepest line so far: a new line at any depth is a piece of it
+  // (compact, a comma alone). lineSize_ bytes of it are the separator at the
+  // depth of the open containers, those after the comma the new line.
   std::string lineStart_;
+  std::size_t lineSize_ = 0;
   std::function<void(std::string_view)> sink_;
   bool escapeHTML_;
   // Per open container: how many elements were written so far.

@@ -26,15 +26,18 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return q;
 }
 
-void appendDigits(std::string& out, long long v, int width) {
+// Writes v in decimal, at least width digits (zeros in front), at `at`;
+// returns the end of the digits.
+char* putDigits(char* at, long long v, int width) {
   char buf[24];
   int n = 0;
   do {
     buf[n++] = static_cast<char>('0' + v % 10);
     v /= 10;
   } while (v > 0);
-  for (int i = n; i < width; ++i) out.push_back('0');
-  while (n > 0) out.push_back(buf[--n]);
+  for (int i = n; i < width; ++i) *at++ = '0';
+  while (n > 0) *at++ = buf[--n];
+  return at;
 }
 
 }  // namespace
@@ -86,38 +89,45 @@ std::optional<DateTime> DateTime::parse(std::string_view s) {
   return fromUnix(local - offset, nanos, offset);
 }
 
-void DateTime::appendTo(std::string& out) const {
+std::size_t DateTime::writeTo(char* out) const {
+  char* at = out;
   std::int64_t local = seconds_ + offset_;
   std::int64_t days = floorDiv(local, 86400);
   std::int64_t rest = local - days * 86400;
   year_month_day ymd{sys_days(std::chrono::days(days))};
   int y = static_cast<int>(ymd.year());
   if (y < 0) {
-    out.push_back('-');
+    *at++ = '-';
     y = -y;
   }
-  appendDigits(out, y, 4);
-  out.push_back('-');
-  appendDigits(out, static_cast<unsigned>(ymd.month()), 2);
-  out.push_back('-');
-  appendDigits(out, static_cast<unsigned>(ymd.day()), 2);
-  out.push_back('T');
-  appendDigits(out, rest / 3600, 2);
-  out.push_back(':');
-  appendDigits(out, rest / 60 % 60, 2);
-  out.push_back(':');
-  appendDigits(out, rest % 60, 2);
-  out.push_back('.');
-  appendDigits(out, nanos_ / 1000000, 3);
+  at = putDigits(at, y, 4);
+  *at++ = '-';
+  at = putDigits(at, static_cast<unsigned>(ymd.month()), 2);
+  *at++ = '-';
+  at = putDigits(at, static_cast<unsigned>(ymd.day()), 2);
+  *at++ = 'T';
+  at = putDigits(at, rest / 3600, 2);
+  *at++ = ':';
+  at = putDigits(at, rest / 60 % 60, 2);
+  *at++ = ':';
+  at = putDigits(at, rest % 60, 2);
+  *at++ = '.';
+  at = putDigits(at, nanos_ / 1000000, 3);
   if (offset_ == 0) {
-    out.push_back('Z');
-    return;
+    *at++ = 'Z';
+    return static_cast<std::size_t>(at - out);
   }
   int minutes = (offset_ < 0 ? -offset_ : offset_) / 60;
-  out.push_back(offset_ < 0 ? '-' : '+');
-  appendDigits(out, minutes / 60, 2);
-  out.push_back(':');
-  appendDigits(out, minutes % 60, 2);
+  *at++ = offset_ < 0 ? '-' : '+';
+  at = putDigits(at, minutes / 60, 2);
+  *at++ = ':';
+  at = putDigits(at, minutes % 60, 2);
+  return static_cast<std::size_t>(at - out);
+}
+
+void DateTime::appendTo(std::string& out) const {
+  char text[kMaxWritten];
+  out.append(text, writeTo(text));
 }
 
 std::string DateTime::format() const {

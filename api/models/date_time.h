@@ -5,6 +5,7 @@
 // "Z" for a zero offset. A date-time never counts as empty: one that was never
 // set is the zero date-time 0001-01-01T00:00:00.000Z.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ class DateTime {
   std::string format() const;
   // Appends the written form to out.
   void appendTo(std::string& out) const;
+  // The most bytes of the written form: a sign and a year of up to five
+  // digits, the rest of the date and the time (19), an offset whose hours
+  // take up to six digits (10).
+  static constexpr std::size_t kMaxWritten = 40;
+  // Writes the written form at out, which has room for kMaxWritten bytes;
+  // returns its length.
+  std::size_t writeTo(char* out) const;
 
   std::int64_t unixSeconds() const { return seconds_; }
   std::int32_t nanos() const { return nanos_; }

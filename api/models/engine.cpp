@@ -500,12 +500,11 @@ bool readTextList(std::vector<std::string>& out, const json::Value& v, ReadConte
 }
 
 void writeDateTime(const DateTime& t, json::Writer& w) {
-  std::string text;
-  text.reserve(40);
-  text.push_back('"');
-  t.appendTo(text);
-  text.push_back('"');
-  w.raw(text);
+  char text[DateTime::kMaxWritten + 2];
+  text[0] = '"';
+  std::size_t n = t.writeTo(text + 1);
+  text[n + 1] = '"';
+  w.raw(std::string_view(text, n + 2));
 }
 
 void writeAny(const json::Value& v, json::Writer& w) { w.value(v, true); }

@@ -26,14 +26,27 @@ TEST(JsonWriter, EscapesLikeTheGoEncoder) {
       // U+00A0 and DEL are written as they are.
       {"\xC2\x80\xC2\x9B" "2J\xC2\x9F\xC2\xA0\x7F", "\"\\u0080\\u009b2J\\u009f\xC2\xA0\x7F\""},
   };
+  // The writer's strings escape the same way as quote.
+  auto written = [](const std::string& text) {
+    std::string out;
+    Writer w(out);
+    w.string(text);
+    return out;
+  };
   for (const auto& c : cases) {
     EXPECT_EQ(quote(c.in), c.out) << c.in;
-    // Long texts are scanned many bytes at a time: the same escapes wherever
-    // the bytes fall in or across those pieces.
+    EXPECT_EQ(written(c.in), c.out) << c.in;
+    // Texts are scanned many bytes at a time (short ones as two pieces that
+    // may overlap): the same escapes wherever the bytes fall in or across
+    // those pieces.
     std::string inner = c.out.substr(1, c.out.size() - 2);
     for (std::size_t before = 0; before <= 33; ++before) {
-      std::string pad(before, 'p'), tail(40 - before, 't');
-      EXPECT_EQ(quote(pad + c.in + tail), "\"" + pad + inner + tail + "\"") << c.in << " after " << before;
+      for (std::size_t after : {std::size_t{0}, std::size_t{3}, 40 - before}) {
+        std::string pad(before, 'p'), tail(after, 't');
+        std::string expected = "\"" + pad + inner + tail + "\"";
+        EXPECT_EQ(quote(pad + c.in + tail), expected) << c.in << " after " << before << ", before " << after;
+        EXPECT_EQ(written(pad + c.in + tail), expected) << c.in << " after " << before << ", before " << after;
+      }
     }
   }
   EXPECT_EQ(quote("<&>", false), "\"<&>\"");
@@ -78,6 +91,45 @@ TEST(JsonWriter, PiecesAndKeysQuotedBeforehandGiveTheSameText) {
   }
 }
 
+// The writer writes into room at the end of its output string, grown as it
+// goes and cut back to the text: texts of every length up to past the inline
+// copies' widths, in documents that outgrow the room many times, come out
+// whole; what the string held before stays, the caller may add to it between
+// two documents, and a document left unfinished leaves exactly its text.
+TEST(JsonWriter, OutputIsWholeAcrossTheWritersRoom) {
+  for (std::string indent : {"", "  "}) {
+    std::string expected = "before[";
+    std::string out = "before";
+    {
+      Writer w(out, indent);
+      w.beginArray();
+      for (std::size_t n = 0; n <= 300; ++n) {
+        std::string text(n, static_cast<char>('a' + n % 26));
+        for (const std::string& s : {text, text + "<", "\n" + text}) {
+          expected += std::string(expected.back() == '[' ? "" : ",") + (indent.empty() ? "" : "\n  ") + quote(s);
+          w.string(s);
+        }
+      }
+      w.endArray();
+      expected += indent.empty() ? "]" : "\n]";
+      EXPECT_EQ(out, expected);
+      out += "\n";
+      w.integer(-42);
+      EXPECT_EQ(out, expected + "\n-42");
+    }
+    EXPECT_EQ(out, expected + "\n-42");
+  }
+  std::string unfinished;
+  {
+    Writer w(unfinished);
+    w.beginObject();
+    w.key("a");
+    w.beginArray();
+    w.boolean(true);
+  }
+  EXPECT_EQ(unfinished, R"({"a":[true)");
+}
+
 TEST(JsonWriter, IndentsLikeMarshalIndent) {
   auto v = parse(R"({"a":1,"b":[],"c":{},"d":[1,{"e":null}],"f":"x"})");
   ASSERT_TRUE(v);
@@ -95,6 +147,17 @@ TEST(JsonWriter, IndentsLikeMarshalIndent) {
             "    \"f\": \"x\"\n"
             "}");
   EXPECT_EQ(write(*v), R"({"a":1,"b":[],"c":{},"d":[1,{"e":null}],"f":"x"})");
+  // A prefix starts every new line; compact, there are none.
+  for (auto [indent, expected] : std::vector<std::pair<std::string, std::string>>{
+           {"\t", "{\n>\t\"d\": [\n>\t\t1,\n>\t\t{\n>\t\t\t\"e\": null\n>\t\t}\n>\t]\n>}"},
+           {"", R"({"d":[1,{"e":null}]})"}}) {
+    std::string out;
+    {
+      Writer w(out, indent, true, ">");
+      w.value(*parse(R"({"d":[1,{"e":null}]})"));
+    }
+    EXPECT_EQ(out, expected) << indent;
+  }
 }
 
 TEST(JsonParser, KeepsOrderAndNumberText) {
