@@ -22,7 +22,7 @@ Error DefaultRecord::readResponse(const ClientResponse& r, const Consumer& consu
 
 namespace detail {
 
-CallResult call(const Runtime& runtime, const OperationSpec& op, const void* params, const Params& common,
+CallResult call(const Runtime& runtime, const OperationDescriptor& op, const void* params, const Params& common,
                 const AuthInfoWriter& auth) {
   Exchange ex = runtime.Send(
       op.operation, [&op, params](ClientRequest& r) { return op.writeParams(params, r); }, auth, common.Context,
@@ -33,7 +33,7 @@ CallResult call(const Runtime& runtime, const OperationSpec& op, const void* par
   return read(op, answer, ex.consumer);
 }
 
-CallResult read(const OperationSpec& op, const ClientResponse& answer, const Consumer& consumer) {
+CallResult read(const OperationDescriptor& op, const ClientResponse& answer, const Consumer& consumer) {
   const bool success = answer.code == op.successStatus;
   std::shared_ptr<StatusRecord> record = op.record(answer.code);
   if (Error e = record->readResponse(answer, consumer, success)) return {nullptr, e};

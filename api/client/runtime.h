@@ -489,7 +489,7 @@ namespace detail {
 
 // One operation as the runtime sees it: its description, the writer of its
 // parameter record and the status record each answer is read into.
-struct OperationSpec {
+struct OperationDescriptor {
   const Operation& operation;
   // Writes the parameter record (of the operation's own type) into the request.
   Error (*writeParams)(const void* params, ClientRequest& r);
@@ -504,10 +504,10 @@ struct OperationSpec {
 using CallResult = std::pair<std::shared_ptr<StatusRecord>, Error>;
 
 // Writes, sends and receives one operation's exchange, then reads the answer.
-CallResult call(const Runtime& runtime, const OperationSpec& op, const void* params, const Params& common,
+CallResult call(const Runtime& runtime, const OperationDescriptor& op, const void* params, const Params& common,
                 const AuthInfoWriter& auth);
 // Maps the answer's status to its record and lets the record read the answer.
-CallResult read(const OperationSpec& op, const ClientResponse& answer, const Consumer& consumer);
+CallResult read(const OperationDescriptor& op, const ClientResponse& answer, const Consumer& consumer);
 
 }  // namespace detail
 
@@ -523,15 +523,15 @@ struct Op {
   using Result = std::pair<std::shared_ptr<S>, Error>;
 
   // The operation's table; defined by the source of its area (runtime_impl.h).
-  static const detail::OperationSpec& spec();
+  static const detail::OperationDescriptor& descriptor();
 
   static Result call(const Runtime& runtime, const P& params, const AuthInfoWriter& auth) {
-    return typed(detail::call(runtime, spec(), &params, params, auth));
+    return typed(detail::call(runtime, descriptor(), &params, params, auth));
   }
 
   // Maps the status to its record and lets the record read the answer.
   static Result read(const ClientResponse& answer, const Consumer& consumer) {
-    return typed(detail::read(spec(), answer, consumer));
+    return typed(detail::read(descriptor(), answer, consumer));
   }
 
  private:

@@ -38,8 +38,8 @@ std::shared_ptr<StatusRecord> statusRecord(int status) {
 }  // namespace detail
 
 template <const Operation& O, class P, class S, class... E>
-const detail::OperationSpec& Op<O, P, S, E...>::spec() {
-  static constexpr detail::OperationSpec table{O, &detail::writeParams<P>, S::declaredStatus,
+const detail::OperationDescriptor& Op<O, P, S, E...>::descriptor() {
+  static constexpr detail::OperationDescriptor table{O, &detail::writeParams<P>, S::declaredStatus,
                                                &detail::statusRecord<O, S, E...>};
   return table;
 }
@@ -49,7 +49,7 @@ const detail::OperationSpec& Op<O, P, S, E...>::spec() {
 // Instantiates an operation's table, at the scope of this namespace (which
 // encloses the areas'): STRATO_INSTANTIATE_OPERATION(compute, GetInstances).
 #define STRATO_INSTANTIATE_OPERATION(area, Name) \
-  template const ::strato::api::client::detail::OperationSpec& area::Name##Op::spec();
+  template const ::strato::api::client::detail::OperationDescriptor& area::Name##Op::descriptor();
 
 // Defines, in an area's namespace, the client method of an operation
 // (STRATO_OPERATION declares it) and instantiates it for its operation.
