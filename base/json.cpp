@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #if STRATO_HAVE_RAPIDJSON
@@ -148,22 +150,44 @@ bool operator==(const Value& a, const Value& b) {
 // ValueBuilder
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Room for one more element, made as the vector makes it (twice the size),
+// but within what the budget leaves.
+template <class Elements>
+void makeRoom(Elements& elements, const Budget* budget) {
+  if (elements.size() < elements.capacity()) return;
+  std::size_t want = std::max<std::size_t>(2 * elements.size(), 1);
+  if (budget) want = budget->grownTo(elements.size(), want, sizeof(typename Elements::value_type));
+  elements.reserve(want);
+}
+
+}  // namespace
+
 Value* ValueBuilder::place(Value v) {
   if (stack_.empty()) {
     root_ = std::move(v);
     return &root_;
   }
   Value* parent = stack_.back();
+  if (budget_ && !budget_->take(documentRoom(parent->isObject(), 1))) return nullptr;
   if (parent->isArray()) {
+    makeRoom(parent->items(), budget_);
     parent->items().push_back(std::move(v));
     return &parent->items().back();
   }
+  makeRoom(parent->members(), budget_);
   parent->members().emplace_back(std::move(pendingKey_), std::move(v));
   pendingKey_.clear();
   return &parent->members().back().second;
 }
 
-void ValueBuilder::open(Value container) { stack_.push_back(place(std::move(container))); }
+bool ValueBuilder::open(Value container) {
+  Value* placed = place(std::move(container));
+  if (!placed) return false;
+  stack_.push_back(placed);
+  return true;
+}
 
 bool ValueBuilder::null() { return put(Value()); }
 bool ValueBuilder::boolean(bool b) { return put(Value::boolean(b)); }
@@ -173,21 +197,38 @@ bool ValueBuilder::key(std::string_view k) {
   setKey(std::string(k));
   return true;
 }
-bool ValueBuilder::beginObject() {
-  open(Value::object());
-  return true;
-}
-bool ValueBuilder::endObject() {
+bool ValueBuilder::beginObject() { return open(Value::object()); }
+bool ValueBuilder::endObject(std::size_t) {
   close();
   return true;
 }
-bool ValueBuilder::beginArray() {
-  open(Value::array());
-  return true;
-}
-bool ValueBuilder::endArray() {
+bool ValueBuilder::beginArray() { return open(Value::array()); }
+bool ValueBuilder::endArray(std::size_t) {
   close();
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Budget
+// ---------------------------------------------------------------------------
+
+std::string Budget::tooLarge(std::string_view what) const {
+  std::string size = limit_ % (std::size_t{1} << 20) == 0 ? std::to_string(limit_ >> 20) + " MiB"
+                     : limit_ % 1024 == 0                   ? std::to_string(limit_ >> 10) + " KiB"
+                                                            : std::to_string(limit_) + " bytes";
+  return std::string(what) + " is too large to hold: it decodes to more than " + size + ", the most that is accepted";
+}
+
+namespace {
+thread_local Budget* currentBudget = nullptr;
+}  // namespace
+
+Decoding::Decoding(std::size_t limit) : own_(limit), budget_(currentBudget ? currentBudget : &own_) {
+  currentBudget = budget_;
+}
+
+Decoding::~Decoding() {
+  if (budget_ == &own_) currentBudget = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -293,8 +334,8 @@ std::string describeParseError(std::string_view text, std::size_t position, cons
 
 class Builder final : public Sax {
  public:
-  Builder(std::string_view text, int maxDepth, std::vector<bool> negativeZeros = {})
-      : text_(text), maxDepth_(maxDepth), negativeZeros_(std::move(negativeZeros)) {}
+  Builder(std::string_view text, int maxDepth, Budget& budget, std::vector<bool> negativeZeros = {})
+      : text_(text), maxDepth_(maxDepth), budget_(budget), tree_(&budget), negativeZeros_(std::move(negativeZeros)) {}
 
   bool null() override { return put(Value()); }
   bool boolean(bool b) override { return put(Value::boolean(b)); }
@@ -327,10 +368,7 @@ class Builder final : public Sax {
     return false;
   }
 
-  bool put(Value v) {
-    tree_.put(std::move(v));
-    return true;
-  }
+  bool put(Value v) { return tree_.put(std::move(v)) || tooLarge(); }
 
   bool wholeNumber(std::string digits) {
     std::size_t index = wholeNumbers_++;
@@ -342,9 +380,10 @@ class Builder final : public Sax {
     if (static_cast<int>(tree_.depth()) >= maxDepth_) {
       return fail("JSON nesting is deeper than " + std::to_string(maxDepth_) + " levels");
     }
-    tree_.open(std::move(v));
-    return true;
+    return tree_.open(std::move(v)) || tooLarge();
   }
+
+  bool tooLarge() { return fail(budget_.tooLarge("the JSON text")); }
 
   bool close() {
     tree_.close();
@@ -353,6 +392,7 @@ class Builder final : public Sax {
 
   std::string_view text_;
   int maxDepth_;
+  Budget& budget_;
   ValueBuilder tree_;
   std::string error_;
   std::vector<bool> negativeZeros_;
@@ -468,14 +508,14 @@ class QuickHandler {
     return events_.key({s, n});
   }
   bool StartObject() { return open() && events_.beginObject(); }
-  bool EndObject(rapidjson::SizeType) {
+  bool EndObject(rapidjson::SizeType members) {
     --depth_;
-    return events_.endObject();
+    return events_.endObject(members);
   }
   bool StartArray() { return open() && events_.beginArray(); }
-  bool EndArray(rapidjson::SizeType) {
+  bool EndArray(rapidjson::SizeType items) {
     --depth_;
-    return events_.endArray();
+    return events_.endArray(items);
   }
   // Never called with the flags used.
   bool Int(int) { return false; }
@@ -661,13 +701,23 @@ bool hasQuickReader() { return false; }
 #endif
 
 std::optional<Value> parse(std::string_view input, std::string* error, ParseOptions options) {
+  Decoding decoding;
+  Budget& budget = decoding.budget();
   if (options.quick) {
-    ValueBuilder tree;
+    const std::size_t left = budget.left();
+    ValueBuilder tree(&budget);
     if (readEvents(input, tree, options)) return tree.take();
+    // The quick reader reads only what the exact one reads alike: the
+    // document it had no room for has no room in the exact reading either.
+    if (budget.exceeded()) {
+      if (error) *error = budget.tooLarge("the JSON text");
+      return std::nullopt;
+    }
+    budget.giveBack(left);
   }
   std::optional<std::string> repaired = withInvalidUTF8Replaced(input);
   std::string_view text = repaired ? std::string_view(*repaired) : input;
-  Builder b(text, options.maxDepth,
+  Builder b(text, options.maxDepth, budget,
             text.find("-0") != std::string_view::npos ? negativeZeroIntegers(text) : std::vector<bool>{});
   bool ok = false;
   try {
@@ -677,6 +727,10 @@ std::optional<Value> parse(std::string_view input, std::string* error, ParseOpti
     // The library's own messages may quote the text.
     if (error) *error = "invalid JSON";
     return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    throw;  // no fault of the text: the command ends on it
+  } catch (const std::length_error&) {
+    throw;
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return std::nullopt;

@@ -8,6 +8,8 @@
 // (U+0080 to U+009F, as \u0080 to \u009f), so that JSON output shown on a
 // terminal cannot steer it; the decoded text is the same.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -73,6 +75,87 @@ class Value {
   std::vector<Member> members_;
 };
 
+// The room a document gives n values in one container: an object's members
+// and an array's items, each one node.
+constexpr std::size_t documentRoom(bool object, std::size_t n) {
+  return n * (object ? sizeof(Value::Member) : sizeof(Value));
+}
+
+// ---------------------------------------------------------------------------
+// What reading one text may make the program hold
+// ---------------------------------------------------------------------------
+//
+// A JSON text of a few megabytes can decode to gigabytes: every value of a
+// document is a node of some ninety bytes, and every empty object of a list
+// of records a whole record. A reading therefore takes what it makes from a
+// budget, where values are made: the document the values by the room their
+// containers give them (documentRoom), the records the elements of their
+// lists by their size, a record's JSON value its nodes. Texts are not
+// counted: none is longer than its JSON form, so the texts of a reading are
+// bounded by the size of the text read. Past the budget the reading stops.
+
+// How many bytes one reading may make.
+inline constexpr std::size_t kMaxDecodedBytes = std::size_t{128} << 20;
+
+class Budget {
+ public:
+  explicit Budget(std::size_t limit = kMaxDecodedBytes) : limit_(limit), left_(limit) {}
+
+  // Takes n bytes; false, taking nothing, when fewer are left.
+  bool take(std::size_t n) {
+    if (n > left_) {
+      exceeded_ = true;
+      return false;
+    }
+    left_ -= n;
+    return true;
+  }
+  std::size_t limit() const { return limit_; }
+  // Whether a take was refused.
+  bool exceeded() const { return exceeded_; }
+  // What is left; giveBack(left()) later gives back all that was taken
+  // since, for a reading whose result is dropped.
+  std::size_t left() const { return left_; }
+  void giveBack(std::size_t left) {
+    left_ = left;
+    exceeded_ = false;
+  }
+  // How far a container of size elements, elementSize bytes each, grows
+  // where want are wanted: no further than what is left has room for, so
+  // that no room is made for elements the budget would never let in.
+  std::size_t grownTo(std::size_t size, std::size_t want, std::size_t elementSize) const {
+    return std::min(want, size + left_ / elementSize + 1);
+  }
+
+  // "<what> is too large to hold: it decodes to more than 128 MiB, the most
+  // that is accepted".
+  std::string tooLarge(std::string_view what) const;
+
+ private:
+  std::size_t limit_;
+  std::size_t left_;
+  bool exceeded_ = false;
+};
+
+// The reading of one text under way on this thread, for the budget its
+// readers share: the parser's document and the records read from it, or the
+// records read straight from the text. The first one opened holds the
+// budget (of its limit); those opened while it is open, by the readers
+// within, take from the same.
+class Decoding {
+ public:
+  explicit Decoding(std::size_t limit = kMaxDecodedBytes);
+  ~Decoding();
+  Decoding(const Decoding&) = delete;
+  Decoding& operator=(const Decoding&) = delete;
+
+  Budget& budget() { return *budget_; }
+
+ private:
+  Budget own_;
+  Budget* budget_;
+};
+
 struct ParseOptions {
   // Deeper nesting than this fails the parse instead of exhausting the stack.
   int maxDepth = 512;
@@ -106,9 +189,11 @@ class Events {
   virtual bool string(std::string_view s) = 0;
   virtual bool key(std::string_view k) = 0;
   virtual bool beginObject() = 0;
-  virtual bool endObject() = 0;
+  // The end of an object of that many members (duplicate keys each counted).
+  virtual bool endObject(std::size_t members) = 0;
   virtual bool beginArray() = 0;
-  virtual bool endArray() = 0;
+  // The end of an array of that many items.
+  virtual bool endArray(std::size_t items) = 0;
 
   // During an event: how many bytes of the text follow the reader's place
   // (the event's last byte); 0 where the events come from elsewhere.
@@ -121,26 +206,27 @@ class Events {
 };
 
 // A document under construction from events: values are placed into the
-// innermost open container, under the pending key in an object.
+// innermost open container, under the pending key in an object. With a
+// budget, each value takes its room from it (documentRoom); a value it has
+// no room for is not placed, and the event says to stop.
 class ValueBuilder final : public Events {
  public:
+  explicit ValueBuilder(Budget* budget = nullptr) : budget_(budget) {}
+
   bool null() override;
   bool boolean(bool b) override;
   bool number(std::string_view text) override;
   bool string(std::string_view s) override;
   bool key(std::string_view k) override;
   bool beginObject() override;
-  bool endObject() override;
+  bool endObject(std::size_t members) override;
   bool beginArray() override;
-  bool endArray() override;
+  bool endArray(std::size_t items) override;
 
   // The same by values made already.
-  bool put(Value v) {
-    place(std::move(v));
-    return true;
-  }
+  bool put(Value v) { return place(std::move(v)) != nullptr; }
   void setKey(std::string k) { pendingKey_ = std::move(k); }
-  void open(Value container);
+  bool open(Value container);
   void close() { stack_.pop_back(); }
 
   // How many containers are open.
@@ -150,6 +236,7 @@ class ValueBuilder final : public Events {
  private:
   Value* place(Value v);
 
+  Budget* budget_;
   Value root_;
   std::vector<Value*> stack_;
   std::string pendingKey_;

@@ -5,6 +5,9 @@
 // both refuse the body with the same message, or both give the same record,
 // which writes the same bytes; the body is left as it came. The record is
 // then written and checked as the commands and the failure report use it.
+// Both decode within a budget small enough for short inputs to pass it (64
+// bytes for each byte of the body, and 4 KiB), so that the refusal of what
+// decodes to too much is part of the agreement.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,8 +30,9 @@ namespace {
 
 template <class T>
 void decodeBothWays(std::string_view body, bool success) {
-  static const client::Consumer program = session::vortaJSONConsumer();
-  static const client::Consumer exact = session::vortaJSONConsumer(session::JSONReaders::ExactOnly);
+  const std::size_t budget = 64 * body.size() + 4096;
+  const client::Consumer program = session::vortaJSONConsumer(session::JSONReaders::QuickFirst, budget);
+  const client::Consumer exact = session::vortaJSONConsumer(session::JSONReaders::ExactOnly, budget);
   T fast{};
   T slow{};
   client::RecordTarget<T> fastTarget(fast);

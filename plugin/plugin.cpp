@@ -1,11 +1,16 @@
 #include "plugin/plugin.h"
 
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
 #include "plugin/cli/cli.h"
 #include "plugin/commands/actions.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/answer.h"
 #include "plugin/metadata/host.h"
 #include "plugin/startup.h"
+#include "plugin/utils/output.h"
 #include "sdk/trace/printer.h"
 
 namespace strato::plugin {
@@ -40,11 +45,36 @@ void VortaCliPlugin::Run(std::shared_ptr<sdk::plugin::PluginContext> context, co
   exitStatus_ = app.Run(arguments);
 }
 
+int VortaCliPlugin::outOfMemory() {
+  // The unwinding gave back what the command held; the report takes little.
+  // Where even that cannot be had, standard error gets the text alone.
+  try {
+    if (ui_) {
+      (void)utils::FailWithError(kOutOfMemory, *ui_);
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  std::fputs("FAILED\n", stderr);
+  std::fwrite(kOutOfMemory.data(), 1, kOutOfMemory.size(), stderr);
+  std::fputs("\n", stderr);
+  return 1;
+}
+
 int runProgram(int argc, char** argv) {
   cli::setProgramName(argc > 0 ? argv[0] : "stratoline");
   initLocale();
   VortaCliPlugin plugin;
-  sdk::plugin::Start(plugin, argc, argv);
+  // An allocation that fails anywhere ends the command with a failure, not
+  // an abort.
+  try {
+    sdk::plugin::Start(plugin, argc, argv);
+  } catch (const std::bad_alloc&) {
+    return plugin.outOfMemory();
+  } catch (const std::length_error&) {
+    return plugin.outOfMemory();  // a size computed past what can be held
+  }
   return plugin.exitStatus();
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/plugin/plugin.h"
@@ -30,10 +31,17 @@ class VortaCliPlugin : public sdk::plugin::Plugin {
 
   int exitStatus() const { return exitStatus_; }
 
+  // After an allocation failed: "FAILED" and kOutOfMemory, through the UI
+  // where there is one, else on standard error. Returns the exit status, 1.
+  int outOfMemory();
+
  private:
   std::unique_ptr<sdk::terminal::UI> ui_;
   int exitStatus_ = 0;
 };
+
+// What a command says when it could not get the memory it needed.
+inline constexpr std::string_view kOutOfMemory = "Out of memory: the command could not get the memory it needed";
 
 // Replaces the process's trace printer with the one for the host's trace
 // variables, else the context's trace setting.

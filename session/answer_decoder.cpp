@@ -29,7 +29,8 @@ bool saysSomething(const std::optional<models::VortaerrorErrorsItems>& item) {
   return item->Target && (!item->Target->Name.empty() || !item->Target->Type.empty());
 }
 
-Error decode(std::string_view body, client::BodyTarget& target, const json::ParseOptions& options) {
+Error decodeBody(std::string_view body, client::BodyTarget& target, const json::ParseOptions& options,
+                 const json::Budget& budget) {
   models::Vortaerror* document = target.success ? nullptr : target.errorDocument();
   if (!document) {
     // A success record: an empty body is the empty record, anything else
@@ -47,6 +48,7 @@ Error decode(std::string_view body, client::BodyTarget& target, const json::Pars
   // becomes the one marker item holding the body as it came; ToError names
   // the status in its target.
   Error failed = decodeFirstValue(body, target, options);
+  if (budget.exceeded()) return failed;
   const auto& items = document->Errors;
   if (failed || std::none_of(items.begin(), items.end(), saysSomething)) {
     models::VortaerrorErrorsItems marker;
@@ -58,13 +60,24 @@ Error decode(std::string_view body, client::BodyTarget& target, const json::Pars
   return nullptr;
 }
 
+Error decode(std::string_view body, client::BodyTarget& target, const json::ParseOptions& options, std::size_t limit) {
+  // The document and the records of the answer take from one budget; an
+  // answer that decodes to more is refused, whatever its status.
+  json::Decoding decoding(limit);
+  Error failed = decodeBody(body, target, options, decoding.budget());
+  if (decoding.budget().exceeded()) return makeError(decoding.budget().tooLarge("the answer"));
+  return failed;
+}
+
 }  // namespace
 
-client::Consumer vortaJSONConsumer(JSONReaders readers) {
+client::Consumer vortaJSONConsumer(JSONReaders readers, std::size_t limit) {
   json::ParseOptions options;
   options.firstValueOnly = true;
   options.quick = readers == JSONReaders::QuickFirst;
-  return [options](std::string_view body, client::BodyTarget& target) { return decode(body, target, options); };
+  return [options, limit](std::string_view body, client::BodyTarget& target) {
+    return decode(body, target, options, limit);
+  };
 }
 
 }  // namespace strato::session

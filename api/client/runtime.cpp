@@ -187,10 +187,12 @@ std::string Runtime::scheme() const {
 
 Error Runtime::decodeJSON(std::string_view body, BodyTarget& target) {
   if (body.empty()) return nullptr;
+  json::Decoding decoding;
   std::string why;
   auto doc = json::parse(body, &why);
-  if (!doc) return makeError("the answer is not valid JSON: " + why);
-  return target.readJSON(*doc);
+  Error failed = doc ? target.readJSON(*doc) : makeError("the answer is not valid JSON: " + why);
+  if (decoding.budget().exceeded()) return makeError(decoding.budget().tooLarge("the answer"));
+  return failed;
 }
 
 Exchange Runtime::Send(const Operation& op, const std::function<Error(ClientRequest&)>& writeParams,

@@ -41,8 +41,9 @@ std::optional<std::string> floatText(const std::string& digits) {
 }
 
 // A copy of an any-JSON value as it is held: object members by key (the last
-// of equal keys wins), numbers as read or as 64-bit floats.
-bool normalize(const json::Value& v, bool floats, json::Value& out) {
+// of equal keys wins), numbers as read or as 64-bit floats. Its containers
+// take their room from the reading's budget, which stops the reading past it.
+bool normalize(const json::Value& v, bool floats, json::Value& out, ReadContext& ctx) {
   switch (v.kind()) {
     case json::Value::Kind::Number:
       if (floats) {
@@ -54,9 +55,10 @@ bool normalize(const json::Value& v, bool floats, json::Value& out) {
       }
       return true;
     case json::Value::Kind::Array: {
+      if (!ctx.take(json::documentRoom(false, v.items().size()))) return false;
       std::vector<json::Value> items(v.items().size());
       for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!normalize(v.items()[i], floats, items[i])) return false;
+        if (!normalize(v.items()[i], floats, items[i], ctx)) return false;
       }
       out = json::Value::array(std::move(items));
       return true;
@@ -66,12 +68,13 @@ bool normalize(const json::Value& v, bool floats, json::Value& out) {
       order.reserve(v.members().size());
       for (const auto& m : v.members()) order.push_back(&m);
       std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+      if (!ctx.take(json::documentRoom(true, order.size()))) return false;
       std::vector<json::Value::Member> members;
       members.reserve(order.size());
       for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + 1 < order.size() && order[i + 1]->first == order[i]->first) continue;  // a later one wins
         json::Value value;
-        if (!normalize(order[i]->second, floats, value)) return false;
+        if (!normalize(order[i]->second, floats, value, ctx)) return false;
         members.emplace_back(order[i]->first, std::move(value));
       }
       out = json::Value::object(std::move(members));
@@ -120,6 +123,11 @@ void ReadContext::stop(std::string_view why) {
 
 void ReadContext::stop(Error e) {
   if (!stop_) stop_ = std::move(e);
+}
+
+bool ReadContext::tooLarge() {
+  stop(makeError(decoding_.budget().tooLarge("the JSON text")));
+  return false;
 }
 
 FloatNumbersScope::FloatNumbersScope() : previous_(floatNumbers) { floatNumbers = true; }
@@ -229,7 +237,7 @@ bool ValueEvents::take(void*, json::Value) const { return false; }
 
 Slot ContainerEvents::member(void*, std::string_view, std::size_t&) const { return Slot{.refused = true}; }
 
-Slot ContainerEvents::element(void*, std::size_t, std::size_t) const { return Slot{.refused = true}; }
+Slot ContainerEvents::element(void*, std::size_t, std::size_t, json::Budget&) const { return Slot{.refused = true}; }
 
 namespace {
 
@@ -250,7 +258,8 @@ class TextElementEvents final : public ValueEvents {
 
 class TextListEvents final : public ContainerEvents {
  public:
-  Slot element(void* target, std::size_t, std::size_t) const override {
+  Slot element(void* target, std::size_t, std::size_t, json::Budget& budget) const override {
+    if (!budget.take(sizeof(std::string))) return Slot{.refused = true};
     return Slot{&engine::textElementEvents(), target};
   }
 };
@@ -267,7 +276,7 @@ void StraightReader::push(const ContainerEvents& reader, void* target) {
 }
 
 void StraightReader::collect(const ValueEvents& events, void* member) {
-  collecting_.emplace();
+  collecting_.emplace(&budget_);
   collectInto_ = Slot{&events, member};
 }
 
@@ -280,7 +289,7 @@ Slot StraightReader::next() {
   Frame& f = frames_.back();
   // In an object, a value follows its key.
   if (f.object) return f.pending;
-  return f.reader->element(f.target, f.hint, bytesLeft());
+  return f.reader->element(f.target, f.hint, bytesLeft(), budget_);
 }
 
 bool StraightReader::scalar(const Scalar& s) {
@@ -339,14 +348,17 @@ bool StraightReader::open(bool object) {
   return !collecting_ || begin(*collecting_);
 }
 
-bool StraightReader::close(bool object) {
+bool StraightReader::close(bool object, std::size_t values) {
   if (collecting_) {
-    if (!(object ? collecting_->endObject() : collecting_->endArray())) return false;
+    // The collected document has taken its room already.
+    if (!(object ? collecting_->endObject(values) : collecting_->endArray(values))) return false;
     if (collecting_->depth() > 0) return true;
     json::Value whole = collecting_->take();
     collecting_.reset();
     return collectInto_.events->take(collectInto_.member, std::move(whole));
   }
+  // The room the exact reading's document gives the container's values.
+  if (!budget_.take(json::documentRoom(object, values))) return false;
   if (skip_ > 0) {
     --skip_;
     return true;
@@ -361,6 +373,12 @@ std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elemen
   std::size_t guess = left / firstBytes + 1;
   guess += guess / 4;
   return std::min(guess, 2 * left / elementSize) + 2;
+}
+
+std::size_t listRoom(std::size_t size, std::size_t mark, std::size_t left, std::size_t elementSize,
+                     const json::Budget& budget) {
+  std::size_t want = size == 1 && mark > left ? roomFor(mark - left, left, elementSize) : std::max<std::size_t>(2 * size, 1);
+  return budget.grownTo(size, want, elementSize);
 }
 
 bool disjointKeys(std::initializer_list<const SchemaBase*> schemas) {
@@ -398,17 +416,32 @@ bool integerOf(std::string_view text, bool narrow, std::int64_t& out) {
   return true;
 }
 
-bool readStraight(const Slot& root, std::string_view text, const json::ParseOptions& options) {
+namespace {
+
+// Reads by read(reader) with the budget of the reading under way; a
+// reading left to the exact way gives back what it took.
+template <class Read>
+bool readStraightWith(const Slot& root, Read read) {
   // Numbers of any-JSON values held as floats are read the exact way only.
   if (floatNumbers) return false;
-  StraightReader reader(root);
-  return json::readEvents(text, reader, options) && reader.finished();
+  json::Decoding decoding;
+  json::Budget& budget = decoding.budget();
+  const std::size_t left = budget.left();
+  StraightReader reader(root, budget);
+  if (read(reader) && reader.finished()) return true;
+  budget.giveBack(left);
+  return false;
+}
+
+}  // namespace
+
+bool readStraight(const Slot& root, std::string_view text, const json::ParseOptions& options) {
+  return readStraightWith(root, [&](StraightReader& reader) { return json::readEvents(text, reader, options); });
 }
 
 bool readStraightInPlace(const Slot& root, std::string& text, const json::ParseOptions& options) {
-  if (floatNumbers) return false;
-  StraightReader reader(root);
-  return json::readEventsInPlace(text, reader, options) && reader.finished();
+  return readStraightWith(root,
+                          [&](StraightReader& reader) { return json::readEventsInPlace(text, reader, options); });
 }
 
 bool readText(std::string& out, const json::Value& v, ReadContext& ctx) {
@@ -466,8 +499,8 @@ bool readAny(std::optional<json::Value>& out, const json::Value& v, ReadContext&
     return true;
   }
   json::Value held;
-  if (!normalize(v, ctx.numbersAsFloat(), held)) {
-    ctx.mismatch("numbers that fit a 64-bit float", v);
+  if (!normalize(v, ctx.numbersAsFloat(), held, ctx)) {
+    if (!ctx.stopped()) ctx.mismatch("numbers that fit a 64-bit float", v);
     return false;
   }
   out = std::move(held);
@@ -484,6 +517,7 @@ bool readTextList(std::vector<std::string>& out, const json::Value& v, ReadConte
     return false;
   }
   out.clear();
+  if (!ctx.take(v.items().size() * sizeof(std::string))) return false;
   out.reserve(v.items().size());
   for (std::size_t i = 0; i < v.items().size(); ++i) {
     const auto& item = v.items()[i];

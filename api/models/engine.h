@@ -241,6 +241,11 @@ class ReadContext {
   void stop(std::string_view why);
   void stop(Error e);
 
+  // Takes n bytes from the budget of the reading (json::Decoding); past it,
+  // stops the reading and gives false.
+  bool take(std::size_t n) { return decoding_.budget().take(n) || tooLarge(); }
+  json::Budget& budget() { return decoding_.budget(); }
+
   void push(std::string_view key) { path_.push_back({key, 0, false}); }
   void pushIndex(std::size_t i) { path_.push_back({{}, i, true}); }
   void pop() { path_.pop_back(); }
@@ -255,12 +260,14 @@ class ReadContext {
     bool isIndex;
   };
   std::string where() const;
+  bool tooLarge();
 
   std::string_view root_;
   std::vector<Step> path_;
   Error deferred_;
   Error stop_;
   bool numbersAsFloat_;
+  json::Decoding decoding_;
 };
 
 // While alive, reads on this thread hold numbers of any-JSON values as 64-bit floats.
@@ -390,11 +397,12 @@ struct Slot {
 // of a member by its key (hint: where the last key was found, for the next
 // search to start after it), or of the next element (mark: for an array that
 // is a member of the whole answer, how many bytes of the text followed its
-// start, else 0; left: how many follow now).
+// start, else 0; left: how many follow now), which takes its size from the
+// reading's budget (refused past it).
 class ContainerEvents {
  public:
   virtual Slot member(void* target, std::string_view key, std::size_t& hint) const;
-  virtual Slot element(void* target, std::size_t mark, std::size_t left) const;
+  virtual Slot element(void* target, std::size_t mark, std::size_t left, json::Budget& budget) const;
 
  protected:
   ~ContainerEvents() = default;
@@ -592,6 +600,7 @@ bool readValue(T& out, const json::Value& v, ReadContext& ctx) {
     }
     out.clear();
     out.given = true;
+    if (!ctx.take(v.items().size() * sizeof(typename T::value_type))) return false;
     out.reserve(v.items().size());
     for (std::size_t i = 0; i < v.items().size(); ++i) {
       const json::Value& item = v.items()[i];
@@ -912,6 +921,7 @@ Error readRecordJSON(T& out, const json::Value& v) {
 // Text that is not well-formed JSON fails before anything is read.
 template <class T>
 Error fromJSON(T& out, std::string_view text) {
+  json::Decoding decoding;  // one budget for the document and the record
   Error failure;
   auto doc = engine::parseDocument(text, failure);
   if (!doc) return failure;
@@ -926,6 +936,7 @@ std::string marshalBinary(const T& record) {
 
 template <class T>
 Error unmarshalBinary(T& target, std::string_view bytes) {
+  json::Decoding decoding;  // one budget for the document and the record
   Error failure;
   auto doc = engine::parseDocument(bytes, failure);
   if (!doc) return failure;
@@ -946,7 +957,10 @@ Error unmarshalBinary(T& target, std::string_view bytes) {
 // collected into a document.
 class StraightReader final : public json::Events {
  public:
-  explicit StraightReader(Slot root) : root_(root) {}
+  // Takes from budget what the exact reading takes from it for the same
+  // text (the document's room and the records'), though it makes no
+  // document, so that both are refused alike past it.
+  StraightReader(Slot root, json::Budget& budget) : root_(root), budget_(budget) {}
 
   bool null() override;
   bool boolean(bool b) override;
@@ -954,9 +968,9 @@ class StraightReader final : public json::Events {
   bool string(std::string_view s) override;
   bool key(std::string_view k) override;
   bool beginObject() override { return open(true); }
-  bool endObject() override { return close(true); }
+  bool endObject(std::size_t members) override { return close(true, members); }
   bool beginArray() override { return open(false); }
-  bool endArray() override { return close(false); }
+  bool endArray(std::size_t items) override { return close(false, items); }
 
   // For the reader of the value being opened: its contents go to reader,
   // into target.
@@ -982,9 +996,10 @@ class StraightReader final : public json::Events {
   Slot next();
   bool scalar(const Scalar& s);
   bool open(bool object);
-  bool close(bool object);
+  bool close(bool object, std::size_t values);
 
   Slot root_;
+  json::Budget& budget_;
   bool rootTaken_ = false;
   bool opening_ = false;  // whether the container being opened is an object
   std::size_t skip_ = 0;  // open containers of a skipped value
@@ -1087,19 +1102,26 @@ namespace engine {
 // the bytes left: a guess a quarter above the count of elements that size,
 // never room for more bytes of elements than twice the text left.
 std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elementSize);
+// How many elements a full list of size elements grows to: when the second
+// element begins, room for those that the size of the first and the text
+// after it promise (mark and left, as ContainerEvents::element has them),
+// else twice the size; never more than the budget leaves room for.
+std::size_t listRoom(std::size_t size, std::size_t mark, std::size_t left, std::size_t elementSize,
+                     const json::Budget& budget);
 }  // namespace engine
 
 template <class List>
 class ListEvents final : public ContainerEvents {
  public:
   constexpr ListEvents() = default;
-  Slot element(void* target, std::size_t mark, std::size_t left) const override {
+  Slot element(void* target, std::size_t mark, std::size_t left, json::Budget& budget) const override {
     using Element = std::optional<typename List::ElementRecord>;
+    if (!budget.take(sizeof(Element))) return Slot{.refused = true};
     auto& list = *static_cast<List*>(target);
     // Room made once, when the second element begins, instead of growing
     // the list again and again: each growth moves every element, and holds
     // the elements twice while it does.
-    if (list.size() == 1 && mark > left) list.reserve(engine::roomFor(mark - left, left, sizeof(Element)));
+    if (list.size() == list.capacity()) list.reserve(engine::listRoom(list.size(), mark, left, sizeof(Element), budget));
     list.emplace_back();
     return Slot{&valueEvents<Element>(), &list.back()};
   }

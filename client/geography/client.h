@@ -136,15 +136,20 @@ using GetRegionsRegionNameZonesZoneNameInternalServerError =
 std::string describe(const models::Vortaerror& document);
 
 // Reads an answer body into a record: an empty body leaves the record as it
-// is; otherwise the first JSON value of the body is read into it.
+// is; otherwise the first JSON value of the body is read into it. The
+// document and the record take from one budget (json::Decoding): an answer
+// that decodes to more is refused.
 template <class R>
 Error decodeBody(R& record, std::string_view body) {
+  json::Decoding decoding;
   std::string parseError;
   bool empty = false;
   auto value = rest::decodeFirstValue(body, &parseError, &empty);
   if (empty) return nullptr;
   if (!value) return makeError(parseError);
-  return api::models::readJSON(record, *value);
+  Error failed = api::models::readJSON(record, *value);
+  if (decoding.budget().exceeded()) return makeError(decoding.budget().tooLarge("the answer"));
+  return failed;
 }
 
 // ---------------------------------------------------------------------------

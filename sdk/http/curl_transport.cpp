@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -86,8 +88,23 @@ std::string wireTarget(std::string_view target) {
 struct Exchange {
   Response response;
   bool statusSeen = false;
-  bool tooLarge = false;  // the body passed kMaxAnswerBytes
+  bool tooLarge = false;     // the body passed kMaxAnswerBytes
+  bool outOfMemory = false;  // a callback could not get the memory it needed
 };
+
+// No exception may pass through libcurl's frames (C code, without the
+// tables to unwind them): a callback that cannot get memory ends the
+// transfer, which then throws std::bad_alloc again where it returns.
+template <class Callback>
+size_t guarded(Exchange& ex, Callback callback) {
+  try {
+    return callback();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  ex.outOfMemory = true;
+  return 0;  // ends the transfer with CURLE_WRITE_ERROR
+}
 
 // Why an answer was cut off: "the answer is larger than 32 MiB, ...".
 std::string tooLargeCause() {
@@ -110,6 +127,7 @@ struct HandshakeWatch {
   std::optional<std::chrono::steady_clock::time_point> started;
   bool ready = false;
   bool expired = false;
+  bool outOfMemory = false;
 };
 
 int onDebug(CURL*, curl_infotype type, char*, size_t, void* user) {
@@ -121,7 +139,13 @@ int onDebug(CURL*, curl_infotype type, char*, size_t, void* user) {
 }
 
 int onSocket(void* user, curl_socket_t socket, curlsocktype purpose) {
-  if (purpose == CURLSOCKTYPE_IPCXN) static_cast<HandshakeWatch*>(user)->sockets.push_back(socket);
+  auto* watch = static_cast<HandshakeWatch*>(user);
+  try {
+    if (purpose == CURLSOCKTYPE_IPCXN) watch->sockets.push_back(socket);
+  } catch (const std::bad_alloc&) {
+    watch->outOfMemory = true;  // as in guarded (above)
+    return CURL_SOCKOPT_ERROR;
+  }
   return CURL_SOCKOPT_OK;
 }
 
@@ -152,8 +176,7 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(b, e - b + 1));
 }
 
-size_t onHeader(char* data, size_t size, size_t count, void* user) {
-  auto* ex = static_cast<Exchange*>(user);
+size_t takeHeader(char* data, size_t size, size_t count, Exchange* ex) {
   size_t n = size * count;
   std::string_view line(data, n);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -174,8 +197,12 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-size_t onBody(char* data, size_t size, size_t count, void* user) {
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
   auto* ex = static_cast<Exchange*>(user);
+  return guarded(*ex, [&] { return takeHeader(data, size, count, ex); });
+}
+
+size_t takeBody(char* data, size_t size, size_t count, Exchange* ex) {
   const size_t n = size * count;
   if (n > kMaxAnswerBytes - ex->response.body.size()) {
     ex->tooLarge = true;
@@ -188,6 +215,11 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
   if (body.capacity() - body.size() < n + kSpare) body.reserve(body.size() + n + kSpare);
   body.append(data, n);
   return n;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto* ex = static_cast<Exchange*>(user);
+  return guarded(*ex, [&] { return takeBody(data, size, count, ex); });
 }
 
 class CurlHeaderList {
@@ -390,6 +422,7 @@ Result CurlTransport::RoundTrip(const Request& request) {
   api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &code);
   release(api, h);
 
+  if (ex.outOfMemory || watch.outOfMemory) throw std::bad_alloc();
   if (watch.expired) return fail(TransportError::Kind::Timeout, "net/http: TLS handshake timeout");
   if (ex.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) return fail(TransportError::Kind::Other, tooLargeCause());
   if (rc != CURLE_OK) {

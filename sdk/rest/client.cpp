@@ -66,7 +66,10 @@ std::optional<json::Value> decodeFirstValue(std::string_view text, std::string* 
     if (error != nullptr) *error = "EOF";
     return std::nullopt;
   }
-  return json::parse(text.substr(begin, valueEnd(text, begin) - begin), error);
+  json::Decoding decoding;
+  auto value = json::parse(text.substr(begin, valueEnd(text, begin) - begin), error);
+  if (!value && error != nullptr && decoding.budget().exceeded()) *error = decoding.budget().tooLarge("the answer");
+  return value;
 }
 
 Target Target::Stream(std::ostream& out) {

@@ -143,6 +143,8 @@ class Client {
 
 // The first JSON value of a text and the rest ignored, as a streaming
 // decoder reads it. *eof is set when the text holds nothing but white space.
+// A value that decodes to more than its budget (json::Decoding) is refused:
+// "the answer is too large to hold: ...".
 std::optional<json::Value> decodeFirstValue(std::string_view text, std::string* error = nullptr, bool* eof = nullptr);
 
 }  // namespace strato::sdk::rest

@@ -266,6 +266,84 @@ TEST(JsonParser, LimitsNesting) {
   EXPECT_TRUE(parse(std::string(100, '[') + std::string(100, ']')));
 }
 
+// A document takes from the budget of its reading the room of its values (a
+// node for each item, a key and a node for each member), by either reader;
+// one byte short, the reading fails with the budget's text. A container
+// grows no further than the budget leaves room for.
+TEST(JsonBudget, ADocumentTakesTheRoomOfItsValues) {
+  const std::size_t item = documentRoom(false, 1);
+  const std::size_t member = documentRoom(true, 1);
+  EXPECT_EQ(item, sizeof(Value));
+  EXPECT_EQ(documentRoom(true, 3), 3 * sizeof(Value::Member));
+  struct Case {
+    std::string text;
+    std::size_t room;
+  };
+  const Case cases[] = {
+      {"{}", 0},
+      {"\"scalar\"", 0},
+      {"[0,0,0]", 3 * item},
+      {R"({"a":[1,{"b":null,"b":"x"}],"c":{}})", 2 * member + 2 * item + 2 * member},
+      {"[[[[]]]]", 3 * item},
+      {[] {
+         std::string many = "[1";
+         for (int i = 1; i < 10000; ++i) many += ",1";
+         return many + "]";
+       }(),
+       10000 * item},
+  };
+  for (const auto& c : cases) {
+    for (bool quick : {true, false}) {
+      SCOPED_TRACE(c.text.substr(0, 60) + (quick ? " (quick first)" : " (exact)"));
+      const std::size_t room = c.room;
+      {
+        Decoding wide;
+        ASSERT_TRUE(parse(c.text, nullptr, {.quick = quick}));
+        EXPECT_EQ(kMaxDecodedBytes - wide.budget().left(), room);
+      }
+      {
+        Decoding exact(room);
+        auto doc = parse(c.text, nullptr, {.quick = quick});
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(exact.budget().left(), 0u);
+        if (doc->isArray()) {
+          EXPECT_LE(doc->items().capacity() * item, room);
+        }
+      }
+      if (room == 0) continue;
+      Decoding less(room - 1);
+      std::string why;
+      EXPECT_FALSE(parse(c.text, &why, {.quick = quick}));
+      EXPECT_EQ(why, less.budget().tooLarge("the JSON text"));
+      EXPECT_TRUE(less.budget().exceeded());
+    }
+  }
+}
+
+// The readers of one text share the budget of the decoding opened first;
+// without one, a reading has a budget of its own.
+TEST(JsonBudget, ReadersWithinOneDecodingShareItsBudget) {
+  const std::size_t item = documentRoom(false, 1);
+  {
+    Decoding outer(3 * item);
+    EXPECT_TRUE(parse("[0,0]"));
+    {
+      Decoding inner(std::size_t{1} << 30);
+      EXPECT_EQ(&inner.budget(), &outer.budget());
+      EXPECT_TRUE(parse("[0]"));
+    }
+    EXPECT_EQ(outer.budget().left(), 0u);
+    std::string why;
+    EXPECT_FALSE(parse("[0]", &why));
+    EXPECT_EQ(why, "the JSON text is too large to hold: it decodes to more than 264 bytes, the most that is accepted");
+  }
+  Decoding fresh;
+  EXPECT_EQ(fresh.budget().left(), kMaxDecodedBytes);
+  EXPECT_FALSE(fresh.budget().exceeded());
+  EXPECT_EQ(fresh.budget().tooLarge("the answer"),
+            "the answer is too large to hold: it decodes to more than 128 MiB, the most that is accepted");
+}
+
 // The quick reader either reads a text exactly as the exact reader does or
 // leaves it to it: the same document, or the same error, for every text.
 TEST(JsonParser, QuickAndExactReadersAgree) {

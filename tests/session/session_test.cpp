@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "api/client/vorta.h"
+#include "api/models/get_instances_okbody.h"
+#include "api/models/vortaerror.h"
+#include "base/json.h"
+#include "session/answer_decoder.h"
 #include "errors/vorta_error.h"
 #include "plugin/cli/exit_status.h"
 #include "plugin/utils/output.h"
@@ -333,6 +337,58 @@ TEST_F(SessionTest, DebugDumpsGoToStandardErrorWithTheTokenMasked) {
   auto quiet = clients.compute().PatchInstancesID(p, clients.session->Auth());
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(quiet.second, nullptr);
+}
+
+// What an answer decodes to takes from one budget: an answer of either
+// status that decodes to more is refused with the budget's text, by both
+// ways of reading (an error answer too, instead of the marker item with its
+// whole body); with enough it decodes as ever.
+TEST(AnswerDecoder, AnswersPastTheBudgetAreRefusedWhateverTheirStatus) {
+  struct Case {
+    std::string body;
+    bool success;
+  };
+  const Case cases[] = {
+      {R"({"instances":[{},{"id":"i-1","network_interfaces":[{},{}]},null]})", true},
+      {R"({"errors":[{"code":"a"},{},{"message":"m"}],"trace":"t"})", false},
+      {R"({"errors":[{},{}]})", false},  // the marker, within the budget
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    auto decode = [&](JSONReaders readers, std::size_t limit, std::string& written) {
+      Error failed;
+      if (c.success) {
+        api::models::GetInstancesOKBody record;
+        api::client::RecordTarget<api::models::GetInstancesOKBody> target(record);
+        target.success = true;
+        failed = vortaJSONConsumer(readers, limit)(c.body, target);
+        written = record.MarshalBinary();
+      } else {
+        api::models::Vortaerror record;
+        api::client::RecordTarget<api::models::Vortaerror> target(record);
+        failed = vortaJSONConsumer(readers, limit)(c.body, target);
+        written = record.MarshalBinary();
+      }
+      return failed;
+    };
+    // What it takes: the least budget it decodes within.
+    std::string asEver;
+    ASSERT_FALSE(decode(JSONReaders::QuickFirst, json::kMaxDecodedBytes, asEver));
+    std::size_t least = 0;
+    for (std::size_t step = std::size_t{1} << 20; step > 0; step /= 2) {
+      std::string unused;
+      if (decode(JSONReaders::ExactOnly, least + step - 1, unused)) least += step;
+    }
+    ASSERT_GT(least, 0u);
+    for (JSONReaders readers : {JSONReaders::QuickFirst, JSONReaders::ExactOnly}) {
+      std::string written;
+      EXPECT_FALSE(decode(readers, least, written));
+      EXPECT_EQ(written, asEver);
+      Error refused = decode(readers, least - 1, written);
+      ASSERT_TRUE(refused);
+      EXPECT_EQ(refused->message(), json::Budget(least - 1).tooLarge("the answer"));
+    }
+  }
 }
 
 }  // namespace

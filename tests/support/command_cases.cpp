@@ -58,6 +58,7 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.input = input;
   options.stdoutTo = stdoutTo;
   options.timeoutSeconds = program.timeoutSeconds();
+  options.addressSpaceLimit = addressSpaceLimit;
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
   return runProcess(argv, options);

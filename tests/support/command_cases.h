@@ -88,6 +88,8 @@ class CommandWorld {
   TempHome home;
   // Further environment variables of every run (SX_DEBUG ...).
   std::map<std::string, std::optional<std::string>> env;
+  // The address space of every run, in bytes (ProcessOptions).
+  std::optional<std::size_t> addressSpaceLimit;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();

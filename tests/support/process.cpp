@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 extern char** environ;
@@ -46,15 +47,27 @@ std::vector<std::string> buildEnvironment(const ProcessOptions& options) {
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
   if (argv.empty()) throw std::invalid_argument("runProcess: empty argv");
-  int inPipe[2], outPipe[2], errPipe[2];
-  if (pipe2(inPipe, O_CLOEXEC) || pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC)) {
+  int inPipe[2], outPipe[2], errPipe[2], peakPipe[2];
+  if (pipe2(inPipe, O_CLOEXEC) || pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC) ||
+      pipe2(peakPipe, O_CLOEXEC)) {
     throw std::runtime_error("pipe failed");
   }
   std::vector<std::string> envStrings = buildEnvironment(options);
   std::vector<char*> envp;
   for (auto& s : envStrings) envp.push_back(s.data());
   envp.push_back(nullptr);
-  std::vector<std::string> args = argv;
+  // The program starts through the runner, which reports its peak memory on
+  // the peak pipe (tests/support/runner).
+  std::vector<std::string> args;
+#ifdef STRATO_CHILD_RUNNER
+  args = {STRATO_CHILD_RUNNER, std::to_string(peakPipe[1])};
+#endif
+  args.insert(args.end(), argv.begin(), argv.end());
+  // This process's own executable, not the runner's.
+  if (argv[0] == "/proc/self/exe") {
+    std::error_code error;
+    if (auto self = std::filesystem::read_symlink(argv[0], error); !error) args[args.size() - argv.size()] = self;
+  }
   std::vector<char*> argp;
   for (auto& s : args) argp.push_back(s.data());
   argp.push_back(nullptr);
@@ -78,12 +91,19 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     // shell, whatever this process does with it.
     signal(SIGPIPE, SIG_DFL);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(127);
+    if (options.addressSpaceLimit) {
+      const auto bytes = static_cast<rlim_t>(*options.addressSpaceLimit);
+      const rlimit limit{bytes, bytes};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+    }
+    fcntl(peakPipe[1], F_SETFD, 0);  // for the runner
     execve(argp[0], argp.data(), envp.data());
     _exit(127);
   }
   close(inPipe[0]);
   close(outPipe[1]);
   close(errPipe[1]);
+  close(peakPipe[1]);
   signal(SIGPIPE, SIG_IGN);
 
   ProcessResult result;
@@ -150,7 +170,12 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   struct rusage usage {};
   while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
-  result.peakKiB = usage.ru_maxrss;
+  // The runner's report, else (it did not end by itself) its own peak.
+  std::string peak;
+  char digits[32];
+  for (ssize_t n; (n = read(peakPipe[0], digits, sizeof digits)) > 0;) peak.append(digits, static_cast<std::size_t>(n));
+  close(peakPipe[0]);
+  result.peakKiB = peak.empty() ? usage.ru_maxrss : std::atol(peak.c_str());
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   if (killed) result.err += "\n[killed after time-out]";

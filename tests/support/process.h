@@ -2,6 +2,7 @@
 // Runs a program as a child process with a chosen environment and standard
 // input, and collects its exit status and output.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ struct ProcessResult {
   int signal = 0;     // the signal that ended the child, if any
   std::string out;
   std::string err;
-  long peakKiB = 0;   // the child's peak resident memory (its largest resident set)
+  long peakKiB = 0;   // the program's peak resident memory, its own (tests/support/runner)
 };
 
 // Where a child's standard output goes.
@@ -33,6 +34,9 @@ struct ProcessOptions {
   std::string workingDirectory;
   int timeoutSeconds = 30;
   StdoutTo stdoutTo = StdoutTo::Collected;
+  // The child's address space in bytes (RLIMIT_AS, set before it starts):
+  // an allocation past it fails instead of growing.
+  std::optional<std::size_t> addressSpaceLimit;
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});

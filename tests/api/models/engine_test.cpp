@@ -354,32 +354,54 @@ TEST(Reading, DeepNestingFailsCleanly) {
 // Reading straight from the parser's events
 // ---------------------------------------------------------------------------
 
+// The exact reading: the parsed text read into a fresh record, both under
+// one budget of limit bytes. Whether it read without a failure, the failure,
+// and what it took from the budget.
+template <class T>
+struct ExactReading {
+  T record{};
+  Error failure;
+  std::size_t taken = 0;
+
+  ExactReading(const std::string& text, std::size_t limit = json::kMaxDecodedBytes) {
+    json::Decoding decoding(limit);
+    std::string why;
+    if (auto doc = json::parse(text, &why, {.firstValueOnly = true, .quick = false})) {
+      failure = readJSON(record, *doc);
+    } else {
+      failure = makeError(why);
+    }
+    taken = limit - decoding.budget().left();
+  }
+};
+
 // The straight reading either gives what the exact reading of the parsed
-// text gives, or declines and leaves the record fresh; it declines nothing
-// the exact reading takes without a failure, unless the quick reader leaves
-// the text to the exact one. Each text is read from a copy and in place; the
+// text gives, taking from the budget what that takes, or declines, leaves
+// the record fresh and gives back what it took; it declines nothing the
+// exact reading takes without a failure, unless the quick reader leaves the
+// text to the exact one. Each text is read from a copy and in place; the
 // text in place is the same afterwards.
 template <class T>
 void expectStraightAgrees(const std::string& text, bool taken) {
   SCOPED_TRACE(text.substr(0, 120));
   const json::ParseOptions first{.firstValueOnly = true};
-  T exact{};
-  bool exactRead = false;
-  if (auto doc = json::parse(text, nullptr, {.firstValueOnly = true, .quick = false})) {
-    exactRead = !readJSON(exact, *doc);
-  }
+  const ExactReading<T> exact(text);
   std::string inPlace = text;
   inPlace.reserve(text.size() + 32);
   for (bool where : {false, true}) {
     T straight{};
+    json::Decoding decoding;
     bool read = where ? readStraightInPlace(straight, inPlace, first) : readStraight(straight, text, first);
     EXPECT_EQ(read, taken && json::hasQuickReader()) << (where ? "in place" : "from a copy");
+    const std::size_t straightTaken = json::kMaxDecodedBytes - decoding.budget().left();
     if (read) {
-      ASSERT_TRUE(exactRead);
-      EXPECT_TRUE(straight == exact);
-      EXPECT_EQ(toJSON(straight), toJSON(exact));
+      ASSERT_FALSE(exact.failure) << errorText(exact.failure);
+      EXPECT_TRUE(straight == exact.record);
+      EXPECT_EQ(toJSON(straight), toJSON(exact.record));
+      EXPECT_EQ(straightTaken, exact.taken);
     } else {
       EXPECT_TRUE(straight == T{});
+      EXPECT_EQ(straightTaken, 0u);
     }
   }
   EXPECT_EQ(inPlace, text);
@@ -478,6 +500,58 @@ TEST(StraightReading, MergedRecordsAsTheExactReading) {
   // A merged record as the whole answer.
   expectStraightAgrees<VolumeExtended>(R"({"name":"v","volume_attachments":[{"id":"a","server":{"id":"s"}}]})", true);
   expectStraightAgrees<VolumeExtended>(R"({"name":"v","volume_attachments":[{"server":1}]})", false);
+}
+
+// What a reading makes takes from the budget: the document its values'
+// room, the records the elements of their lists and their JSON values'
+// nodes. Where the budget is one byte short of what a text takes, the
+// exact reading fails with the budget's text and the straight reading
+// declines (and gives back what it took), so that the exact reading words
+// the refusal; with enough it reads as ever.
+TEST(StraightReading, RefusedAlikePastTheBudget) {
+  const std::size_t item = sizeof(std::optional<ResourceReference>);
+  struct Case {
+    std::string text;
+    std::size_t taken;  // 0: not worked out by hand
+  };
+  const Case cases[] = {
+      // Three members (one a list of two empty items), two list elements.
+      {R"({"refs":[{},null],"text":"t","unknown":[]})", 3 * json::documentRoom(true, 1) + 2 * json::documentRoom(false, 1) + 2 * item},
+      {R"({"tags":["a","b","c"]})", json::documentRoom(true, 1) + 3 * json::documentRoom(false, 1) + 3 * sizeof(std::string)},
+      // A JSON value: its nodes in the document and once more as the record holds them.
+      {R"({"any":{"k":[1,2]}})", json::documentRoom(true, 1) + 2 * (json::documentRoom(true, 1) + json::documentRoom(false, 2))},
+      // Skipped, and nested deep.
+      {R"({"unknown":{"a":[[[[0]]]]},"refs":[{"name":"n","x":[1,2,3]}],"any":{"k":[1],"k":{"a":null}}})", 0},
+      {R"({"unknown":)" + std::string(200, '[') + std::string(200, ']') + "}", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::size_t taken = ExactReading<Sample>(c.text).taken;
+    if (c.taken) {
+      EXPECT_EQ(taken, c.taken);
+    }
+    ASSERT_GT(taken, 0u);
+    const ExactReading<Sample> enough(c.text, taken);
+    const ExactReading<Sample> short1(c.text, taken - 1);
+    EXPECT_FALSE(enough.failure) << errorText(enough.failure);
+    ASSERT_TRUE(short1.failure);
+    EXPECT_EQ(short1.failure->message(), json::Budget(taken - 1).tooLarge("the JSON text"));
+    for (std::size_t limit : {taken, taken - 1}) {
+      json::Decoding decoding(limit);
+      Sample straight;
+      const bool read = readStraight(straight, c.text);
+      EXPECT_EQ(read, limit == taken && json::hasQuickReader()) << limit;
+      EXPECT_EQ(decoding.budget().left(), read ? 0 : limit);
+    }
+  }
+  // A merged record's parts read their own lists.
+  const std::string volume = R"({"name":"v","volume_attachments":[{"id":"a"},{}],"x":{}})";
+  const std::size_t taken = ExactReading<VolumeExtended>(volume).taken;
+  EXPECT_FALSE(ExactReading<VolumeExtended>(volume, taken).failure);
+  EXPECT_TRUE(ExactReading<VolumeExtended>(volume, taken - 1).failure);
+  json::Decoding decoding(taken - 1);
+  VolumeExtended straight;
+  EXPECT_FALSE(readStraight(straight, volume));
 }
 
 // ---------------------------------------------------------------------------
