@@ -150,20 +150,6 @@ bool operator==(const Value& a, const Value& b) {
 // ValueBuilder
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// Room for one more element, made as the vector makes it (twice the size),
-// but within what the budget leaves.
-template <class Elements>
-void makeRoom(Elements& elements, const Budget* budget) {
-  if (elements.size() < elements.capacity()) return;
-  std::size_t want = std::max<std::size_t>(2 * elements.size(), 1);
-  if (budget) want = budget->grownTo(elements.size(), want, sizeof(typename Elements::value_type));
-  elements.reserve(want);
-}
-
-}  // namespace
-
 Value* ValueBuilder::place(Value v) {
   if (stack_.empty()) {
     root_ = std::move(v);
@@ -172,11 +158,9 @@ Value* ValueBuilder::place(Value v) {
   Value* parent = stack_.back();
   if (budget_ && !budget_->take(documentRoom(parent->isObject(), 1))) return nullptr;
   if (parent->isArray()) {
-    makeRoom(parent->items(), budget_);
     parent->items().push_back(std::move(v));
     return &parent->items().back();
   }
-  makeRoom(parent->members(), budget_);
   parent->members().emplace_back(std::move(pendingKey_), std::move(v));
   pendingKey_.clear();
   return &parent->members().back().second;

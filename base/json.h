@@ -120,12 +120,6 @@ class Budget {
     left_ = left;
     exceeded_ = false;
   }
-  // How far a container of size elements, elementSize bytes each, grows
-  // where want are wanted: no further than what is left has room for, so
-  // that no room is made for elements the budget would never let in.
-  std::size_t grownTo(std::size_t size, std::size_t want, std::size_t elementSize) const {
-    return std::min(want, size + left_ / elementSize + 1);
-  }
 
   // "<what> is too large to hold: it decodes to more than 128 MiB, the most
   // that is accepted".

@@ -351,14 +351,13 @@ bool StraightReader::open(bool object) {
 bool StraightReader::close(bool object, std::size_t values) {
   if (collecting_) {
     // The collected document has taken its room already.
+    (object ? members_ : items_) -= values;
     if (!(object ? collecting_->endObject(values) : collecting_->endArray(values))) return false;
     if (collecting_->depth() > 0) return true;
     json::Value whole = collecting_->take();
     collecting_.reset();
     return collectInto_.events->take(collectInto_.member, std::move(whole));
   }
-  // The room the exact reading's document gives the container's values.
-  if (!budget_.take(json::documentRoom(object, values))) return false;
   if (skip_ > 0) {
     --skip_;
     return true;
@@ -373,12 +372,6 @@ std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elemen
   std::size_t guess = left / firstBytes + 1;
   guess += guess / 4;
   return std::min(guess, 2 * left / elementSize) + 2;
-}
-
-std::size_t listRoom(std::size_t size, std::size_t mark, std::size_t left, std::size_t elementSize,
-                     const json::Budget& budget) {
-  std::size_t want = size == 1 && mark > left ? roomFor(mark - left, left, elementSize) : std::max<std::size_t>(2 * size, 1);
-  return budget.grownTo(size, want, elementSize);
 }
 
 bool disjointKeys(std::initializer_list<const SchemaBase*> schemas) {
@@ -428,7 +421,7 @@ bool readStraightWith(const Slot& root, Read read) {
   json::Budget& budget = decoding.budget();
   const std::size_t left = budget.left();
   StraightReader reader(root, budget);
-  if (read(reader) && reader.finished()) return true;
+  if (read(reader) && reader.finished() && budget.take(reader.documentRoom())) return true;
   budget.giveBack(left);
   return false;
 }

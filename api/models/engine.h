@@ -968,9 +968,15 @@ class StraightReader final : public json::Events {
   bool string(std::string_view s) override;
   bool key(std::string_view k) override;
   bool beginObject() override { return open(true); }
-  bool endObject(std::size_t members) override { return close(true, members); }
+  bool endObject(std::size_t members) override {
+    members_ += members;
+    return close(true, members);
+  }
   bool beginArray() override { return open(false); }
-  bool endArray(std::size_t items) override { return close(false, items); }
+  bool endArray(std::size_t items) override {
+    items_ += items;
+    return close(false, items);
+  }
 
   // For the reader of the value being opened: its contents go to reader,
   // into target.
@@ -981,6 +987,9 @@ class StraightReader final : public json::Events {
 
   // Whether one whole value was read.
   bool finished() const { return rootTaken_ && frames_.empty() && skip_ == 0 && !collecting_; }
+  // The room the exact reading's document gives the values read so far, but
+  // those of the values collected whole, whose documents took theirs.
+  std::size_t documentRoom() const { return json::documentRoom(true, members_) + json::documentRoom(false, items_); }
 
  private:
   struct Frame {
@@ -1000,6 +1009,10 @@ class StraightReader final : public json::Events {
 
   Slot root_;
   json::Budget& budget_;
+  // The members and the items of the containers read (the room their
+  // values take in a document, once the reading is whole).
+  std::size_t members_ = 0;
+  std::size_t items_ = 0;
   bool rootTaken_ = false;
   bool opening_ = false;  // whether the container being opened is an object
   std::size_t skip_ = 0;  // open containers of a skipped value
@@ -1102,12 +1115,6 @@ namespace engine {
 // the bytes left: a guess a quarter above the count of elements that size,
 // never room for more bytes of elements than twice the text left.
 std::size_t roomFor(std::size_t firstBytes, std::size_t left, std::size_t elementSize);
-// How many elements a full list of size elements grows to: when the second
-// element begins, room for those that the size of the first and the text
-// after it promise (mark and left, as ContainerEvents::element has them),
-// else twice the size; never more than the budget leaves room for.
-std::size_t listRoom(std::size_t size, std::size_t mark, std::size_t left, std::size_t elementSize,
-                     const json::Budget& budget);
 }  // namespace engine
 
 template <class List>
@@ -1121,7 +1128,7 @@ class ListEvents final : public ContainerEvents {
     // Room made once, when the second element begins, instead of growing
     // the list again and again: each growth moves every element, and holds
     // the elements twice while it does.
-    if (list.size() == list.capacity()) list.reserve(engine::listRoom(list.size(), mark, left, sizeof(Element), budget));
+    if (list.size() == 1 && mark > left) list.reserve(engine::roomFor(mark - left, left, sizeof(Element)));
     list.emplace_back();
     return Slot{&valueEvents<Element>(), &list.back()};
   }
@@ -1129,6 +1136,15 @@ class ListEvents final : public ContainerEvents {
 
 template <class List>
 inline constexpr ListEvents<List> listEvents{};
+
+// A record's table for the straight reading, found once for each record
+// type: a table's own accessor (which makes the table on its first call)
+// costs a call with a frame every time, this a test and a load.
+template <class T>
+const SchemaBase& tableOf() {
+  static const SchemaBase& table = T::schema();
+  return table;
+}
 
 // The start of an object or an array for a member.
 template <class T>
@@ -1152,7 +1168,7 @@ bool openInto(T& out, bool object, StraightReader& r) {
     } else {
       if (!object) return false;
       if (!out) out.emplace();
-      r.push(Inner::schema(), &*out);
+      r.push(tableOf<Inner>(), &*out);
       return true;
     }
   } else if constexpr (std::same_as<T, std::vector<std::string>>) {
@@ -1173,7 +1189,7 @@ bool openInto(T& out, bool object, StraightReader& r) {
     return true;
   } else if constexpr (HasSchema<T>) {
     if (!object) return false;
-    r.push(T::schema(), &out);
+    r.push(tableOf<T>(), &out);
     return true;
   } else {
     (void)out;
@@ -1345,14 +1361,14 @@ struct Merged : Parts... {
     Slot member(void* target, std::string_view key, std::size_t& hint) const override {
       // Each part reads the whole object: a value cannot go to two parts. So
       // where no two parts name one key, the first part that names it takes it.
-      static const bool disjoint = engine::disjointKeys({&Parts::schema()...});
+      static const bool disjoint = engine::disjointKeys({&tableOf<Parts>()...});
       auto* self = static_cast<Self*>(target);
       Slot found;
       int parts = 0;
       (
           [&] {
             if (parts > 0 && disjoint) return;
-            Slot slot = Parts::schema().member(static_cast<Parts*>(self), key, hint);
+            Slot slot = tableOf<Parts>().member(static_cast<Parts*>(self), key, hint);
             if (slot.events) {
               found = slot;
               ++parts;

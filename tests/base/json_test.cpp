@@ -268,8 +268,7 @@ TEST(JsonParser, LimitsNesting) {
 
 // A document takes from the budget of its reading the room of its values (a
 // node for each item, a key and a node for each member), by either reader;
-// one byte short, the reading fails with the budget's text. A container
-// grows no further than the budget leaves room for.
+// one byte short, the reading fails with the budget's text.
 TEST(JsonBudget, ADocumentTakesTheRoomOfItsValues) {
   const std::size_t item = documentRoom(false, 1);
   const std::size_t member = documentRoom(true, 1);
@@ -303,12 +302,8 @@ TEST(JsonBudget, ADocumentTakesTheRoomOfItsValues) {
       }
       {
         Decoding exact(room);
-        auto doc = parse(c.text, nullptr, {.quick = quick});
-        ASSERT_TRUE(doc);
+        EXPECT_TRUE(parse(c.text, nullptr, {.quick = quick}));
         EXPECT_EQ(exact.budget().left(), 0u);
-        if (doc->isArray()) {
-          EXPECT_LE(doc->items().capacity() * item, room);
-        }
       }
       if (room == 0) continue;
       Decoding less(room - 1);

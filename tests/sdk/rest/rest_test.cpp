@@ -166,6 +166,20 @@ TEST(DecodeFirstValue, ReadsOneValueAndIgnoresTheRest) {
   EXPECT_FALSE(decodeFirstValue("{\"a\":", nullptr, &eof));
 }
 
+// A value that decodes to more than the budget of its reading is refused in
+// the words of an answer (the token service's answers are read so).
+TEST(DecodeFirstValue, RefusesAValueThatDecodesTooLarge) {
+  const std::size_t room = json::documentRoom(false, 2);
+  {
+    json::Decoding decoding(room);
+    EXPECT_TRUE(decodeFirstValue("[1,2] [3,4,5]"));
+  }
+  json::Decoding decoding(room);
+  std::string why;
+  EXPECT_FALSE(decodeFirstValue("[1,2,3]", &why));
+  EXPECT_EQ(why, "the answer is too large to hold: it decodes to more than 176 bytes, the most that is accepted");
+}
+
 // --- the client against a real server ------------------------------------------
 
 class RestClientTest : public ::testing::Test {
