@@ -8,7 +8,6 @@
 // (U+0080 to U+009F, as \u0080 to \u009f), so that JSON output shown on a
 // terminal cannot steer it; the decoded text is the same.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -110,7 +109,6 @@ class Budget {
     left_ -= n;
     return true;
   }
-  std::size_t limit() const { return limit_; }
   // Whether a take was refused.
   bool exceeded() const { return exceeded_; }
   // What is left; giveBack(left()) later gives back all that was taken

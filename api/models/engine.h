@@ -356,6 +356,11 @@ concept RecordListKind = requires { typename T::ElementRecord; };
 // which gives the record or the failure as ever. Members read from a whole
 // value (any JSON value, a record with a reader of its own other than a
 // merged one) collect a small document of it and read that by readValue.
+// The reading takes from the budget of the decoding (json::Decoding) what
+// the exact reading takes: the elements of the lists as they are made, and,
+// once the text is read whole, the room the document would give its values
+// (by the parser's counts); past the budget it abandons the reading too, so
+// that the exact reading refuses the text, in its words.
 
 class StraightReader;
 
