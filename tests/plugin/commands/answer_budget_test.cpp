@@ -115,7 +115,7 @@ TEST(AnswerBudget, TheLargestAnswersWithinTheBudgetArePrinted) {
 // for it.
 TEST(AnswerBudget, RunningOutOfMemoryIsAFailureNotAnAbort) {
   CommandWorld world;
-  world.addressSpaceLimit = std::size_t{64} << 20;
+  world.addressSpaceLimit = std::size_t{96} << 20;
   world.server.on("GET", "/v1/instances", Reply{200, listOf("instances", "{}", 70'000)});
   const std::string outOfMemory = failed("Out of memory: the command could not get the memory it needed");
   ProcessResult r = world.run({"instances", "--json"});
