@@ -130,6 +130,7 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
     std::vector<CannedAnswer> answers;
     std::string shows;       // a line the answer holds
     std::string input = "";  // standard input (answers to questions)
+    std::map<std::string, std::optional<std::string>> env = {};  // further variables of the row
   };
   const std::string instance =
       R"({"id":"i-1","name":"web-ü","status":"running","created_at":"2020-01-02T03:04:05.000Z",)"
@@ -165,6 +166,18 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
          Reply{200, R"({"regions":[{"name":"us-south","status":"available","endpoint":"https://x"}]})"}}},
        "us-south"},
       {{"keys"}, {{"GET", "/v1/keys", Reply{404, notFound}}}, "no such thing"},
+      // Text that would rearrange a line, shown as escapes.
+      {{"vpcs"},
+       {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[{"id":"v-3","name":"web\u202e1-v\u2028"}]})"}}},
+       R"(web\u202e1-v\u2028)"},
+      // An API host that would change the request, refused before any; a
+      // proxy's password that libcurl quotes, hidden.
+      {{"vpcs"}, {}, R"("api.example.test#f" holds a fragment)", "", {{"SX_URL", "api.example.test#f"}}},
+      {{"vpcs"},
+       {},
+       "'http://ann:***@127.0.0.1:99999'",
+       "",
+       {{"SX_URL", "api.example.test"}, {"HTTPS_PROXY", "http://ann:PWSECRET@127.0.0.1:99999"}}},
   };
   CommandWorld linuxWorld;
   CommandWorld windowsWorld;
@@ -176,6 +189,7 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
     for (CommandWorld* world : {&linuxWorld, &windowsWorld}) {
       world->server.clearRequests();
       for (const auto& a : row.answers) world->server.on(a.method, a.path, a.reply);
+      world->env = row.env;
     }
     ProcessResult l = linuxWorld.run(row.args, row.input);
     ProcessResult w = windowsWorld.run(row.args, row.input);
