@@ -27,7 +27,7 @@ targets=(
   "answers_fuzz 20000"
   "config_fuzz 40000"
   "token_fuzz 50000"
-  "keys_fuzz 200000"
+  "keys_fuzz 600000"
 )
 
 scripts/install-deps fuzz
