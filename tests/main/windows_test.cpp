@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 #include "tests/support/https_server.h"
+#include "tests/support/key_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/silent_listener.h"
 #include "tests/support/temp_home.h"
@@ -245,6 +247,49 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
             "{\n  \"Account\": {\n    \"Name\": \"acme\"\n  },\n  \"HostOnly\": [\n    1,\n    2\n  ],\n"
             "  \"IAMEndpoint\": \"" + identity + "\",\n  \"IAMRefreshToken\": \"refresh-2\",\n"
             "  \"IAMToken\": \"Bearer " + renewed + "\"\n}");
+}
+
+// key-create's guard and the bounded answer of a question in the Windows
+// program: a public key file is sent byte for byte; a private key in the
+// wrappings without private-key armour is refused before any request; a
+// question fed endless input ends as a declined deletion.
+TEST(WindowsProgram, KeyGuardAndBoundedAnswers) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld world;
+  world.program = windows;
+  world.home.write("keys/id.pub", test::kEd25519PublicLine);
+  world.home.write("keys/utf16le", test::utf16(test::kEd25519PrivatePkcs8, false));
+  world.home.write("keys/utf16be", test::utf16(test::kEd25519PrivatePkcs8, true));
+  world.home.write("keys/der", test::pemDer(test::kEd25519PrivatePkcs8));
+  world.home.write("keys/body", test::pemBody(test::kEd25519PrivatePkcs8));
+  auto file = [&](const std::string& name) { return "@" + windows.path(world.home.file("keys/" + name)); };
+  auto notPublic = [&](const std::string& name) {
+    return test::failed(file(name) +
+                        " does not hold a public key in a recognised form: an OpenSSH public key line, an SSH2 "
+                        "public key block or a PEM public key block, in UTF-8 text");
+  };
+  const std::string created = R"({"id":"k-1","length":256,"name":"laptop","type":"ed25519"})";
+  const std::string body = R"({"name":"laptop","public_key":")" +
+                           test::kEd25519PublicLine.substr(0, test::kEd25519PublicLine.size() - 1) +
+                           R"(\n","type":"rsa"})";
+  const std::string question = "This will delete key k-1 and cannot be undone. Continue?> ";
+  world.check({
+      {.name = "a public key file is sent byte for byte",
+       .args = {"key-create", "laptop", file("id.pub"), "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, created}}},
+       .requests = {{"POST", "/v1/keys", body}},
+       .out = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-1\",\n    \"length\": 256,\n"
+              "    \"name\": \"laptop\",\n    \"type\": \"ed25519\"\n}"},
+      {.name = "UTF-16LE", .args = {"key-create", "laptop", file("utf16le")}, .status = 1, .out = notPublic("utf16le")},
+      {.name = "UTF-16BE", .args = {"key-create", "laptop", file("utf16be")}, .status = 1, .out = notPublic("utf16be")},
+      {.name = "DER", .args = {"key-create", "laptop", file("der")}, .status = 1, .out = notPublic("der")},
+      {.name = "PEM body", .args = {"key-create", "laptop", file("body")}, .status = 1, .out = notPublic("body")},
+      {.name = "endless NUL bytes", .args = {"key-delete", "k-1"}, .inputFile = "/dev/zero", .out = question + "\nAborted.\n"},
+      {.name = "a line without end",
+       .args = {"key-delete", "k-1"},
+       .input = std::string(1 << 20, 'y'),
+       .out = question + "\nAborted.\n"},
+  });
 }
 
 // The libcurl transport of the Windows build (Schannel, the CA file of

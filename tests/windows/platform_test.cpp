@@ -2,6 +2,7 @@
 // directory from the profile variables, whole-file writes and reads with
 // UTF-8 names, environment changes, address parsing and console detection.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -326,6 +327,43 @@ TEST(Console, FilesPipesAndTheNullDeviceAreNoTerminal) {
   EXPECT_FALSE(sdk::terminal::isTerminal(::_fileno(nul)));
   std::fclose(nul);
   EXPECT_FALSE(sdk::terminal::isTerminal(-1));
+}
+
+// An answer line is read no further than its line feed: a file on disk in
+// blocks, its offset set back to just after the line feed; a pipe a byte at a
+// time, the rest left in it. A longer line than the limit, or one with a NUL
+// byte, is read no further than the limit.
+TEST(Console, AnswerLinesAreReadNoFurtherThanTheirLineFeed) {
+  using sdk::terminal::FdInput;
+  using sdk::terminal::readLine;
+  TempDir dir;
+  int fd = ::_wopen(win32::widen(dir.file("answers.txt")).c_str(), _O_RDWR | _O_CREAT | _O_BINARY, 0600);
+  ASSERT_GE(fd, 0);
+  const std::string text = "yes\r\nnext\n" + std::string(5000, 'x') + "\nlast\n";
+  ASSERT_EQ(::_write(fd, text.data(), static_cast<unsigned>(text.size())), static_cast<int>(text.size()));
+  ASSERT_EQ(::_lseeki64(fd, 0, SEEK_SET), 0);
+  FdInput file(fd);
+  EXPECT_EQ(readLine(file, 4096).text, "yes\r");
+  EXPECT_EQ(::_lseeki64(fd, 0, SEEK_CUR), 5);
+  EXPECT_EQ(readLine(file, 4).text, "next");
+  EXPECT_EQ(::_lseeki64(fd, 0, SEEK_CUR), 10);
+  EXPECT_TRUE(readLine(file, 4096).unusable);
+  EXPECT_EQ(::_lseeki64(fd, 0, SEEK_CUR), 10 + 4097);
+  ::_close(fd);
+
+  int fds[2];
+  ASSERT_EQ(::_pipe(fds, 4096, _O_BINARY), 0);
+  const std::string piped("y\nrest\0more\n", 12);
+  ASSERT_EQ(::_write(fds[1], piped.data(), static_cast<unsigned>(piped.size())), static_cast<int>(piped.size()));
+  ::_close(fds[1]);
+  FdInput pipe(fds[0]);
+  EXPECT_EQ(readLine(pipe, 4096).text, "y");
+  EXPECT_TRUE(readLine(pipe, 4096).unusable);
+  char rest[16] = {};
+  EXPECT_EQ(::_read(fds[0], rest, sizeof rest), 5);
+  EXPECT_EQ(std::string(rest, 5), "more\n");
+  EXPECT_TRUE(sdk::terminal::isEndOfInput(readLine(pipe, 4096).error));
+  ::_close(fds[0]);
 }
 
 }  // namespace
