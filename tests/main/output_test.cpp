@@ -164,7 +164,9 @@ TEST(HostileAnswers, ShowControlsAsVisibleEscapes) {
 
     auto json = world.run({"vpc", "v-1", "--json"});
     EXPECT_EQ(json.exitCode, 0) << json.err;
-    if (h.escapedInJSON) EXPECT_TRUE(onlyVisible(json.out, /*delAllowed=*/true));
+    if (h.escapedInJSON) {
+      EXPECT_TRUE(onlyVisible(json.out, /*delAllowed=*/true));
+    }
     auto decoded = strato::json::parse(json.out);
     auto answered = strato::json::parse(q);
     ASSERT_TRUE(decoded && answered) << json.out;
