@@ -27,6 +27,7 @@ targets=(
   "answers_fuzz 20000"
   "config_fuzz 40000"
   "token_fuzz 50000"
+  "renewal_fuzz 40000"
 )
 
 scripts/install-deps fuzz
