@@ -27,7 +27,7 @@ targets=(
   "answers_fuzz 20000"
   "config_fuzz 40000"
   "token_fuzz 50000"
-  "renewal_fuzz 40000"
+  "renewal_fuzz 80000"
 )
 
 scripts/install-deps fuzz
