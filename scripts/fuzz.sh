@@ -28,6 +28,7 @@ targets=(
   "config_fuzz 40000"
   "token_fuzz 50000"
   "keys_fuzz 600000"
+  "renewal_fuzz 80000"
 )
 
 scripts/install-deps fuzz

@@ -26,8 +26,10 @@ std::pair<std::string, Error> getTokens(const TokenAccess& access) {
   if (err) return {"", makeError(std::string(kLoginFirst))};
   if (!claims.Valid(access.now())) {
     Logf("The IAM token is expired, attempting to refresh");
-    if (access.refresh()) {
+    if (Error failed = access.refresh()) {
       Logf("Failed to refresh IAM token");
+      // Another command renewed all along: the login itself may be sound.
+      if (errorAs<sdk::plugin::RenewalWaitError>(failed)) return {"", failed};
       return {"", makeError(std::string(kLoginExpired))};
     }
     Logf("");

@@ -47,7 +47,9 @@ struct TokenAccess {
 
 // The bare access token: the second blank-separated piece of the stored
 // token (the whole text when it has no blank), after one renewal when the
-// time claims fail. Errors: kLoginFirst, kLoginExpired (no exit status).
+// time claims fail. Errors: kLoginFirst, kLoginExpired, or the renewal's
+// RenewalWaitError when another command held the renewal's lock all along
+// (no exit status).
 std::pair<std::string, Error> getTokens(const TokenAccess& access);
 std::pair<std::string, Error> GetTokens(sdk::plugin::PluginContext& context);
 

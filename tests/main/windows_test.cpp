@@ -3,7 +3,9 @@
 // its answers must be byte for byte those of the Linux program, and its HTTP
 // transport (libcurl over Schannel) must reach the loopback HTTPS server.
 // Without those variables the tests are skipped.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -226,9 +228,19 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
                                                R"(","IAMRefreshToken":"refresh-1","Account":{"Name":"acme"},)"
                                                R"("HostOnly":[1,2]})");
   world.home.write(".nimbrel/config.json.lock", "");  // left by an earlier run
+  world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
+  // An answer whose token type carries a line break is not stored.
+  const std::string before = world.home.read(".nimbrel/config.json");
+  world.server.on("POST", "/identity/token",
+                  Reply{200, R"({"access_token":")" + renewed +
+                                 R"(","refresh_token":"refresh-2","token_type":"Bearer\r\nX-Evil: 1"})"});
+  ProcessResult refused = world.run({"vpcs", "--json"});
+  EXPECT_EQ(refused.exitCode, 1) << refused.out << refused.err;
+  EXPECT_EQ(refused.out, "FAILED\nLogin token is expired. Please update tokens using 'nx login' and try again\n\n");
+  EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
+
   world.server.on("POST", "/identity/token",
                   Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"});
-  world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     world.server.clearRequests();
@@ -290,6 +302,42 @@ TEST(WindowsProgram, KeyGuardAndBoundedAnswers) {
        .input = std::string(1 << 20, 'y'),
        .out = question + "\nAborted.\n"},
   });
+}
+
+// While another process holds the renewal's lock (a command stopped while it
+// renews), the Windows program waits at most the renewal's time-out, says
+// so on standard error after a second, then fails with status 1, sending
+// nothing and leaving the file as it was. Wine takes a Windows lock as a
+// POSIX record lock on the file, so this process can hold it.
+TEST(WindowsProgram, ARenewalLockHeldElsewhereIsWaitedForAtMostTheTimeOut) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld world;
+  world.program = windows;
+  world.timeoutSeconds = windows.timeoutSeconds() + 60;
+  const std::string expired =
+      test::webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(test::nowSeconds() - 60) + "}");
+  const std::string identity = "https://" + windows.loopbackHost() + ":" + std::to_string(world.server.port());
+  world.home.write(".nimbrel/config.json", R"({"IAMEndpoint":")" + identity + R"(","IAMToken":"Bearer )" + expired +
+                                               R"(","IAMRefreshToken":"refresh-1","Account":{"Name":"acme"}})");
+  const std::string before = world.home.read(".nimbrel/config.json");
+  const std::string lockPath = world.home.hostConfig() + ".lock";
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  struct flock held {};
+  held.l_type = F_WRLCK;
+  held.l_whence = SEEK_SET;
+  held.l_start = 0;
+  held.l_len = 1;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &held), 0);
+
+  ProcessResult r = world.run({"vpcs", "--json"});
+  ::close(fd);
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_EQ(r.err, "Another command is renewing the login; waiting for it to finish...\n");
+  EXPECT_EQ(r.out, "FAILED\nGave up waiting for another command to renew the login: lock " +
+                       windows.path(lockPath) + ": held by another process for more than 30s\n\n");
+  EXPECT_TRUE(world.server.requests().empty());
+  EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
 }
 
 // The libcurl transport of the Windows build (Schannel, the CA file of

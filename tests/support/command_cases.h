@@ -89,6 +89,9 @@ class CommandWorld {
   TempHome home;
   // Further environment variables of every run (SX_DEBUG ...).
   std::map<std::string, std::optional<std::string>> env;
+  // How long a run may take before it is killed; 0: the program's usual
+  // limit (Program::timeoutSeconds).
+  int timeoutSeconds = 0;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();

@@ -7,10 +7,12 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/file_io.h"
@@ -241,16 +243,19 @@ bool otherHandleCanLock(const std::string& path) {
   return locked;
 }
 
+// Long enough for any lock these tests expect to get.
+const LockWait kWait{std::chrono::seconds(20)};
+
 TEST(Files, LockFilesExcludeOthersUntilTheLastHolderLetsGo) {
   TempDir dir;
   const std::string path = dir.file("config.json.lock");
-  auto [outer, err] = lockFile(path);
+  auto [outer, err] = lockFile(path, kWait);
   ASSERT_EQ(err, nullptr) << errorText(err);
   EXPECT_TRUE(pathExists(path));
   EXPECT_FALSE(otherHandleCanLock(path));
   {
     // The holder takes it again under another spelling, without waiting.
-    auto [inner, innerErr] = lockFile(dir.path() + "/config.json.lock");
+    auto [inner, innerErr] = lockFile(dir.path() + "/config.json.lock", kWait);
     ASSERT_EQ(innerErr, nullptr) << errorText(innerErr);
   }
   EXPECT_FALSE(otherHandleCanLock(path));
@@ -258,10 +263,44 @@ TEST(Files, LockFilesExcludeOthersUntilTheLastHolderLetsGo) {
   EXPECT_TRUE(otherHandleCanLock(path));
 
   ASSERT_EQ(makeDirectories(dir.file("dir.lock")), nullptr);
-  auto [none, dirErr] = lockFile(dir.file("dir.lock"));
+  auto [none, dirErr] = lockFile(dir.file("dir.lock"), kWait);
   ASSERT_NE(errorAs<FileError>(dirErr), nullptr);
   EXPECT_EQ(errorAs<FileError>(dirErr)->code(), EISDIR);
-  EXPECT_EQ(errorText(lockFile("NUL").second), "open NUL: not a regular file");
+  EXPECT_EQ(errorText(lockFile("NUL", kWait).second), "open NUL: not a regular file");
+}
+
+// A lock held through another handle (a stopped process's) is waited for
+// up to the wait's limit, with one notice on the way, and taken as soon as
+// it is let go.
+TEST(Files, ALockHeldElsewhereIsWaitedForAtMostTheLimit) {
+  using std::chrono::milliseconds;
+  TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  ASSERT_EQ(lockFile(path, kWait).second, nullptr);  // creates the file
+  HANDLE other = ::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  OVERLAPPED at{};
+  ASSERT_TRUE(::LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at));
+
+  int notices = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto [none, err] = lockFile(path, LockWait{milliseconds(600), milliseconds(200), [&] { ++notices; }});
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(none, nullptr);
+  EXPECT_TRUE(isLockTimeout(err));
+  EXPECT_EQ(errorText(err), "lock " + path + ": held by another process for more than 600ms");
+  EXPECT_GE(waited, milliseconds(600));
+  EXPECT_EQ(notices, 1);
+
+  std::thread release([other] {
+    std::this_thread::sleep_for(milliseconds(300));
+    ::CloseHandle(other);
+  });
+  auto [lock, lockErr] = lockFile(path, kWait);
+  EXPECT_EQ(lockErr, nullptr) << errorText(lockErr);
+  release.join();
 }
 
 TEST(Files, AppendingKeepsWhatIsThere) {
