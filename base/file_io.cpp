@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "base/file_io_parts.h"
@@ -80,6 +81,8 @@ namespace {
 
 const char* const kNotRegularFile = "not a regular file";
 
+const char* const kLockTimeoutReason = "held by another process for more than ";
+
 // The locks this process holds, each with the number of its holders. The
 // mutex is held by the thread that holds the locks, so that other threads
 // wait; neither is ever destroyed, as a lock may still be held when the
@@ -88,8 +91,8 @@ struct HeldLock {
   file_io::LockHandle lock;
   int depth = 0;
 };
-std::recursive_mutex& heldLocksMutex() {
-  static auto* mutex = new std::recursive_mutex;
+std::recursive_timed_mutex& heldLocksMutex() {
+  static auto* mutex = new std::recursive_timed_mutex;
   return *mutex;
 }
 std::vector<HeldLock>& heldLocks() {
@@ -99,7 +102,7 @@ std::vector<HeldLock>& heldLocks() {
 
 class HeldFileLock : public FileLock {
  public:
-  HeldFileLock(std::unique_lock<std::recursive_mutex> guard, const file_io::LockHandle& lock)
+  HeldFileLock(std::unique_lock<std::recursive_timed_mutex> guard, const file_io::LockHandle& lock)
       : guard_(std::move(guard)), lock_(lock) {}
   ~HeldFileLock() override {
     auto& held = heldLocks();
@@ -114,8 +117,46 @@ class HeldFileLock : public FileLock {
   }
 
  private:
-  std::unique_lock<std::recursive_mutex> guard_;
+  std::unique_lock<std::recursive_timed_mutex> guard_;
   file_io::LockHandle lock_;
+};
+
+// A wait as Go writes durations: "30s", "250ms".
+std::string durationText(std::chrono::milliseconds d) {
+  if (d.count() % 1000 == 0) return std::to_string(d.count() / 1000) + "s";
+  return std::to_string(d.count()) + "ms";
+}
+
+// The clock of one lockFile call: how long it has waited, the notice once
+// that grows long, and the pauses between looks at the lock.
+class LockWaiter {
+ public:
+  explicit LockWaiter(const LockWait& wait) : wait_(wait), start_(Clock::now()) {}
+
+  // False once the whole wait has passed.
+  bool goOn() {
+    const auto waited = Clock::now() - start_;
+    if (waited >= wait_.limit) return false;
+    if (!noticed_ && wait_.notice && waited >= wait_.noticeAfter) {
+      noticed_ = true;
+      wait_.notice();
+    }
+    return true;
+  }
+  // How long to wait before the next look: a short poll, never past the limit.
+  std::chrono::steady_clock::duration pause() const {
+    const auto left = start_ + wait_.limit - Clock::now();
+    return std::max(std::chrono::steady_clock::duration::zero(), std::min<Clock::duration>(kPoll, left));
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  // Beside a token request, which is what a holder does, a look every 20 ms
+  // costs nothing, and the lock is taken soon after its release.
+  static constexpr std::chrono::milliseconds kPoll{20};
+  const LockWait& wait_;
+  const Clock::time_point start_;
+  bool noticed_ = false;
 };
 
 }  // namespace
@@ -124,8 +165,17 @@ Error notRegularFileError(const std::string& op, const std::string& path) {
   return makeErrorOf<FileError>(op, path, 0, kNotRegularFile);
 }
 
-std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, mode_t mode) {
-  std::unique_lock guard(heldLocksMutex());
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, const LockWait& wait, mode_t mode) {
+  LockWaiter waiter(wait);
+  auto timedOut = [&] {
+    return std::pair<std::unique_ptr<FileLock>, Error>{
+        nullptr, makeErrorOf<FileError>("lock", path, ETIMEDOUT, kLockTimeoutReason + durationText(wait.limit))};
+  };
+  // Another thread of this process that holds a lock is waited for in the same way.
+  std::unique_lock guard(heldLocksMutex(), std::defer_lock);
+  while (!guard.try_lock_for(waiter.pause())) {
+    if (!waiter.goOn()) return timedOut();
+  }
   file_io::LockHandle opened;
   if (Error err = file_io::openLockFile(path, mode, opened)) return {nullptr, err};
   auto& held = heldLocks();
@@ -138,12 +188,24 @@ std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, mo
       return {std::make_unique<HeldFileLock>(std::move(guard), h.lock), nullptr};
     }
   }
-  if (Error err = file_io::lockHandle(path, opened)) {
-    file_io::closeLockFile(opened);
-    return {nullptr, err};
+  for (;;) {
+    bool taken = false;
+    Error err = file_io::tryLockHandle(path, opened, taken);
+    if (taken) break;
+    if (!err && !waiter.goOn()) err = timedOut().second;
+    if (err) {
+      file_io::closeLockFile(opened);
+      return {nullptr, err};
+    }
+    std::this_thread::sleep_for(waiter.pause());
   }
   held.push_back(HeldLock{opened, 1});
   return {std::make_unique<HeldFileLock>(std::move(guard), opened), nullptr};
+}
+
+bool isLockTimeout(const Error& err) {
+  const auto* fe = errorAs<FileError>(err);
+  return fe != nullptr && fe->op() == "lock" && fe->code() == ETIMEDOUT;
 }
 
 bool isNotExist(const Error& err) {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,9 +97,25 @@ class FileLock {
   virtual ~FileLock() = default;
 };
 
+// How long lockFile waits while another process holds the lock: a process
+// stopped while it holds one (Ctrl-Z) must not stop every other one for good.
+struct LockWait {
+  // The most it waits in all; then it gives up with the error isLockTimeout
+  // tells ("lock <path>: held by another process for more than 30s").
+  std::chrono::milliseconds limit{0};
+  // Called once when the lock is still taken after this long (to tell the
+  // user why nothing happens); not at all when the lock comes sooner.
+  std::chrono::milliseconds noticeAfter{0};
+  std::function<void()> notice;
+};
+
 // Takes the lock on path, creating the file (empty, with mode) when it is
-// missing, and waits while another process holds it. A directory, pipe or
-// device at the path is refused at once.
-std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, mode_t mode = 0600);
+// missing, and waits while another process holds it, within wait. A
+// directory, pipe or device at the path is refused at once.
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, const LockWait& wait,
+                                                     mode_t mode = 0600);
+
+// Whether err is lockFile's giving up after the whole wait.
+bool isLockTimeout(const Error& err);
 
 }  // namespace strato

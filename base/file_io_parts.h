@@ -39,8 +39,9 @@ struct LockHandle {
 // Opens the lock file, creating it with mode when missing; refuses anything
 // that is not a regular file.
 Error openLockFile(const std::string& path, mode_t mode, LockHandle& out);
-// Waits for the exclusive lock on an open lock file.
-Error lockHandle(const std::string& path, const LockHandle& lock);
+// Takes the exclusive lock on an open lock file when no one else holds it,
+// without waiting: taken tells whether it did.
+Error tryLockHandle(const std::string& path, const LockHandle& lock, bool& taken);
 // Closes the lock file, which drops a lock taken through it.
 void closeLockFile(const LockHandle& lock);
 

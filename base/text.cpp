@@ -75,6 +75,26 @@ void appendEscape(std::string& out, std::string_view prefix, unsigned char b) {
   out.push_back(kHex[b & 0xF]);
 }
 
+// The code point of the valid UTF-8 sequence of n bytes at s[i] when it is
+// one that changes how the text around it is laid out rather than showing
+// itself: a C1 control (U+0080 to U+009F), a bidirectional formatting
+// character (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069:
+// they reorder what follows, so that a cell can read as another) or the line
+// and paragraph separators U+2028 and U+2029; else 0.
+char32_t layoutControl(std::string_view s, std::size_t i, std::size_t n) {
+  auto b0 = static_cast<unsigned char>(s[i]);
+  auto b1 = static_cast<unsigned char>(s[i + 1]);
+  if (n == 2) {
+    if (b0 == 0xC2 && b1 < 0xA0) return b1;
+    if (b0 == 0xD8 && b1 == 0x9C) return 0x061C;
+    return 0;
+  }
+  if (n != 3 || b0 != 0xE2) return 0;
+  char32_t cp = 0x2000 | static_cast<char32_t>((b1 & 0x3F) << 6) | (static_cast<unsigned char>(s[i + 2]) & 0x3F);
+  bool layout = cp == 0x200E || cp == 0x200F || (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+  return layout ? cp : 0;
+}
+
 }  // namespace
 
 std::string escapeControls(std::string_view s, LineBreaks lineBreaks) {
@@ -91,15 +111,16 @@ std::string escapeControls(std::string_view s, LineBreaks lineBreaks) {
     }
     if (b >= 0x80) {
       std::size_t n = utf8SequenceLength(s, i);
-      bool c1 = n == 2 && b == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0;
-      if (n != 0 && !c1) {
+      char32_t layout = n == 0 ? 0 : layoutControl(s, i, n);
+      if (n != 0 && layout == 0) {
         i += n;
         continue;
       }
       flush();
-      if (c1) {
-        appendEscape(out, "\\u00", static_cast<unsigned char>(s[i + 1]));
-        i += 2;
+      if (layout != 0) {
+        appendEscape(out, "\\u", static_cast<unsigned char>(layout >> 8));
+        appendEscape(out, "", static_cast<unsigned char>(layout & 0xFF));
+        i += n;
       } else {
         appendEscape(out, "\\x", b);
         ++i;

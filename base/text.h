@@ -54,8 +54,11 @@ enum class LineBreaks {
 // controls are written "\t", "\n", "\r" or "\x1b" (two lower-case hex
 // digits), DEL "\x7f", C1 controls (U+0080 to U+009F, two bytes in UTF-8)
 // "\u009b", and every byte that is not part of valid UTF-8 "\xNN", so that
-// no decoder can read a control out of it. Everything else, backslashes
-// included, is copied unchanged.
+// no decoder can read a control out of it. The characters that rearrange
+// the text around them are written the same way ("\u202e"): the
+// bidirectional formatting characters (U+061C, U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069) and the line and paragraph separators (U+2028,
+// U+2029). Everything else, backslashes included, is copied unchanged.
 std::string escapeControls(std::string_view text, LineBreaks lineBreaks = LineBreaks::Escaped);
 
 }  // namespace strato

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "fuzz/check.h"
+#include "fuzz/memory_file.h"
 #include "sdk/configuration/cf_config.h"
 #include "sdk/configuration/nx_config.h"
 #include "sdk/configuration/persistor.h"
@@ -25,6 +26,7 @@ namespace plugin = strato::sdk::plugin;
 namespace json = strato::json;
 using strato::Error;
 using strato::fuzz::expect;
+using strato::fuzz::MemoryFile;
 
 namespace {
 
@@ -56,27 +58,6 @@ void hostRecord(std::string_view bytes) {
   readsBack<D>(fileForm(record));
   readsBack<cfg::RawKeyMap>(fileForm(record.raw));
 }
-
-// A file in memory: loads decode its bytes, saves replace them.
-class MemoryFile : public cfg::Persistor {
- public:
-  explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
-  bool Exists() const override { return true; }
-  Error Load(cfg::DataInterface& data) override { return data.Unmarshal(bytes_); }
-  Error Save(const cfg::DataInterface& data) override {
-    auto [bytes, err] = data.Marshal();
-    if (!err) bytes_ = std::move(bytes);
-    return err;
-  }
-  // One process, one file in memory: nothing to exclude.
-  std::pair<std::unique_ptr<strato::FileLock>, Error> Lock() override {
-    return {std::make_unique<strato::FileLock>(), nullptr};
-  }
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
-};
 
 void pluginStore(std::string_view bytes) {
   cfg::RawKeyMap content;

@@ -27,6 +27,8 @@ targets=(
   "answers_fuzz 20000"
   "config_fuzz 40000"
   "token_fuzz 50000"
+  "keys_fuzz 600000"
+  "renewal_fuzz 80000"
 )
 
 scripts/install-deps fuzz
@@ -48,11 +50,13 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 # run <target> <inputs>: new inputs go to a scratch directory, never into
-# the committed corpus.
+# the committed corpus. A target's own dictionary is fuzz/<target
+# without _fuzz>.dict; the others read JSON.
 run() {
-  local name="$1" runs="$2"
+  local name="$1" runs="$2" dict="$root/fuzz/${1%_fuzz}.dict"
+  [ -f "$dict" ] || dict="$root/fuzz/json.dict"
   mkdir -p "$work/$name"
-  "$build/fuzz/$name" -runs="$((runs * scale))" -timeout=20 -dict="$root/fuzz/json.dict" \
+  "$build/fuzz/$name" -runs="$((runs * scale))" -timeout=20 -dict="$dict" \
     -artifact_prefix="$artifacts/$name-" -print_final_stats=1 \
     "$work/$name" "$root/fuzz/corpus/$name" >"$work/$name.log" 2>&1
 }

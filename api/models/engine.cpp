@@ -603,8 +603,8 @@ void readRecord(const SchemaBase& schema, void* record, const json::Value& v, Re
 
 std::string fieldName(std::string_view key) {
   // Words that a field name spells in capitals.
-  static constexpr std::string_view initialisms[] = {"acl", "api", "cpu", "dns", "http", "https", "id",
-                                                     "ip", "json", "ssh", "tcp", "udp", "uri", "url", "uuid"};
+  static constexpr std::string_view initialisms[] = {"acl",  "api",  "cpu", "dns", "http", "https", "id",  "ip",  "ipv4",
+                                                     "ipv6", "json", "ssh", "tcp", "udp",  "uri",   "url", "uuid"};
   std::string out;
   std::size_t start = 0;
   while (start <= key.size()) {

@@ -270,12 +270,15 @@ Error file_io::openLockFile(const std::string& path, mode_t mode, LockHandle& ou
   return nullptr;
 }
 
-Error file_io::lockHandle(const std::string& path, const LockHandle& lock) {
+Error file_io::tryLockHandle(const std::string& path, const LockHandle& lock, bool& taken) {
   // flock, not fcntl: its lock belongs to the open file, so that closing
   // another descriptor of the same file does not drop it.
-  while (::flock(static_cast<int>(lock.handle), LOCK_EX) != 0) {
+  taken = false;
+  while (::flock(static_cast<int>(lock.handle), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return nullptr;
     if (errno != EINTR) return fileError("lock", path, errno);
   }
+  taken = true;
   return nullptr;
 }
 

@@ -241,12 +241,13 @@ Error file_io::openLockFile(const std::string& path, mode_t, LockHandle& out) {
   return nullptr;
 }
 
-Error file_io::lockHandle(const std::string& path, const LockHandle& lock) {
+Error file_io::tryLockHandle(const std::string& path, const LockHandle& lock, bool& taken) {
   OVERLAPPED at{};
-  if (!::LockFileEx(reinterpret_cast<HANDLE>(lock.handle), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
-    return fileError("lock", path, lastErrno());
-  }
-  return nullptr;
+  taken = ::LockFileEx(reinterpret_cast<HANDLE>(lock.handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                       1, 0, &at) != 0;
+  // Held through another handle, of this process or another.
+  if (taken || ::GetLastError() == ERROR_LOCK_VIOLATION) return nullptr;
+  return fileError("lock", path, lastErrno());
 }
 
 void file_io::closeLockFile(const LockHandle& lock) { ::CloseHandle(reinterpret_cast<HANDLE>(lock.handle)); }

@@ -47,12 +47,20 @@ struct TokenAccess {
 
 // The bare access token: the second blank-separated piece of the stored
 // token (the whole text when it has no blank), after one renewal when the
-// time claims fail. Errors: kLoginFirst, kLoginExpired (no exit status).
+// time claims fail. Errors: kLoginFirst, kLoginExpired, or the renewal's
+// RenewalWaitError when another command held the renewal's lock all along
+// (no exit status).
 std::pair<std::string, Error> getTokens(const TokenAccess& access);
 std::pair<std::string, Error> GetTokens(sdk::plugin::PluginContext& context);
 
 // SX_URL, else the default host.
 std::string GetEndpoint();
+
+// GetEndpoint's host when every request can go to it as it stands, else
+// the error that says why not: the API host is placed in front of each
+// request's path, so a query ("?"), a fragment ("#"), white space or a
+// control character in it would change what is asked for, or where.
+std::pair<std::string, Error> UsableEndpoint();
 
 // On when SX_DEBUG reads as true, else the host's trace variables, else the
 // context's trace setting.

@@ -256,8 +256,8 @@ void nxConfig::SetIAMRefreshToken(const std::string& token) {
     d.raw.map.set(kRefreshTokenKey, json::Value::string(token));
   });
 }
-std::pair<std::string, Error> nxConfig::RenewIAMTokens(const TokenRenewal& renew) {
-  auto [held, lockErr] = lockFile();
+std::pair<std::string, Error> nxConfig::RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait) {
+  auto [held, lockErr] = lockFile(wait);
   if (lockErr) return {std::string(), lockErr};
   struct Found {
     Error err;

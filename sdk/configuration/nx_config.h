@@ -121,9 +121,10 @@ class nxConfig : private RecordStore<NXConfigData> {
   // token's time claims hold, another process has renewed, and that token is
   // the answer. Otherwise renew runs with the file's refresh token, and both
   // new tokens go in one key-map save into the file as it is after the
-  // renewal, every other member as it stands then. Gives the access token
-  // text, or the lock's, the file's or the renewal's error (nothing stored).
-  std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew);
+  // renewal, every other member as it stands then. The lock is waited for
+  // within wait. Gives the access token text, or the lock's, the file's or
+  // the renewal's error (nothing stored).
+  std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait);
   void SetAccount(const configuration::Account& account);
   void SetResourceGroup(const configuration::ResourceGroup& group);
   void SetPluginRepo(const configuration::PluginRepo& repo);

@@ -35,6 +35,12 @@ Error DiskPersistor::read(DataInterface& data) const {
 Error DiskPersistor::write(const DataInterface& data, bool replaceExisting) const {
   auto [bytes, err] = data.Marshal();
   if (err) return err;
+  // Never a file that read() refuses: the old one stays as it was.
+  if (bytes.size() > kMaxConfigFileSize) {
+    return makeErrorOf<FileError>("write", filePath_, EFBIG,
+                                  "file too large: " + std::to_string(bytes.size()) + " bytes, more than the " +
+                                      std::to_string(kMaxConfigFileSize) + " a configuration file may hold");
+  }
   return writeFileAtomically(filePath_, bytes, 0600, replaceExisting);
 }
 
@@ -50,10 +56,10 @@ Error DiskPersistor::Load(DataInterface& data) {
 
 Error DiskPersistor::Save(const DataInterface& data) { return write(data, /*replaceExisting=*/true); }
 
-std::pair<std::unique_ptr<FileLock>, Error> DiskPersistor::Lock() {
+std::pair<std::unique_ptr<FileLock>, Error> DiskPersistor::Lock(const LockWait& wait) {
   // Beside the file, so that it is made where the file is.
   if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return {nullptr, err};
-  return lockFile(filePath_ + ".lock", 0600);
+  return lockFile(filePath_ + ".lock", wait, 0600);
 }
 
 std::unique_ptr<Persistor> NewDiskPersistor(std::string filePath) {

@@ -32,8 +32,9 @@ class Persistor {
   // Writes data's file form over the file.
   virtual Error Save(const DataInterface& data) = 0;
   // Excludes the other processes that change the file from what they read
-  // of it until the result goes away (waiting while one of them holds it).
-  virtual std::pair<std::unique_ptr<FileLock>, Error> Lock() = 0;
+  // of it until the result goes away (waiting, within wait, while one of
+  // them holds it).
+  virtual std::pair<std::unique_ptr<FileLock>, Error> Lock(const LockWait& wait) = 0;
 };
 
 // A Persistor over one file on disk. It keeps no state besides the path:
@@ -43,8 +44,9 @@ class Persistor {
 // leaves the old content in place. A file that does not decode gives the
 // record's error prefixed with the file's path. A directory, pipe or device
 // at the path is refused at once, by a load and by a save, and one that grows
-// past kMaxConfigFileSize is not read. Its lock is the lock file
-// "<file>.lock" beside the file.
+// past kMaxConfigFileSize is not read; so a save whose file form is larger
+// than that writes nothing, as the next load would refuse the file. Its lock
+// is the lock file "<file>.lock" beside the file.
 class DiskPersistor : public Persistor {
  public:
   explicit DiskPersistor(std::string filePath) : filePath_(std::move(filePath)) {}
@@ -52,7 +54,7 @@ class DiskPersistor : public Persistor {
   bool Exists() const override;
   Error Load(DataInterface& data) override;
   Error Save(const DataInterface& data) override;
-  std::pair<std::unique_ptr<FileLock>, Error> Lock() override;
+  std::pair<std::unique_ptr<FileLock>, Error> Lock(const LockWait& wait) override;
 
   const std::string& filePath() const { return filePath_; }
 

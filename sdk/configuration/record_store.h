@@ -71,10 +71,12 @@ class RecordStore {
   }
 
   // The file's lock (Persistor::Lock), taken outside the store's own lock;
-  // a failure goes to the error handler too.
-  std::pair<std::unique_ptr<FileLock>, Error> lockFile() {
-    auto locked = persistor_->Lock();
-    if (locked.second && onError_) onError_(locked.second);
+  // a failure goes to the error handler too, except the end of the wait
+  // while another process held it: the file is not at fault, the caller
+  // says what it could not do.
+  std::pair<std::unique_ptr<FileLock>, Error> lockFile(const LockWait& wait) {
+    auto locked = persistor_->Lock(wait);
+    if (locked.second && !isLockTimeout(locked.second) && onError_) onError_(locked.second);
     return locked;
   }
 

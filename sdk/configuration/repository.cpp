@@ -150,8 +150,8 @@ void repository::SetHTTPTimeout(std::int64_t timeout) {
 void repository::SetIAMEndpoint(const std::string& endpoint) {
   nxConfig_->SetIAMEndpoint(endpoint);
 }
-std::pair<std::string, Error> repository::RenewIAMTokens(const TokenRenewal& renew) {
-  return nxConfig_->RenewIAMTokens(renew);
+std::pair<std::string, Error> repository::RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait) {
+  return nxConfig_->RenewIAMTokens(renew, wait);
 }
 void repository::SetIAMRefreshToken(const std::string& token) {
   nxConfig_->SetIAMRefreshToken(token);

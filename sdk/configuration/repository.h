@@ -74,7 +74,7 @@ class ReadWriter : public HostReadings {
   virtual void SetIAMToken(const std::string& token) = 0;
   // A renewal of the access and refresh token under the host file's lock,
   // stored together in one save (nxConfig::RenewIAMTokens).
-  virtual std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew) = 0;
+  virtual std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait) = 0;
   virtual void SetLocale(const std::string& locale) = 0;
   virtual void SetPluginRepo(const configuration::PluginRepo& repo) = 0;
   virtual void SetRegion(const configuration::Region& region) = 0;
@@ -142,7 +142,7 @@ class repository : public ReadWriter {
   void SetIAMEndpoint(const std::string& endpoint) override;
   void SetIAMRefreshToken(const std::string& token) override;
   void SetIAMToken(const std::string& token) override;
-  std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew) override;
+  std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait) override;
   void SetLocale(const std::string& locale) override;
   void SetPluginRepo(const configuration::PluginRepo& repo) override;
   void SetRegion(const configuration::Region& region) override;

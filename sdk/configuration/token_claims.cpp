@@ -111,6 +111,24 @@ std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedTo
   return ReadJWTTimeClaims(storedToken);
 }
 
+Error CheckTokenAnswer(std::string_view accessToken, std::string_view refreshToken, std::string_view tokenType) {
+  const std::pair<const char*, std::string_view> tokens[] = {
+      {"an access token", accessToken}, {"a refresh token", refreshToken}, {"a token type", tokenType}};
+  for (const auto& [what, text] : tokens) {
+    const std::string answered = std::string("the token service answered with ") + what;
+    if (text.size() > kMaxTokenSize) {
+      return makeError(answered + " of more than " + std::to_string(kMaxTokenSize) + " bytes");
+    }
+    for (unsigned char c : text) {
+      if (c <= ' ' || c > '~') return makeError(answered + " that is not one word of printable ASCII");
+    }
+  }
+  if (Error err = ReadJWTTimeClaims(accessToken).second) {
+    return makeError("the token service answered with an access token that is not a JSON web token: " + errorText(err));
+  }
+  return nullptr;
+}
+
 bool StoredTokenValid(std::string_view storedToken, std::optional<std::int64_t> now) {
   auto [claims, err] = ReadStoredTokenTimeClaims(storedToken);
   if (err) return false;

@@ -72,6 +72,16 @@ std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token);
 // or a bare token. No other form of the type word is removed.
 std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedToken);
 
+// The most each token of a token service's answer may hold.
+inline constexpr std::size_t kMaxTokenSize = 64 * 1024;
+
+// Whether the tokens of a token service's answer may be stored, so that the
+// program reads them back as they were given: each one word of printable
+// ASCII of at most kMaxTokenSize bytes, the access token a JSON web token
+// that ReadJWTTimeClaims reads; an empty refresh token or token type is none
+// given. The error says which token fails and why, never its text.
+Error CheckTokenAnswer(std::string_view accessToken, std::string_view refreshToken, std::string_view tokenType);
+
 // Whether a stored token is readable and its time claims hold at now
 // (seconds since the epoch; the system clock's when not given).
 bool StoredTokenValid(std::string_view storedToken, std::optional<std::int64_t> now = std::nullopt);

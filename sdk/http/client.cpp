@@ -62,7 +62,7 @@ Result Client::Do(Request request) const {
     auto ref = parseUrl(location, &err);
     if (!from || !ref) {
       return Result{std::nullopt, makeErrorOf<TransportError>(TransportError::Kind::Other, request.method, request.url,
-                                                               "failed to parse Location header \"" + location + "\": " +
+                                                               "failed to parse Location header \"" + redactedUrl(location) + "\": " +
                                                                    errorText(err))};
     }
     if (redirects + 1 > kMaxRedirects) {
@@ -74,7 +74,7 @@ Result Client::Do(Request request) const {
     if (lower(from->scheme) == "https" && lower(to.scheme) == "http") {
       // Whatever a plain http answer said could have been written by anyone on the way.
       return Result{std::nullopt, makeErrorOf<TransportError>(TransportError::Kind::Other, request.method, request.url,
-                                                               "refused to follow the redirect to \"" + to.toString() +
+                                                               "refused to follow the redirect to \"" + redactedUrl(to.toString()) +
                                                                    "\": it leaves https for plain http")};
     }
     if (response.statusCode <= 303 && request.method != "GET" && request.method != "HEAD") {

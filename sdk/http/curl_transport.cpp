@@ -88,6 +88,7 @@ std::string wireTarget(std::string_view target) {
 struct Exchange {
   Response response;
   bool statusSeen = false;
+  bool headerEnded = false;  // the blank line after the answer's header fields came
   bool tooLarge = false;     // the body passed kMaxAnswerBytes
   bool outOfMemory = false;  // a callback could not get the memory it needed
 };
@@ -110,6 +111,42 @@ size_t guarded(Exchange& ex, Callback callback) {
 std::string tooLargeCause() {
   return "the answer is larger than " + std::to_string(kMaxAnswerBytes >> 20) +
          " MiB, the most that is accepted; the transfer was stopped";
+}
+
+// libcurl's limits on a header, which it reports as "Out of memory" when
+// one is passed: the request it builds (request line, header fields and a
+// body of less than 64 KiB) holds at most 1 MiB, and a line of an answer's
+// header at most 100 KiB.
+constexpr std::size_t kCurlMaxRequestBytes = 1024 * 1024;
+constexpr std::size_t kCurlMaxInlineBody = 64 * 1024;
+constexpr std::size_t kCurlMaxHeaderLine = 100 * 1024;
+
+// The real cause of libcurl's "Out of memory", where it is one of those
+// limits: a request head near the first that was never sent, an answer
+// whose header had not ended.
+std::optional<std::string> headerSizeCause(std::size_t requestBytes, bool sent, bool answerHeaderEnded) {
+  if (!sent && requestBytes + 1024 >= kCurlMaxRequestBytes) {
+    return "the request's header is larger than " + std::to_string(kCurlMaxRequestBytes >> 20) +
+           " MiB, the most that can be sent (" + std::to_string(requestBytes) + " bytes)";
+  }
+  if (sent && !answerHeaderEnded) {
+    return "the answer's header has a line longer than " + std::to_string(kCurlMaxHeaderLine >> 10) +
+           " KiB, the most that is read; the transfer was stopped";
+  }
+  return std::nullopt;
+}
+
+// libcurl's failure text with the password of every URL it may quote (the
+// request's, the proxy's) hidden as in the URLs shown.
+std::string withoutPasswords(std::string text, std::initializer_list<std::string_view> urls) {
+  for (std::string_view url : urls) {
+    const std::string shown = redactedUrl(url);
+    if (url.empty() || shown == url) continue;
+    for (auto at = text.find(url); at != std::string::npos; at = text.find(url, at + shown.size())) {
+      text.replace(at, url.size(), shown);
+    }
+  }
+  return text;
 }
 
 // Watches the TLS handshake of one transfer. The handshake starts with the
@@ -180,10 +217,13 @@ size_t takeHeader(char* data, size_t size, size_t count, Exchange* ex) {
   size_t n = size * count;
   std::string_view line(data, n);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  if (line.rfind("HTTP/", 0) == 0) {
+  if (line.empty()) {
+    ex->headerEnded = true;
+  } else if (line.rfind("HTTP/", 0) == 0) {
     // A new status line (after an interim 1xx answer) starts the headers afresh.
     ex->response.header = Header();
     ex->statusSeen = true;
+    ex->headerEnded = false;
     auto sp = line.find(' ');
     ex->response.proto = std::string(line.substr(0, sp));
     std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
@@ -412,6 +452,8 @@ Result CurlTransport::RoundTrip(const Request& request) {
   }
 
   CURLcode rc = api.easyPerform(h);
+  long requestSent = 0;
+  if (rc == CURLE_OUT_OF_MEMORY) api.easyGetinfo(h, CURLINFO_REQUEST_SIZE, &requestSent);
   long verifyResult = 0;
   if (rc == CURLE_PEER_FAILED_VERIFICATION) {
     api.easyGetinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
@@ -427,6 +469,13 @@ Result CurlTransport::RoundTrip(const Request& request) {
   if (ex.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) return fail(TransportError::Kind::Other, tooLargeCause());
   if (rc != CURLE_OK) {
     std::string cause = errbuf[0] != '\0' ? std::string(errbuf) : std::string(api.easyStrerror(rc));
+    cause = withoutPasswords(std::move(cause), {proxy, wireUrl});
+    if (rc == CURLE_OUT_OF_MEMORY) {
+      std::size_t requestBytes = wireUrl.size() + request.method.size() + 16;
+      for (const auto& line : headerLines) requestBytes += line.size() + 2;
+      if (body.size() < kCurlMaxInlineBody) requestBytes += body.size();
+      if (auto real = headerSizeCause(requestBytes, requestSent > 0, ex.headerEnded)) cause = std::move(*real);
+    }
     switch (rc) {
       case CURLE_COULDNT_RESOLVE_HOST:
       case CURLE_COULDNT_RESOLVE_PROXY:
@@ -451,7 +500,7 @@ TransportError::TransportError(Kind kind, std::string method, std::string url, s
                                CertificateProblem certificate)
     : kind_(kind), op_(opName(method)), url_(std::move(url)), cause_(std::move(cause)), certificate_(certificate) {}
 
-std::string TransportError::message() const { return op_ + " \"" + url_ + "\": " + cause_; }
+std::string TransportError::message() const { return op_ + " \"" + redactedUrl(url_) + "\": " + cause_; }
 
 bool networkStackInitialised() { return curlInitialised; }
 

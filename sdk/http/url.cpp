@@ -38,7 +38,7 @@ std::string lower(std::string_view s) {
 
 Error parseError(std::string_view text, const std::string& reason) {
   std::string q = "\"";
-  q.append(text);
+  q.append(redactedUrl(text));
   q += '"';
   return makeError("parse " + q + ": " + reason);
 }
@@ -229,6 +229,19 @@ Url resolveReference(const Url& base, const Url& ref) {
   t.fragment = ref.fragment;
   t.hasFragment = ref.hasFragment;
   return t;
+}
+
+std::string redactedUrl(std::string_view url) {
+  std::string out(url);
+  auto start = url.find("://");
+  if (start == std::string_view::npos) return out;
+  start += 3;
+  std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
+  auto at = authority.rfind('@');
+  if (at == std::string_view::npos) return out;
+  auto colon = authority.substr(0, at).find(':');
+  if (colon == std::string_view::npos) return out;
+  return out.replace(start + colon + 1, at - colon - 1, "***");
 }
 
 bool isLoopbackHost(std::string_view host) {

@@ -40,6 +40,14 @@ struct Url {
 // `parse "<url>": <reason>`.
 std::optional<Url> parseUrl(std::string_view text, Error* error = nullptr);
 
+// The URL as it may be shown (in failure texts and dumps): a password in
+// its user information reads "***" ("https://ann:***@host/v1"), the rest
+// stays as given. The text need not parse: its authority is what follows
+// "://" up to the first "/", "?" or "#", its user information what comes
+// before the authority's last "@", and the password what follows the first
+// ":" in that.
+std::string redactedUrl(std::string_view url);
+
 // Resolves a reference (such as a redirect's Location) against a base URL.
 Url resolveReference(const Url& base, const Url& ref);
 

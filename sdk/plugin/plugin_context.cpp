@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/text.h"
+#include "sdk/authentication/client_settings.h"
 #include "sdk/authentication/iam.h"
 #include "sdk/authentication/uaa.h"
 #include "sdk/configuration/env.h"
 #include "sdk/configuration/locations.h"
+#include "sdk/configuration/token_claims.h"
+#include "sdk/i18n/i18n.h"
+#include "sdk/terminal/streams.h"
 
 namespace strato::sdk::plugin {
 
@@ -36,12 +43,29 @@ std::int64_t versionPart(const std::vector<std::string_view>& parts, std::size_t
   return v;
 }
 
-// A renewal answer is used only when it holds an access token; one that
+// A renewal answer is used only when it holds an access token and its
+// tokens are ones the program reads back as given (no line break into a
+// header, nothing that would make the file too large to read); one that
 // holds no refresh token keeps the stored one, as OAuth 2.0 clients do.
 Error checkRenewal(authentication::Token& token, const std::string& storedRefreshToken) {
   if (trimSpace(token.AccessToken).empty()) return makeError("the token service answered without an access token");
+  if (Error err = configuration::CheckTokenAnswer(token.AccessToken, token.RefreshToken, token.TokenType)) return err;
   if (token.RefreshToken.empty()) token.RefreshToken = storedRefreshToken;
   return nullptr;
+}
+
+// How long a renewal waits while another process renews: no longer than a
+// renewal may take itself, telling the user after a second why nothing
+// happens.
+LockWait renewalLockWait() {
+  LockWait wait;
+  wait.limit = authentication::kTokenRequestTimeout;
+  wait.noticeAfter = std::chrono::seconds(1);
+  wait.notice = [] {
+    (void)terminal::FileOutput(stderr).write(
+        i18n::T("Another command is renewing the login; waiting for it to finish...") + "\n");
+  };
+  return wait;
 }
 
 class cfConfigWrapper : public CFContext {
@@ -132,7 +156,7 @@ class pluginContext : public PluginContext {
     if (base.empty()) return {std::string(), makeError("IAM endpoint is not set")};
     // Under the host file's lock, with the refresh token the file holds
     // then; another process may have renewed meanwhile.
-    return repository_->RenewIAMTokens(
+    auto renewed = repository_->RenewIAMTokens(
         [&base](const std::string& stored) -> std::pair<configuration::RenewedTokens, Error> {
           auto repo = authentication::NewIAMAuthRepository(authentication::IAMConfig{base + "/identity/token"},
                                                             authentication::newTokenRestClient());
@@ -140,7 +164,10 @@ class pluginContext : public PluginContext {
           if (!err) err = checkRenewal(token, stored);
           if (err) return {{}, err};
           return {{token.Text(), token.RefreshToken}, nullptr};
-        });
+        },
+        renewalLockWait());
+    if (isLockTimeout(renewed.second)) renewed.second = makeErrorOf<RenewalWaitError>(renewed.second);
+    return renewed;
   }
 
  private:
@@ -151,6 +178,10 @@ class pluginContext : public PluginContext {
 };
 
 }  // namespace
+
+std::string RenewalWaitError::message() const {
+  return i18n::T("Gave up waiting for another command to renew the login: ") + errorText(lockError_);
+}
 
 int compareVersion(std::string_view a, std::string_view b) {
   auto pa = splitAll(a, '.');

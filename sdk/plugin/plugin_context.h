@@ -45,11 +45,26 @@ class PluginContext : public configuration::HostReadings {
   // refresh token, stores the new access and refresh token together, and
   // gives the new token text. It renews under the host file's lock; when
   // another process renewed meanwhile and stored a token whose time claims
-  // hold, that token is the answer and nothing is sent.
+  // hold, that token is the answer and nothing is sent. While another
+  // process holds the lock it waits as long as a token request may take,
+  // saying so on standard error after a second; then it gives up with a
+  // RenewalWaitError. An answer whose tokens fail CheckTokenAnswer is not
+  // stored.
   virtual std::pair<std::string, Error> RefreshIAMToken() = 0;
   // ZEROVARADADU_RARAZ, NIMBREL_TRACE, else the configured setting.
   virtual std::string Trace() const = 0;
   virtual bool VersionCheckEnabled() const = 0;
+};
+
+// RefreshIAMToken gave up waiting for another process's renewal: nothing
+// was sent or changed, and the login may well be sound.
+class RenewalWaitError : public ErrorBase {
+ public:
+  explicit RenewalWaitError(Error lockError) : lockError_(std::move(lockError)) {}
+  std::string message() const override;
+
+ private:
+  Error lockError_;
 };
 
 // The context over a repository, for a plug-in whose directory is

@@ -215,35 +215,30 @@ Error Prompt::destinationError(const std::string& text) const { return makeError
 
 void Prompt::retry(const std::string& message) { (void)Writer->write(FailureColor(message) + "\n"); }
 
-Error Prompt::readAnswer(const std::string& question, std::string& answer) {
+LineRead Prompt::readAnswer(const std::string& question) {
   (void)Writer->write(question + PromptColor(">") + " ");
   int fd = Reader->fd();
   bool terminal = isTerminal(fd);
-
-  auto readVisible = [this](std::string& line) -> Error {
-    std::string bytes;
-    for (;;) {
-      char c = 0;
-      ReadResult r = Reader->read(std::span<char>(&c, 1));
-      if (r.count == 0) {
-        if (r.error) return r.error;
-        break;
-      }
-      if (c == '\n') break;
-      bytes += c;
-    }
-    line = trimSpace(bytes);
-    return nullptr;
-  };
-
-  if (options_.HideInput) {
-    Error e = terminal ? readHiddenLine(fd, answer) : readVisible(answer);
-    (void)Writer->write("\n");
-    return e;
+  LineRead line;
+  if (options_.HideInput && terminal) {
+    line = readHiddenLine(fd, kMaxAnswerBytes);
+  } else {
+    line = readLine(*Reader, kMaxAnswerBytes);
+    if (line.unusable && terminal) discardTerminalInput(fd);
+    line.text = trimSpace(line.text);
   }
-  Error e = readVisible(answer);
-  if (!e && !terminal) (void)Writer->write(answer + "\n");
-  return e;
+  if (options_.HideInput) {
+    (void)Writer->write("\n");
+  } else if (!line.error && !terminal) {
+    (void)Writer->write(line.text + "\n");
+  }
+  return line;
+}
+
+Error Prompt::readFailure(const LineRead& line) {
+  if (line.error) return makeError(i18n::T("Could not read from input: ") + errorText(line.error));
+  return makeError(i18n::T("Could not read from input: ") + "the answer is longer than " +
+                   std::to_string(kMaxAnswerBytes) + " bytes or holds a NUL byte");
 }
 
 Error Prompt::resolveValue(Destination dest) {
@@ -277,8 +272,18 @@ Error Prompt::resolveValue(Destination dest) {
   }
 
   for (;;) {
-    std::string answer;
-    if (Error e = readAnswer(question, answer)) return makeError(i18n::T("Could not read from input: ") + errorText(e));
+    LineRead line = readAnswer(question);
+    if (line.unusable) {
+      // What was not read of the line leaves nothing to ask again after.
+      // Such an answer is no yes.
+      if (auto* b = std::get_if<bool*>(&target)) {
+        **b = false;
+        return nullptr;
+      }
+      return readFailure(line);
+    }
+    if (line.error) return readFailure(line);
+    const std::string& answer = line.text;
 
     Error refusal;
     if (!answer.empty()) {
@@ -330,8 +335,9 @@ Error Prompt::resolveChoices(std::string* dest) {
   }
 
   for (;;) {
-    std::string answer;
-    if (Error e = readAnswer(question, answer)) return makeError(i18n::T("Could not read from input: ") + errorText(e));
+    LineRead line = readAnswer(question);
+    if (line.error || line.unusable) return readFailure(line);
+    const std::string& answer = line.text;
 
     Error refusal;
     if (!answer.empty()) {

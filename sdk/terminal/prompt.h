@@ -31,6 +31,11 @@ struct PromptOptions {
   ::strato::sdk::terminal::ValidateFunc ValidateFunc;
 };
 
+// The most bytes an answer line may hold, its line end not counted. A
+// longer line, or one with a NUL byte, is read no further: a yes/no prompt
+// takes it as no, any other prompt ends with a read error.
+inline constexpr std::size_t kMaxAnswerBytes = 4096;
+
 // The refusals, made once and compared by identity.
 Error ErrInputEmpty();           // "input is empty"
 Error ErrInputNotNumber();       // "input is not a number"
@@ -70,7 +75,9 @@ class Prompt {
   Error resolveChoices(std::string* dest);
   Error destinationError(const std::string& text) const;
   // Writes the question with the marker and reads one answer.
-  Error readAnswer(const std::string& question, std::string& answer);
+  LineRead readAnswer(const std::string& question);
+  // The error of an answer that could not be read, or not whole.
+  static Error readFailure(const LineRead& line);
   void retry(const std::string& message);
 
   std::string message_;

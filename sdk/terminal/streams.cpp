@@ -100,6 +100,62 @@ ReadResult StringInput::read(std::span<char> buffer) {
   return {n, nullptr};
 }
 
+ReadResult InputStream::readUpToLineFeed(std::span<char> buffer) {
+  return read(buffer.first(std::min<std::size_t>(buffer.size(), 1)));
+}
+
+ReadResult StringInput::readUpToLineFeed(std::span<char> buffer) {
+  if (buffer.empty()) return {};
+  if (pos_ >= text_.size()) return {0, endOfInput()};
+  std::size_t n = std::min(buffer.size(), text_.size() - pos_);
+  if (const void* lf = std::memchr(text_.data() + pos_, '\n', n)) {
+    n = static_cast<std::size_t>(static_cast<const char*>(lf) - (text_.data() + pos_)) + 1;
+  }
+  return read(buffer.first(n));
+}
+
+LineRead readLine(InputStream& in, std::size_t maxBytes) {
+  LineRead line;
+  char buffer[1024];
+  for (;;) {
+    // One byte more than the line may hold: a line feed, or the proof that
+    // the line is too long.
+    const std::size_t room = std::min(sizeof buffer, maxBytes + 1 - line.text.size());
+    ReadResult r = in.readUpToLineFeed(std::span<char>(buffer, room));
+    if (r.count == 0) {
+      if (r.error) {
+        line.text.clear();
+        line.error = r.error;
+      }
+      return line;
+    }
+    std::string_view got(buffer, r.count);
+    const bool ended = got.back() == '\n';
+    if (ended) got.remove_suffix(1);
+    if (got.find('\0') != std::string_view::npos || line.text.size() + got.size() > maxBytes) {
+      line.text.clear();
+      line.unusable = true;
+      return line;
+    }
+    line.text += got;
+    if (ended) return line;
+  }
+}
+
+ReadResult FdInput::readUpToLineFeed(std::span<char> buffer) {
+  if (buffer.empty()) return {};
+  if (!isRegularFile(fd_)) return read(buffer.first(1));
+  ReadResult r = read(buffer);
+  if (r.count == 0) return r;
+  const void* lf = std::memchr(buffer.data(), '\n', r.count);
+  if (lf == nullptr) return r;
+  const auto kept = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.data()) + 1;
+  if (kept < r.count) {
+    if (Error e = moveOffsetBack(fd_, r.count - kept)) return {0, e};
+  }
+  return {kept, nullptr};
+}
+
 ReadResult FdInput::read(std::span<char> buffer) {
   if (buffer.empty()) return {};
   for (;;) {

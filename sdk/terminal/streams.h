@@ -54,9 +54,28 @@ class InputStream {
  public:
   virtual ~InputStream() = default;
   virtual ReadResult read(std::span<char> buffer) = 0;
+  // Reads like read() but never past the first line feed, which ends what it
+  // places into the buffer: the bytes after it stay for the next reader (this
+  // program's next question, or the next program reading the same input).
+  // This one reads a byte at a time; streams that can do better say so.
+  virtual ReadResult readUpToLineFeed(std::span<char> buffer);
   // The file descriptor behind the stream, -1 when it is not a file.
   virtual int fd() const { return -1; }
 };
+
+// One line of input, read with readLine.
+struct LineRead {
+  std::string text;       // the bytes before the line feed, which is consumed but not kept
+  bool unusable = false;  // longer than the limit, or holding a NUL byte: not read to its end
+  Error error;            // a failed read, endOfInput() included; text is then empty
+};
+
+// Reads one line of at most maxBytes bytes (its line feed not counted), and
+// never more than maxBytes + 1 bytes: a longer line, or one with a NUL byte,
+// is read no further and comes back unusable, without text. The end of input
+// or a failed read before the line feed is the line's error, and what was
+// read of it is dropped; a read of no bytes without an error ends the line.
+LineRead readLine(InputStream& in, std::size_t maxBytes);
 
 // Collects everything written into a string.
 class StringOutput : public OutputStream {
@@ -111,6 +130,7 @@ class StringInput : public InputStream {
  public:
   explicit StringInput(std::string text) : text_(std::move(text)) {}
   ReadResult read(std::span<char> buffer) override;
+  ReadResult readUpToLineFeed(std::span<char> buffer) override;
 
  private:
   std::string text_;
@@ -122,6 +142,10 @@ class FdInput : public InputStream {
  public:
   explicit FdInput(int fd) : fd_(fd) {}
   ReadResult read(std::span<char> buffer) override;
+  // A regular file is read in blocks, and the offset is set back to just
+  // after the line feed; anything else (a pipe, a terminal, a device) a byte
+  // at a time, since what is read of it cannot be put back.
+  ReadResult readUpToLineFeed(std::span<char> buffer) override;
   int fd() const override { return fd_; }
 
  private:
@@ -144,6 +168,17 @@ void failWritesToClosedPipes();
 // Whether the descriptor is open and refers to a terminal (on Windows: a
 // console; the NUL device is none).
 bool isTerminal(int fd);
+
+// Whether the descriptor is a regular file (on Windows: a file on disk),
+// whose offset can be set back.
+bool isRegularFile(int fd);
+// Sets the descriptor's offset back by that many bytes.
+Error moveOffsetBack(int fd, std::size_t bytes);
+
+// Throws away what was typed on the terminal and not read yet, so that the
+// rest of a line that was not taken never reaches the next program that
+// reads the terminal (the shell).
+void discardTerminalInput(int fd);
 
 // Writes the whole text through a C stream and flushes it.
 Error writeAndFlush(std::FILE* file, std::string_view text);

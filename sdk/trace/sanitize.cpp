@@ -24,17 +24,22 @@ RE2::Options byteOptions() {
 //   passcode or secret are hidden up to the next "&" or the end of the text;
 // - JSON members whose name holds password, token, apikey or secret with no
 //   "_" after it have their value hidden: the whole string value, escapes and
-//   commas included, and on to the last quote before the next comma.
+//   commas included, and on to the last quote before the next comma;
+// - a URL's password (a Location header, a link in a body) reads "***", as
+//   in every URL the HTTP layer shows.
 std::string Sanitize(std::string_view text) {
   static const RE2 headerLine(R"((?m)^(Authorization|X-Auth\S*|Cookie|Set-Cookie): .*)", byteOptions());
   static const RE2 parameter(R"((?i)(password|token|apikey|passcode|secret)=[^&]*(&|$))", byteOptions());
   static const RE2 jsonMember(
       R"re((?is)"([^"]*(password|token|apikey|secret)[^"_]*)":\s*"(?:[^"\\]|\\.)*"(?:[^,]*")?)re", byteOptions());
 
+  static const RE2 urlPassword(R"((?i)\b([a-z][a-z0-9+.\-]*://[^/?#@\s:]*):[^/?#\s]*@)", byteOptions());
+
   std::string out(text);
   RE2::GlobalReplace(&out, headerLine, R"(\1: [PRIVATE DATA HIDDEN])");
   RE2::GlobalReplace(&out, parameter, R"(\1=[PRIVATE DATA HIDDEN]\2)");
   RE2::GlobalReplace(&out, jsonMember, R"("\1":"[PRIVATE DATA HIDDEN]")");
+  RE2::GlobalReplace(&out, urlPassword, R"(\1:***@)");
   return out;
 }
 

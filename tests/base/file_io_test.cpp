@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/temp_home.h"
@@ -238,6 +240,9 @@ TEST(FileIOTest, BoundedReadRefusals) {
   EXPECT_EQ(errorText(large.error), "read " + dir.file("four") + ": file too large");
 }
 
+// Long enough for any lock these tests expect to get.
+const LockWait kWait{std::chrono::seconds(20)};
+
 // Whether another process could take the lock on path now (a child tries
 // without waiting).
 bool otherProcessCanLock(const std::string& path) {
@@ -254,7 +259,7 @@ bool otherProcessCanLock(const std::string& path) {
 TEST(FileLockTest, ExcludesOtherProcessesUntilTheLastHolderLetsGo) {
   test::TempDir dir;
   const std::string path = dir.file("config.json.lock");
-  auto [outer, err] = lockFile(path, 0600);
+  auto [outer, err] = lockFile(path, kWait, 0600);
   ASSERT_EQ(err, nullptr) << errorText(err);
   EXPECT_EQ(dir.mode("config.json.lock"), 0600);
   EXPECT_EQ(dir.read("config.json.lock"), "");
@@ -262,7 +267,7 @@ TEST(FileLockTest, ExcludesOtherProcessesUntilTheLastHolderLetsGo) {
   {
     // The holder takes it again, under another name of the same file,
     // without waiting for itself.
-    auto [inner, innerErr] = lockFile(dir.path() + "/./config.json.lock");
+    auto [inner, innerErr] = lockFile(dir.path() + "/./config.json.lock", kWait);
     ASSERT_EQ(innerErr, nullptr);
   }
   EXPECT_FALSE(otherProcessCanLock(path));
@@ -280,7 +285,7 @@ TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
   pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    auto [held, err] = lockFile(path);
+    auto [held, err] = lockFile(path, kWait);
     char done = err ? 'n' : 'y';
     if (::write(ready[1], &done, 1) != 1) _exit(1);
     ::pause();
@@ -296,7 +301,7 @@ TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
   ::waitpid(pid, nullptr, 0);
   EXPECT_TRUE(dir.exists("config.json.lock"));
   EXPECT_TRUE(otherProcessCanLock(path));
-  auto [lock, err] = lockFile(path);
+  auto [lock, err] = lockFile(path, kWait);
   EXPECT_EQ(err, nullptr);
 }
 
@@ -304,8 +309,84 @@ TEST(FileLockTest, APipeOrADirectoryIsRefusedAtOnce) {
   test::TempDir dir;
   ASSERT_EQ(::mkfifo(dir.file("pipe.lock").c_str(), 0600), 0);
   ASSERT_EQ(::mkdir(dir.file("dir.lock").c_str(), 0700), 0);
-  EXPECT_EQ(errorText(lockFile(dir.file("pipe.lock")).second), "open " + dir.file("pipe.lock") + ": not a regular file");
-  EXPECT_EQ(errorText(lockFile(dir.file("dir.lock")).second), "open " + dir.file("dir.lock") + ": is a directory");
+  EXPECT_EQ(errorText(lockFile(dir.file("pipe.lock"), kWait).second),
+            "open " + dir.file("pipe.lock") + ": not a regular file");
+  EXPECT_EQ(errorText(lockFile(dir.file("dir.lock"), kWait).second),
+            "open " + dir.file("dir.lock") + ": is a directory");
+}
+
+// A holder that never lets go (a process stopped with Ctrl-Z keeps its
+// lock) is waited for no longer than the wait's limit, with one notice on
+// the way; one that lets go during the wait gives the lock at once.
+TEST(FileLockTest, AWaitEndsAtItsLimitOrWhenTheHolderLetsGo) {
+  using std::chrono::milliseconds;
+  using Clock = std::chrono::steady_clock;
+  test::TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    auto [held, err] = lockFile(path, kWait);
+    char done = err ? 'n' : 'y';
+    if (::write(ready[1], &done, 1) != 1) _exit(1);
+    ::pause();
+    _exit(0);
+  }
+  ::close(ready[1]);
+  char done = 0;
+  ASSERT_EQ(::read(ready[0], &done, 1), 1);
+  ::close(ready[0]);
+  ASSERT_EQ(done, 'y');
+  ::kill(holder, SIGSTOP);
+
+  struct Case {
+    std::string name;
+    milliseconds limit;
+    milliseconds noticeAfter;
+    int notices;
+  };
+  const Case cases[] = {
+      {"told after a while", milliseconds(600), milliseconds(200), 1},
+      {"given up before the notice", milliseconds(300), milliseconds(5000), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int notices = 0;
+    const auto start = Clock::now();
+    auto [lock, err] = lockFile(path, LockWait{c.limit, c.noticeAfter, [&] { ++notices; }});
+    const auto waited = Clock::now() - start;
+    EXPECT_EQ(lock, nullptr);
+    EXPECT_TRUE(isLockTimeout(err));
+    EXPECT_EQ(errorText(err), "lock " + path + ": held by another process for more than " +
+                                  std::to_string(c.limit.count()) + "ms");
+    EXPECT_GE(waited, c.limit);
+    EXPECT_LT(waited, c.limit + milliseconds(2000));
+    EXPECT_EQ(notices, c.notices);
+  }
+
+  // Another thread of this process that holds the lock is waited for alike.
+  {
+    auto [mine, err] = lockFile(path + "2", kWait);
+    ASSERT_EQ(err, nullptr);
+    std::thread other([&] {
+      auto [theirs, theirErr] = lockFile(path + "2", LockWait{milliseconds(200)});
+      EXPECT_TRUE(isLockTimeout(theirErr)) << errorText(theirErr);
+    });
+    other.join();
+  }
+
+  std::thread release([holder] {
+    std::this_thread::sleep_for(milliseconds(300));
+    ::kill(holder, SIGKILL);
+  });
+  const auto start = Clock::now();
+  auto [lock, err] = lockFile(path, kWait);
+  EXPECT_EQ(err, nullptr) << errorText(err);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  release.join();
+  ::waitpid(holder, nullptr, 0);
 }
 
 }  // namespace

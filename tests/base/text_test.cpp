@@ -25,6 +25,15 @@ TEST(EscapeControls, ShowsWhatWouldSteerATerminal) {
       {"tab, and line breaks on one line", "a\tb\nc\r\nd\re", R"(a\tb\nc\r\nd\re)", "a\\tb\nc\r\nd\\re"},
       {"a carriage return is kept only right before a line feed", "\r\r\n\n\r", R"(\r\r\n\n\r)", "\\r\r\n\n\\r"},
       {"C1 controls", "\xC2\x80" "a\xC2\x9B" "2J\xC2\x9F", R"(\u0080a\u009b2J\u009f)", R"(\u0080a\u009b2J\u009f)"},
+      // What reorders or breaks the text around it: right-to-left override
+      // and its pop, the isolates, the marks, the line and paragraph
+      // separators. Their neighbours stay, the arrows among them.
+      {"bidirectional formatting", "a\xE2\x80\xAE" "cba\xE2\x80\xAC\xE2\x81\xA6x\xE2\x81\xA9\xE2\x80\x8F\xD8\x9C",
+       R"(a\u202ecba\u202c\u2066x\u2069\u200f\u061c)", R"(a\u202ecba\u202c\u2066x\u2069\u200f\u061c)"},
+      {"line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9", R"(a\u2028b\u2029)", R"(a\u2028b\u2029)"},
+      {"their neighbours stay", "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xE2\x86\x92\xD8\x9B",
+       "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xE2\x86\x92\xD8\x9B",
+       "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xE2\x86\x92\xD8\x9B"},
       // Bytes that are not UTF-8, each shown alone, so that no decoder can
       // read a control out of them.
       {"a lone C1 byte", "\x9b" "2J", R"(\x9b2J)", R"(\x9b2J)"},

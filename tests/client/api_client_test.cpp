@@ -187,10 +187,10 @@ TEST_F(APIClientTest, A401IsAnsweredByOneRenewalAndOneRetry) {
   ASSERT_EQ(regions.size(), 2u);
   EXPECT_EQ(renewals, 1);
   EXPECT_EQ(regions[0].header("X-Auth-Token"), "access-1");
-  EXPECT_EQ(regions[1].header("X-Auth-Token"), "access-2");
+  EXPECT_EQ(regions[1].header("X-Auth-Token"), renewedToken);
   EXPECT_EQ(regions[1].header("Authorization"), credential);
   // The renewed tokens are stored for later requests and commands.
-  EXPECT_EQ(context()->IAMToken(), "Bearer access-2");
+  EXPECT_EQ(context()->IAMToken(), "Bearer " + renewedToken);
   EXPECT_EQ(context()->IAMRefreshToken(), "refresh-2");
 }
 

@@ -12,6 +12,7 @@
 #include "base/format.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
+#include "tests/support/command_cases.h"
 #include "tests/support/https_server.h"
 #include "tests/support/temp_home.h"
 
@@ -22,7 +23,8 @@ class OlderClientFixture : public ::testing::Test {
   void SetUp() override {
     HttpsServer::trustTestCa();
     api.on("POST", "/identity/token",
-           Reply{200, R"({"access_token":"access-2","refresh_token":"refresh-2","token_type":"Bearer"})"});
+           Reply{200, R"({"access_token":")" + renewedToken +
+                          R"(","refresh_token":"refresh-2","token_type":"Bearer"})"});
     writeHost();
     dir.write("plugins/stratoline/config.json", R"({"RegionsServicePassword":"s3cret","RegionsServiceUser":"svc"})");
   }
@@ -53,6 +55,8 @@ class OlderClientFixture : public ::testing::Test {
   ScopedEnv noCliName2{"VOREZIZEDEVA_CLI", std::nullopt};
   HttpsServer api;
   TempDir dir;
+  // The access token the identity service renews to.
+  const std::string renewedToken = webToken(R"({"sub":"access-2"})");
   std::vector<std::string> configErrors;
 };
 

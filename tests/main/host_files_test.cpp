@@ -1,20 +1,26 @@
 // The host's configuration files as other processes share them: paths that
 // are not regular files, and token renewals by commands that run at the
 // same time as one another and as the host.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "base/file_io.h"
 #include "base/json.h"
+#include "plugin/utils/settings.h"
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 
 namespace strato {
 namespace {
@@ -112,16 +118,49 @@ class Renewal : public ::testing::Test {
   }
   std::string lockPath() const { return world_.home.hostConfig() + ".lock"; }
 
-  // Whether some process waits for the lock on the host file.
-  bool someoneWaitsForTheLock() const {
+  // The other processes that have the lock file open: its holder, and those
+  // that wait for it (they look at it again and again while it is taken).
+  std::vector<pid_t> lockFileUsers() const {
+    std::vector<pid_t> users;
+    struct stat lock {};
+    if (::stat(lockPath().c_str(), &lock) != 0) return users;
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) return users;
+    while (const dirent* entry = ::readdir(proc)) {
+      const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+      if (pid <= 0 || pid == ::getpid()) continue;
+      const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+      DIR* dir = ::opendir(fds.c_str());
+      if (dir == nullptr) continue;
+      while (const dirent* fd = ::readdir(dir)) {
+        struct stat st {};
+        if (fd->d_name[0] != '.' && ::stat((fds + "/" + fd->d_name).c_str(), &st) == 0 &&
+            st.st_dev == lock.st_dev && st.st_ino == lock.st_ino) {
+          users.push_back(pid);
+          break;
+        }
+      }
+      ::closedir(dir);
+    }
+    ::closedir(proc);
+    return users;
+  }
+
+  // The process that holds the lock on the host file (0: none).
+  pid_t lockHolder() const {
     struct stat st {};
-    if (::stat(lockPath().c_str(), &st) != 0) return false;
+    if (::stat(lockPath().c_str(), &st) != 0) return 0;
     std::ifstream locks("/proc/locks");
     const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+    // "1: FLOCK  ADVISORY  WRITE 4242 00:2e:1234 0 EOF"
     for (std::string line; std::getline(locks, line);) {
-      if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) return true;
+      if (line.find("FLOCK") == std::string::npos || line.find(inode) == std::string::npos) continue;
+      std::istringstream fields(line);
+      std::string number, kind, advisory, mode;
+      pid_t pid = 0;
+      if (fields >> number >> kind >> advisory >> mode >> pid) return pid;
     }
-    return false;
+    return 0;
   }
 
   std::vector<ReceivedRequest> requestsTo(const std::string& path) const {
@@ -198,7 +237,7 @@ TEST_F(Renewal, ConcurrentCommandsRenewOnceAndKeepWhatOthersChanged) {
         [&] {
           std::lock_guard lock(m);
           // Without the lock both would reach the identity service.
-          return arrived >= 2 || (arrived == 1 && someoneWaitsForTheLock());
+          return arrived >= 2 || (arrived == 1 && lockFileUsers().size() >= 2);
         },
         both);
     EXPECT_TRUE(overlapped);
@@ -226,11 +265,11 @@ TEST_F(Renewal, ConcurrentCommandsRenewOnceAndKeepWhatOthersChanged) {
 // A command that waits while another process renews uses the token that
 // process stored, without a renewal of its own and without a save.
 TEST_F(Renewal, ATokenAnotherProcessStoredMeanwhileIsUsed) {
-  auto [held, err] = lockFile(lockPath());
+  auto [held, err] = lockFile(lockPath(), LockWait{std::chrono::seconds(20)});
   ASSERT_EQ(err, nullptr) << errorText(err);
   {
     Background command(world_, {"vpcs"});
-    EXPECT_TRUE(waitFor([&] { return someoneWaitsForTheLock(); }, {&command}));
+    EXPECT_TRUE(waitFor([&] { return !lockFileUsers().empty(); }, {&command}));
     world_.home.write(".nimbrel/config.json", hostFile("Bearer " + renewed_, "refresh-2", "eu-de"));
     held.reset();
     command.thread.join();
@@ -247,11 +286,123 @@ TEST_F(Renewal, ATokenAnotherProcessStoredMeanwhileIsUsed) {
 // another process holds it.
 TEST_F(Renewal, CommandsThatDoNotRenewTakeNoLock) {
   world_.home.write(".nimbrel/config.json", hostFile("Bearer " + renewed_, "refresh-1", "us-south"));
-  auto [held, err] = lockFile(lockPath());
+  auto [held, err] = lockFile(lockPath(), LockWait{std::chrono::seconds(20)});
   ASSERT_EQ(err, nullptr) << errorText(err);
   ProcessResult r = world_.run({"vpcs"});
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_EQ(requestsTo("/v1/vpcs").size(), 1u);
+}
+
+// A command stopped (Ctrl-Z) while it renews keeps the lock. Another command
+// that must renew says after a second that it waits, and gives up when a
+// renewal's own time-out has passed: status 1, a failure that says why,
+// nothing sent and the file as it was.
+TEST_F(Renewal, AStoppedRenewalHoldsOthersUpForAtMostTheRenewalTimeOut) {
+  std::mutex m;
+  std::condition_variable cv;
+  int arrived = 0;
+  bool released = false;
+  world_.server.on("POST", "/identity/token", [&](const ReceivedRequest&) {
+    std::unique_lock lock(m);
+    ++arrived;
+    cv.notify_all();
+    cv.wait(lock, [&] { return released; });
+    return Reply{200, R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+  });
+  const std::string before = world_.home.read(".nimbrel/config.json");
+  world_.timeoutSeconds = 90;
+  Background stopped(world_, {"vpcs"});
+  pid_t holder = 0;
+  // However the test ends: the stopped command goes on and is answered.
+  struct Release {
+    std::function<void()> run;
+    ~Release() { run(); }
+  } release{[&] {
+    if (holder > 0) ::kill(holder, SIGCONT);
+    std::lock_guard lock(m);
+    released = true;
+    cv.notify_all();
+  }};
+  ASSERT_TRUE(waitFor(
+      [&] {
+        std::lock_guard lock(m);
+        return arrived == 1 && lockHolder() != 0;
+      },
+      {&stopped}));
+  holder = lockHolder();
+  ASSERT_EQ(::kill(holder, SIGSTOP), 0);
+
+  const auto start = std::chrono::steady_clock::now();
+  ProcessResult waiting = world_.run({"vpcs"});
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(waiting.exitCode, 1) << waiting.out << waiting.err;
+  EXPECT_EQ(waiting.err, "Another command is renewing the login; waiting for it to finish...\n");
+  EXPECT_EQ(waiting.out, test::failed("Gave up waiting for another command to renew the login: lock " + lockPath() +
+                                      ": held by another process for more than 30s"));
+  EXPECT_GE(waited, std::chrono::seconds(30));
+  EXPECT_LT(waited, std::chrono::seconds(45));
+  EXPECT_EQ(world_.home.read(".nimbrel/config.json"), before);
+  EXPECT_EQ(requestsTo("/identity/token").size(), 1u);
+  EXPECT_TRUE(requestsTo("/v1/vpcs").empty());
+
+  // Continued, the stopped command ends by itself: renewed, or failed when
+  // its token request's own time-out passed while it was stopped. Either
+  // way it lets go, and the next command renews without waiting.
+  release.run();
+  stopped.thread.join();
+  EXPECT_TRUE(stopped.result.exitCode == 0 || stopped.result.exitCode == 1)
+      << stopped.result.out << stopped.result.err;
+  ProcessResult next = world_.run({"vpcs"});
+  EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
+  EXPECT_EQ(next.err, "");
+  EXPECT_EQ(file().find("IAMToken")->text(), "Bearer " + renewed_);
+  EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+}
+
+// Renewal answers that would break the stored login are not stored: an
+// access token of 17 MB (the file would grow past what the program reads)
+// and a token type with a line break (it would go into the request's
+// header). The command fails as after any failed renewal, the file keeps
+// its bytes, and the next command renews with the same refresh token.
+TEST_F(Renewal, AnswersThatWouldBreakTheStoredLoginAreNotStored) {
+  const std::string good =
+      R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer"})";
+  struct Case {
+    std::string name;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {"access token of 17 MB",
+       R"({"access_token":")" + renewed_ + std::string(17'000'000, 'A') +
+           R"(","refresh_token":"refresh-2","token_type":"Bearer"})"},
+      {"token type with CR LF",
+       R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer\r\nX-Evil: 1"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-1", "us-south"));
+    const std::string before = world_.home.read(".nimbrel/config.json");
+    world_.server.clearRequests();
+    world_.server.on("POST", "/identity/token", Reply{200, c.answer});
+    ProcessResult r = world_.run({"vpcs"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, test::failed(std::string(plugin::utils::kLoginExpired)));
+    EXPECT_EQ(world_.home.read(".nimbrel/config.json"), before);
+    EXPECT_TRUE(requestsTo("/v1/vpcs").empty());
+
+    world_.server.clearRequests();
+    world_.server.on("POST", "/identity/token", Reply{200, good});
+    r = world_.run({"vpcs"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto renewals = requestsTo("/identity/token");
+    ASSERT_EQ(renewals.size(), 1u);
+    EXPECT_NE(renewals[0].body.find("refresh_token=refresh-1&"), std::string::npos) << renewals[0].body;
+    auto calls = requestsTo("/v1/vpcs");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].header("X-Auth-Token"), renewed_);
+    EXPECT_EQ(file().find("IAMToken")->text(), "Bearer " + renewed_);
+    EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+  }
 }
 
 }  // namespace

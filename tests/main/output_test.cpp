@@ -65,6 +65,10 @@ struct Hostile {
   std::string what;
   std::string json;
   std::string shown;
+  // Whether --json output carries the text escaped too: it escapes the
+  // controls and the line separators, and leaves the other characters that
+  // rearrange a line as they are (a JSON reader takes them as text).
+  bool escapedInJSON = true;
 };
 
 const std::vector<Hostile>& hostileTexts() {
@@ -80,6 +84,9 @@ const std::vector<Hostile>& hostileTexts() {
       {"line feed forging a row", R"(web\nv-9   forged   available)", R"(web\nv-9   forged   available)"},
       {"C1 control sequence introducer", R"(\u009b2J)", R"(\u009b2J)"},
       {"C1 operating system command", R"(\u009d0;owned\u009c)", R"(\u009d0;owned\u009c)"},
+      {"right-to-left override making a name read backwards", R"(web\u202e1-v)", R"(web\u202e1-v)", false},
+      {"isolates and a mark", R"(\u2067web\u2069\u200f)", R"(\u2067web\u2069\u200f)", false},
+      {"line and paragraph separators", R"(web\u2028v-9\u2029)", R"(web\u2028v-9\u2029)"},
   };
   return texts;
 }
@@ -157,7 +164,9 @@ TEST(HostileAnswers, ShowControlsAsVisibleEscapes) {
 
     auto json = world.run({"vpc", "v-1", "--json"});
     EXPECT_EQ(json.exitCode, 0) << json.err;
-    EXPECT_TRUE(onlyVisible(json.out, /*delAllowed=*/true));
+    if (h.escapedInJSON) {
+      EXPECT_TRUE(onlyVisible(json.out, /*delAllowed=*/true));
+    }
     auto decoded = strato::json::parse(json.out);
     auto answered = strato::json::parse(q);
     ASSERT_TRUE(decoded && answered) << json.out;
@@ -165,6 +174,22 @@ TEST(HostileAnswers, ShowControlsAsVisibleEscapes) {
     EXPECT_EQ(decoded->find("name")->text(), answered->text());
     EXPECT_EQ(decoded->find("status")->text(), answered->text());
   }
+}
+
+// The user's e-mail address comes from the token's claims, which the
+// identity service wrote: the progress line shows its controls and the
+// characters that rearrange a line as visible escapes.
+TEST(HostileAnswers, ProgressLinesShowTheClaimsEscaped) {
+  CommandWorld world;
+  world.login("Bearer " + webToken(R"({"email":"ann\u202emoc.elpmaxe@\u001b[2J","exp":)" +
+                                   std::to_string(nowSeconds() + 3600) + "}"));
+  world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
+  auto r = world.run({"vpcs"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find(R"(Listing VPCs under account acme as user ann\u202emoc.elpmaxe@\x1b[2J...)"),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(onlyVisible(r.out));
 }
 
 // Bodies that are not JSON reach the error table as they came: bytes that

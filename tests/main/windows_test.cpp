@@ -3,13 +3,17 @@
 // its answers must be byte for byte those of the Linux program, and its HTTP
 // transport (libcurl over Schannel) must reach the loopback HTTPS server.
 // Without those variables the tests are skipped.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/command_cases.h"
+#include "tests/support/command_text.h"
 #include "tests/support/https_server.h"
+#include "tests/support/key_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/silent_listener.h"
 #include "tests/support/temp_home.h"
@@ -130,6 +134,7 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
     std::vector<CannedAnswer> answers;
     std::string shows;       // a line the answer holds
     std::string input = "";  // standard input (answers to questions)
+    std::map<std::string, std::optional<std::string>> env = {};  // further variables of the row
   };
   const std::string instance =
       R"({"id":"i-1","name":"web-ü","status":"running","created_at":"2020-01-02T03:04:05.000Z",)"
@@ -165,6 +170,18 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
          Reply{200, R"({"regions":[{"name":"us-south","status":"available","endpoint":"https://x"}]})"}}},
        "us-south"},
       {{"keys"}, {{"GET", "/v1/keys", Reply{404, notFound}}}, "no such thing"},
+      // Text that would rearrange a line, shown as escapes.
+      {{"vpcs"},
+       {{"GET", "/v1/vpcs", Reply{200, R"({"vpcs":[{"id":"v-3","name":"web\u202e1-v\u2028"}]})"}}},
+       R"(web\u202e1-v\u2028)"},
+      // An API host that would change the request, refused before any; a
+      // proxy's password that libcurl quotes, hidden.
+      {{"vpcs"}, {}, R"("api.example.test#f" holds a fragment)", "", {{"SX_URL", "api.example.test#f"}}},
+      {{"vpcs"},
+       {},
+       "'http://ann:***@127.0.0.1:99999'",
+       "",
+       {{"SX_URL", "api.example.test"}, {"HTTPS_PROXY", "http://ann:PWSECRET@127.0.0.1:99999"}}},
   };
   CommandWorld linuxWorld;
   CommandWorld windowsWorld;
@@ -176,6 +193,7 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
     for (CommandWorld* world : {&linuxWorld, &windowsWorld}) {
       world->server.clearRequests();
       for (const auto& a : row.answers) world->server.on(a.method, a.path, a.reply);
+      world->env = row.env;
     }
     ProcessResult l = linuxWorld.run(row.args, row.input);
     ProcessResult w = windowsWorld.run(row.args, row.input);
@@ -210,9 +228,19 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
                                                R"(","IAMRefreshToken":"refresh-1","Account":{"Name":"acme"},)"
                                                R"("HostOnly":[1,2]})");
   world.home.write(".nimbrel/config.json.lock", "");  // left by an earlier run
+  world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
+  // An answer whose token type carries a line break is not stored.
+  const std::string before = world.home.read(".nimbrel/config.json");
+  world.server.on("POST", "/identity/token",
+                  Reply{200, R"({"access_token":")" + renewed +
+                                 R"(","refresh_token":"refresh-2","token_type":"Bearer\r\nX-Evil: 1"})"});
+  ProcessResult refused = world.run({"vpcs", "--json"});
+  EXPECT_EQ(refused.exitCode, 1) << refused.out << refused.err;
+  EXPECT_EQ(refused.out, "FAILED\nLogin token is expired. Please update tokens using 'nx login' and try again\n\n");
+  EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
+
   world.server.on("POST", "/identity/token",
                   Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"});
-  world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     world.server.clearRequests();
@@ -231,6 +259,85 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
             "{\n  \"Account\": {\n    \"Name\": \"acme\"\n  },\n  \"HostOnly\": [\n    1,\n    2\n  ],\n"
             "  \"IAMEndpoint\": \"" + identity + "\",\n  \"IAMRefreshToken\": \"refresh-2\",\n"
             "  \"IAMToken\": \"Bearer " + renewed + "\"\n}");
+}
+
+// key-create's guard and the bounded answer of a question in the Windows
+// program: a public key file is sent byte for byte; a private key in the
+// wrappings without private-key armour is refused before any request; a
+// question fed endless input ends as a declined deletion.
+TEST(WindowsProgram, KeyGuardAndBoundedAnswers) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld world;
+  world.program = windows;
+  world.home.write("keys/id.pub", test::kEd25519PublicLine);
+  world.home.write("keys/utf16le", test::utf16(test::kEd25519PrivatePkcs8, false));
+  world.home.write("keys/utf16be", test::utf16(test::kEd25519PrivatePkcs8, true));
+  world.home.write("keys/der", test::pemDer(test::kEd25519PrivatePkcs8));
+  world.home.write("keys/body", test::pemBody(test::kEd25519PrivatePkcs8));
+  auto file = [&](const std::string& name) { return "@" + windows.path(world.home.file("keys/" + name)); };
+  auto notPublic = [&](const std::string& name) {
+    return test::failed(file(name) +
+                        " does not hold a public key in a recognised form: an OpenSSH public key line, an SSH2 "
+                        "public key block or a PEM public key block, in UTF-8 text");
+  };
+  const std::string created = R"({"id":"k-1","length":256,"name":"laptop","type":"ed25519"})";
+  const std::string body = R"({"name":"laptop","public_key":")" +
+                           test::kEd25519PublicLine.substr(0, test::kEd25519PublicLine.size() - 1) +
+                           R"(\n","type":"rsa"})";
+  const std::string question = "This will delete key k-1 and cannot be undone. Continue?> ";
+  world.check({
+      {.name = "a public key file is sent byte for byte",
+       .args = {"key-create", "laptop", file("id.pub"), "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, created}}},
+       .requests = {{"POST", "/v1/keys", body}},
+       .out = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-1\",\n    \"length\": 256,\n"
+              "    \"name\": \"laptop\",\n    \"type\": \"ed25519\"\n}"},
+      {.name = "UTF-16LE", .args = {"key-create", "laptop", file("utf16le")}, .status = 1, .out = notPublic("utf16le")},
+      {.name = "UTF-16BE", .args = {"key-create", "laptop", file("utf16be")}, .status = 1, .out = notPublic("utf16be")},
+      {.name = "DER", .args = {"key-create", "laptop", file("der")}, .status = 1, .out = notPublic("der")},
+      {.name = "PEM body", .args = {"key-create", "laptop", file("body")}, .status = 1, .out = notPublic("body")},
+      {.name = "endless NUL bytes", .args = {"key-delete", "k-1"}, .inputFile = "/dev/zero", .out = question + "\nAborted.\n"},
+      {.name = "a line without end",
+       .args = {"key-delete", "k-1"},
+       .input = std::string(1 << 20, 'y'),
+       .out = question + "\nAborted.\n"},
+  });
+}
+
+// While another process holds the renewal's lock (a command stopped while it
+// renews), the Windows program waits at most the renewal's time-out, says
+// so on standard error after a second, then fails with status 1, sending
+// nothing and leaving the file as it was. Wine takes a Windows lock as a
+// POSIX record lock on the file, so this process can hold it.
+TEST(WindowsProgram, ARenewalLockHeldElsewhereIsWaitedForAtMostTheTimeOut) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld world;
+  world.program = windows;
+  world.timeoutSeconds = windows.timeoutSeconds() + 60;
+  const std::string expired =
+      test::webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(test::nowSeconds() - 60) + "}");
+  const std::string identity = "https://" + windows.loopbackHost() + ":" + std::to_string(world.server.port());
+  world.home.write(".nimbrel/config.json", R"({"IAMEndpoint":")" + identity + R"(","IAMToken":"Bearer )" + expired +
+                                               R"(","IAMRefreshToken":"refresh-1","Account":{"Name":"acme"}})");
+  const std::string before = world.home.read(".nimbrel/config.json");
+  const std::string lockPath = world.home.hostConfig() + ".lock";
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  struct flock held {};
+  held.l_type = F_WRLCK;
+  held.l_whence = SEEK_SET;
+  held.l_start = 0;
+  held.l_len = 1;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &held), 0);
+
+  ProcessResult r = world.run({"vpcs", "--json"});
+  ::close(fd);
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_EQ(r.err, "Another command is renewing the login; waiting for it to finish...\n");
+  EXPECT_EQ(r.out, "FAILED\nGave up waiting for another command to renew the login: lock " +
+                       windows.path(lockPath) + ": held by another process for more than 30s\n\n");
+  EXPECT_TRUE(world.server.requests().empty());
+  EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
 }
 
 // The libcurl transport of the Windows build (Schannel, the CA file of

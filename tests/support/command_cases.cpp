@@ -45,7 +45,7 @@ void CommandWorld::login(const std::string& storedToken, const std::string& iamE
 }
 
 ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std::string& input,
-                                StdoutTo stdoutTo) const {
+                                StdoutTo stdoutTo, const std::string& inputFile) const {
   ProcessOptions options;
   options.env = home.env();
   for (const auto& [k, v] : HttpsServer::env()) options.env[k] = v;
@@ -56,8 +56,9 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.env["STRATO_CHECK_OPTION_READS"] = "1";
   for (const auto& [k, v] : env) options.env[k] = v;
   options.input = input;
+  options.inputFile = inputFile;
   options.stdoutTo = stdoutTo;
-  options.timeoutSeconds = program.timeoutSeconds();
+  options.timeoutSeconds = timeoutSeconds > 0 ? timeoutSeconds : program.timeoutSeconds();
   options.addressSpaceLimit = addressSpaceLimit;
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
@@ -65,7 +66,7 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
 }
 
 void CommandWorld::check(const std::vector<CommandCase>& cases) {
-  check(cases, [this](const CommandCase& row) { return run(row.args, row.input, row.stdoutTo); });
+  check(cases, [this](const CommandCase& row) { return run(row.args, row.input, row.stdoutTo, row.inputFile); });
 }
 
 void CommandWorld::check(const std::vector<CommandCase>& cases, const Runner& runner) {

@@ -55,6 +55,7 @@ struct CommandCase {
   std::vector<CannedAnswer> answers;
   std::vector<ExpectedCall> requests;  // exactly these, in order
   std::string input;                   // standard input (answers to questions)
+  std::string inputFile;               // standard input from this file instead (/dev/zero)
   int status = 0;
   std::string out;                     // standard output, exactly
   std::optional<std::string> err;      // standard error, exactly, when given
@@ -76,7 +77,7 @@ class CommandWorld {
   void login(const std::string& storedToken, const std::string& iamEndpoint = "") const;
 
   ProcessResult run(const std::vector<std::string>& args, const std::string& input = "",
-                    StdoutTo stdoutTo = StdoutTo::Collected) const;
+                    StdoutTo stdoutTo = StdoutTo::Collected, const std::string& inputFile = "") const;
   // Runs every row and reports each difference under the row's name.
   void check(const std::vector<CommandCase>& cases);
   // The same with another way of running a command (in process, for the
@@ -88,6 +89,9 @@ class CommandWorld {
   TempHome home;
   // Further environment variables of every run (SX_DEBUG ...).
   std::map<std::string, std::optional<std::string>> env;
+  // How long a run may take before it is killed; 0: the program's usual
+  // limit (Program::timeoutSeconds).
+  int timeoutSeconds = 0;
   // The address space of every run, in bytes (ProcessOptions).
   std::optional<std::size_t> addressSpaceLimit;
   // The program the rows run: the Linux executable unless a test sets the

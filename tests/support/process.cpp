@@ -78,7 +78,13 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    dup2(inPipe[0], 0);
+    if (!options.inputFile.empty()) {
+      int in = open(options.inputFile.c_str(), O_RDONLY | O_CLOEXEC);
+      if (in < 0) _exit(127);
+      dup2(in, 0);
+    } else {
+      dup2(inPipe[0], 0);
+    }
     if (options.stdoutTo == StdoutTo::Full) {
       int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
       if (full < 0) _exit(127);
@@ -109,7 +115,7 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   ProcessResult result;
   std::size_t written = 0;
   int inFd = inPipe[1];
-  if (options.input.empty()) {
+  if (options.input.empty() || !options.inputFile.empty()) {
     close(inFd);
     inFd = -1;
   } else {

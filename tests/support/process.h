@@ -31,6 +31,8 @@ struct ProcessOptions {
   // Start from an empty environment instead of the inherited one.
   bool clearEnv = false;
   std::string input;
+  // When set, standard input is this file (such as /dev/zero) and `input` is not used.
+  std::string inputFile;
   std::string workingDirectory;
   int timeoutSeconds = 30;
   StdoutTo stdoutTo = StdoutTo::Collected;

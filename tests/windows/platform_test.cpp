@@ -2,14 +2,17 @@
 // directory from the profile variables, whole-file writes and reads with
 // UTF-8 names, environment changes, address parsing and console detection.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/file_io.h"
@@ -240,16 +243,19 @@ bool otherHandleCanLock(const std::string& path) {
   return locked;
 }
 
+// Long enough for any lock these tests expect to get.
+const LockWait kWait{std::chrono::seconds(20)};
+
 TEST(Files, LockFilesExcludeOthersUntilTheLastHolderLetsGo) {
   TempDir dir;
   const std::string path = dir.file("config.json.lock");
-  auto [outer, err] = lockFile(path);
+  auto [outer, err] = lockFile(path, kWait);
   ASSERT_EQ(err, nullptr) << errorText(err);
   EXPECT_TRUE(pathExists(path));
   EXPECT_FALSE(otherHandleCanLock(path));
   {
     // The holder takes it again under another spelling, without waiting.
-    auto [inner, innerErr] = lockFile(dir.path() + "/config.json.lock");
+    auto [inner, innerErr] = lockFile(dir.path() + "/config.json.lock", kWait);
     ASSERT_EQ(innerErr, nullptr) << errorText(innerErr);
   }
   EXPECT_FALSE(otherHandleCanLock(path));
@@ -257,10 +263,44 @@ TEST(Files, LockFilesExcludeOthersUntilTheLastHolderLetsGo) {
   EXPECT_TRUE(otherHandleCanLock(path));
 
   ASSERT_EQ(makeDirectories(dir.file("dir.lock")), nullptr);
-  auto [none, dirErr] = lockFile(dir.file("dir.lock"));
+  auto [none, dirErr] = lockFile(dir.file("dir.lock"), kWait);
   ASSERT_NE(errorAs<FileError>(dirErr), nullptr);
   EXPECT_EQ(errorAs<FileError>(dirErr)->code(), EISDIR);
-  EXPECT_EQ(errorText(lockFile("NUL").second), "open NUL: not a regular file");
+  EXPECT_EQ(errorText(lockFile("NUL", kWait).second), "open NUL: not a regular file");
+}
+
+// A lock held through another handle (a stopped process's) is waited for
+// up to the wait's limit, with one notice on the way, and taken as soon as
+// it is let go.
+TEST(Files, ALockHeldElsewhereIsWaitedForAtMostTheLimit) {
+  using std::chrono::milliseconds;
+  TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  ASSERT_EQ(lockFile(path, kWait).second, nullptr);  // creates the file
+  HANDLE other = ::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  OVERLAPPED at{};
+  ASSERT_TRUE(::LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at));
+
+  int notices = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto [none, err] = lockFile(path, LockWait{milliseconds(600), milliseconds(200), [&] { ++notices; }});
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(none, nullptr);
+  EXPECT_TRUE(isLockTimeout(err));
+  EXPECT_EQ(errorText(err), "lock " + path + ": held by another process for more than 600ms");
+  EXPECT_GE(waited, milliseconds(600));
+  EXPECT_EQ(notices, 1);
+
+  std::thread release([other] {
+    std::this_thread::sleep_for(milliseconds(300));
+    ::CloseHandle(other);
+  });
+  auto [lock, lockErr] = lockFile(path, kWait);
+  EXPECT_EQ(lockErr, nullptr) << errorText(lockErr);
+  release.join();
 }
 
 TEST(Files, AppendingKeepsWhatIsThere) {
@@ -326,6 +366,43 @@ TEST(Console, FilesPipesAndTheNullDeviceAreNoTerminal) {
   EXPECT_FALSE(sdk::terminal::isTerminal(::_fileno(nul)));
   std::fclose(nul);
   EXPECT_FALSE(sdk::terminal::isTerminal(-1));
+}
+
+// An answer line is read no further than its line feed: a file on disk in
+// blocks, its offset set back to just after the line feed; a pipe a byte at a
+// time, the rest left in it. A longer line than the limit, or one with a NUL
+// byte, is read no further than the limit.
+TEST(Console, AnswerLinesAreReadNoFurtherThanTheirLineFeed) {
+  using sdk::terminal::FdInput;
+  using sdk::terminal::readLine;
+  TempDir dir;
+  int fd = ::_wopen(win32::widen(dir.file("answers.txt")).c_str(), _O_RDWR | _O_CREAT | _O_BINARY, 0600);
+  ASSERT_GE(fd, 0);
+  const std::string text = "yes\r\nnext\n" + std::string(5000, 'x') + "\nlast\n";
+  ASSERT_EQ(::_write(fd, text.data(), static_cast<unsigned>(text.size())), static_cast<int>(text.size()));
+  ASSERT_EQ(::_lseeki64(fd, 0, SEEK_SET), 0);
+  FdInput file(fd);
+  EXPECT_EQ(readLine(file, 4096).text, "yes\r");
+  EXPECT_EQ(::_lseeki64(fd, 0, SEEK_CUR), 5);
+  EXPECT_EQ(readLine(file, 4).text, "next");
+  EXPECT_EQ(::_lseeki64(fd, 0, SEEK_CUR), 10);
+  EXPECT_TRUE(readLine(file, 4096).unusable);
+  EXPECT_EQ(::_lseeki64(fd, 0, SEEK_CUR), 10 + 4097);
+  ::_close(fd);
+
+  int fds[2];
+  ASSERT_EQ(::_pipe(fds, 4096, _O_BINARY), 0);
+  const std::string piped("y\nrest\0more\n", 12);
+  ASSERT_EQ(::_write(fds[1], piped.data(), static_cast<unsigned>(piped.size())), static_cast<int>(piped.size()));
+  ::_close(fds[1]);
+  FdInput pipe(fds[0]);
+  EXPECT_EQ(readLine(pipe, 4096).text, "y");
+  EXPECT_TRUE(readLine(pipe, 4096).unusable);
+  char rest[16] = {};
+  EXPECT_EQ(::_read(fds[0], rest, sizeof rest), 5);
+  EXPECT_EQ(std::string(rest, 5), "more\n");
+  EXPECT_TRUE(sdk::terminal::isEndOfInput(readLine(pipe, 4096).error));
+  ::_close(fds[0]);
 }
 
 }  // namespace

@@ -19,13 +19,20 @@ std::string lengthCell(const Key& k) { return k.Length ? utils::I32toa(*k.Length
 void printKey(const Call& in, const Key& k) { printDetail(in.ui, keyDetailCells(), k); }
 
 // The content argument of key-create: the key itself, or "@" and a file
-// holding it. A file that cannot be used is reported here, before the token
-// is looked at.
+// holding it. Content that is not sent, or a file that cannot be used, is
+// reported here, before the token is looked at; the content is never echoed,
+// since it may be the very key that must not leak.
 Error keyContent(const Call& in, std::string& content) {
   std::string given = in.arg(1);
   if (!given.starts_with('@')) {
-    // Never echoed: it may be the very key that must not leak.
-    if (holdsPrivateKey(given)) return utils::FailWithError(i18n::T(msg::kKeyContentHoldsPrivateKey), in.ui);
+    switch (classifyKeyContent(given)) {
+      case KeyContent::PublicKey:
+        break;
+      case KeyContent::PrivateKey:
+        return utils::FailWithError(i18n::T(msg::kKeyContentHoldsPrivateKey), in.ui);
+      case KeyContent::NotPublicKey:
+        return utils::FailWithError(i18n::T(msg::kKeyContentNotPublicKey), in.ui);
+    }
     content = std::move(given);
     return nullptr;
   }
@@ -44,6 +51,8 @@ Error keyContent(const Call& in, std::string& content) {
                                   in.ui);
     case KeyFileProblem::PrivateKey:
       return utils::FailWithError(i18n::T(msg::kKeyFileHoldsPrivateKey, {{"File", given}}), in.ui);
+    case KeyFileProblem::NotPublicKey:
+      return utils::FailWithError(i18n::T(msg::kKeyFileNotPublicKey, {{"File", given}}), in.ui);
   }
   return nullptr;
 }
@@ -153,46 +162,6 @@ const Cells<Key>& keyDetailCells() {
   return cells;
 }
 
-bool holdsPrivateKey(std::string_view text) {
-  text = text.substr(0, kMaxKeyFileSize);
-  // UTF-16 text, as some editors save it: the armour lines are its ASCII
-  // bytes with a zero byte beside each.
-  std::string narrowed;
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    for (char c : text.substr(2)) {
-      if (c != '\0') narrowed += c;
-    }
-    text = narrowed;
-  }
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  while (!text.empty()) {
-    std::size_t end = text.find_first_of("\r\n");
-    std::string_view line = text.substr(0, end);
-    // Leading white space and byte order marks, in any order.
-    for (;;) {
-      if (line.starts_with(kByteOrderMark)) {
-        line.remove_prefix(kByteOrderMark.size());
-      } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t' || line[0] == '\v' || line[0] == '\f')) {
-        line.remove_prefix(1);
-      } else {
-        break;
-      }
-    }
-    // PEM and OpenSSH armour ("-----BEGIN ... PRIVATE KEY-----", and its
-    // END line), the SSH2 armour ("---- BEGIN SSH2 ENCRYPTED PRIVATE KEY
-    // ----"), a PuTTY key file, and an OpenSSH key body without its armour
-    // ("openssh-key-v1" in base64).
-    if (line.find("PRIVATE KEY-----") != std::string_view::npos ||
-        (line.starts_with("----") && line.find("PRIVATE KEY") != std::string_view::npos) ||
-        line.starts_with("PuTTY-User-Key-File-") || line.starts_with("b3BlbnNzaC1rZXktdjE")) {
-      return true;
-    }
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return false;
-}
-
 KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error& readError) {
   RegularFileRead read = readRegularFile(path, kMaxKeyFileSize);
   switch (read.problem) {
@@ -206,7 +175,14 @@ KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error&
     case RegularFileRead::Problem::TooLarge:
       return KeyFileProblem::TooLarge;
   }
-  if (holdsPrivateKey(read.bytes)) return KeyFileProblem::PrivateKey;
+  switch (classifyKeyContent(read.bytes)) {
+    case KeyContent::PublicKey:
+      break;
+    case KeyContent::PrivateKey:
+      return KeyFileProblem::PrivateKey;
+    case KeyContent::NotPublicKey:
+      return KeyFileProblem::NotPublicKey;
+  }
   content = std::move(read.bytes);
   return KeyFileProblem::None;
 }

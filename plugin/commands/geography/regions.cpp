@@ -24,7 +24,9 @@ struct RegionsClient {
   static std::pair<std::optional<RegionsClient>, Error> open(const Call& in) {
     // The context outlives the command; the client only borrows it.
     std::shared_ptr<PluginContext> context(std::shared_ptr<PluginContext>(), &in.context);
-    return {RegionsClient{client::geography::NewClient(context, nullptr, utils::GetEndpoint() + "/v1")}, nullptr};
+    auto [endpoint, unusable] = utils::UsableEndpoint();
+    if (unusable) return {std::nullopt, utils::FailGotError(unusable, in.ui)};
+    return {RegionsClient{client::geography::NewClient(context, nullptr, endpoint + "/v1")}, nullptr};
   }
 };
 

@@ -133,21 +133,21 @@ class TerminalRestorer {
 
 }  // namespace
 
-Error readHiddenLine(int fd, std::string& line) {
+LineRead readHiddenLine(int fd, std::size_t maxBytes) {
   termios saved{};
-  if (::tcgetattr(fd, &saved) != 0) return systemError("tcgetattr", errno);
+  if (::tcgetattr(fd, &saved) != 0) return {{}, false, systemError("tcgetattr", errno)};
 
   // The watcher comes first, so that no moment passes with echo off and the
   // default action of an interrupt in force.
   InterruptWatcher watcher(fd, saved);
-  if (!watcher.active()) return makeError("cannot watch for interrupts");
+  if (!watcher.active()) return {{}, false, makeError("cannot watch for interrupts")};
 
   termios hidden = saved;
   hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   hidden.c_lflag |= ICANON | ISIG;
   hidden.c_iflag |= ICRNL;
   TerminalRestorer restorer(fd, saved);
-  if (::tcsetattr(fd, TCSANOW, &hidden) != 0) return systemError("tcsetattr", errno);
+  if (::tcsetattr(fd, TCSANOW, &hidden) != 0) return {{}, false, systemError("tcsetattr", errno)};
 
   std::string bytes;
   for (;;) {
@@ -155,18 +155,22 @@ Error readHiddenLine(int fd, std::string& line) {
     ssize_t n = ::read(fd, &c, 1);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return systemError("read", errno);
+      return {{}, false, systemError("read", errno)};
     }
     if (n == 0) {
-      if (bytes.empty()) return endOfInput();
+      if (bytes.empty()) return {{}, false, endOfInput()};
       break;
     }
     if (c == '\n') break;
+    if (c == '\0' || bytes.size() == maxBytes) {
+      // The rest of the secret goes while echo is still off.
+      discardTerminalInput(fd);
+      return {{}, true, nullptr};
+    }
     bytes += c;
   }
   if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-  line = std::move(bytes);
-  return nullptr;
+  return {std::move(bytes), false, nullptr};
 }
 
 }  // namespace strato::sdk::terminal

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -176,7 +177,21 @@ Error FileOutput::writeAll(std::string_view text) {
   return writeUtf16(h, text);
 }
 
+bool isRegularFile(int fd) {
+  auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  return h != INVALID_HANDLE_VALUE && ::GetFileType(h) == FILE_TYPE_DISK;
+}
+
+Error moveOffsetBack(int fd, std::size_t bytes) {
+  if (::_lseeki64(fd, -static_cast<long long>(bytes), SEEK_CUR) < 0) return systemError("lseek", errno);
+  return nullptr;
+}
+
 bool isTerminal(int fd) { return consoleOf(fd) != nullptr; }
+
+void discardTerminalInput(int fd) {
+  if (HANDLE h = consoleOf(fd)) ::FlushConsoleInputBuffer(h);
+}
 
 // Windows has no SIGPIPE: a write to a closed pipe fails already.
 void failWritesToClosedPipes() {}

@@ -50,10 +50,10 @@ Error windowsError(const char* what) {
 
 // Echo is turned off by clearing ENABLE_ECHO_INPUT of the console's input
 // mode; line input stays on, so the console still edits the line.
-Error readHiddenLine(int fd, std::string& line) {
+LineRead readHiddenLine(int fd, std::size_t maxBytes) {
   auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
   DWORD mode = 0;
-  if (h == INVALID_HANDLE_VALUE || !::GetConsoleMode(h, &mode)) return windowsError("GetConsoleMode");
+  if (h == INVALID_HANDLE_VALUE || !::GetConsoleMode(h, &mode)) return {{}, false, windowsError("GetConsoleMode")};
 
   // The handler comes first, so that no moment passes with echo off and the
   // default action of an interrupt in force.
@@ -61,27 +61,35 @@ Error readHiddenLine(int fd, std::string& line) {
   hiddenConsole = h;
   if (!::SetConsoleCtrlHandler(onInterrupt, TRUE)) {
     hiddenConsole = nullptr;
-    return makeError("cannot watch for interrupts");
+    return {{}, false, makeError("cannot watch for interrupts")};
   }
   Restorer restorer(h, mode);
   DWORD hidden = (mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT;
-  if (!::SetConsoleMode(h, hidden)) return windowsError("SetConsoleMode");
+  if (!::SetConsoleMode(h, hidden)) return {{}, false, windowsError("SetConsoleMode")};
 
+  // Each UTF-16 unit is at least one byte of UTF-8: more units than the
+  // limit are more bytes too.
   std::wstring text;
   for (;;) {
     wchar_t c = 0;
     DWORD n = 0;
-    if (!::ReadConsoleW(h, &c, 1, &n, nullptr)) return windowsError("ReadConsoleW");
+    if (!::ReadConsoleW(h, &c, 1, &n, nullptr)) return {{}, false, windowsError("ReadConsoleW")};
     if (n == 0) {
-      if (text.empty()) return endOfInput();
+      if (text.empty()) return {{}, false, endOfInput()};
       break;
     }
     if (c == L'\n') break;
+    if (c == L'\0' || text.size() > maxBytes) {
+      // The rest of the secret goes while echo is still off.
+      ::FlushConsoleInputBuffer(h);
+      return {{}, true, nullptr};
+    }
     text += c;
   }
   if (!text.empty() && text.back() == L'\r') text.pop_back();
-  line = win32::narrow(text);
-  return nullptr;
+  std::string line = win32::narrow(text);
+  if (line.size() > maxBytes) return {{}, true, nullptr};
+  return {std::move(line), false, nullptr};
 }
 
 }  // namespace strato::sdk::terminal

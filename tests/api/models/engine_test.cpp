@@ -558,6 +558,24 @@ TEST(StraightReading, RefusedAlikePastTheBudget) {
 // Binary operations
 // ---------------------------------------------------------------------------
 
+// Records' texts name each member as the record does: words joined in
+// capitals, initialisms (the address families among them) in capitals.
+TEST(FieldNames, AsTheRecordsSpellThem) {
+  const std::pair<const char*, const char*> names[] = {
+      {"more_info", "MoreInfo"},
+      {"vpc_id", "VpcID"},
+      {"cpu", "CPU"},
+      {"ip_version", "IPVersion"},
+      {"primary_ipv4_address", "PrimaryIPV4Address"},
+      {"primary_ipv6_address", "PrimaryIPV6Address"},
+      {"ipv4_cidr_block", "IPV4CidrBlock"},
+      {"available_ipv4_address_count", "AvailableIPV4AddressCount"},
+      {"network_acl", "NetworkACL"},
+      {"href", "Href"},
+  };
+  for (const auto& [key, name] : names) EXPECT_EQ(engine::fieldName(key), name) << key;
+}
+
 TEST(Binary, UnmarshalReplacesTheWholeRecordOnSuccessOnly) {
   Sample s;
   s.Text = "old";

@@ -176,9 +176,9 @@ TEST_F(GeographyClientTest, DotNamesAreRefusedBeforeAnyRequest) {
 
 TEST_F(GeographyClientTest, RenewsOnceOn401ThroughTheOperation) {
   int calls = 0;
-  api.on("GET", "/v1/regions/r1", [&calls](const strato::test::ReceivedRequest& got) {
+  api.on("GET", "/v1/regions/r1", [&calls, this](const strato::test::ReceivedRequest& got) {
     ++calls;
-    return got.header("X-Auth-Token") == "access-2" ? Reply{200, R"({"name":"r1"})"} : Reply{401, ""};
+    return got.header("X-Auth-Token") == renewedToken ? Reply{200, R"({"name":"r1"})"} : Reply{401, ""};
   });
   auto [ok, err] = regions().GetRegionsName(GetRegionsNameParams("r1"));
   ASSERT_FALSE(err) << errorText(err);

@@ -342,7 +342,7 @@ class CountingPersistor : public Persistor {
     return inner_->Load(d);
   }
   Error Save(const DataInterface& d) override { return inner_->Save(d); }
-  std::pair<std::unique_ptr<FileLock>, Error> Lock() override { return inner_->Lock(); }
+  std::pair<std::unique_ptr<FileLock>, Error> Lock(const LockWait& wait) override { return inner_->Lock(wait); }
 
  private:
   std::unique_ptr<Persistor> inner_;

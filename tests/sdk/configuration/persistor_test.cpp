@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 
 #include "base/file_io.h"
@@ -97,6 +98,37 @@ TEST(DiskPersistorTest, MarshalFailureWritesNothing) {
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(err->message(), "cannot encode");
   EXPECT_EQ(home.read("config.json"), "ok keep");
+}
+
+// No save writes a file that the load would refuse as too large: the save
+// fails, naming the file and the size, and the old content stays.
+TEST(DiskPersistorTest, ASaveTooLargeToLoadWritesNothing) {
+  test::TempDir home;
+  home.write("config.json", "ok keep", 0640);
+  DiskPersistor p(home.file("config.json"));
+  TextRecord r;
+  r.text = "ok" + std::string(kMaxConfigFileSize - 2, 'x');
+  ASSERT_EQ(p.Save(r), nullptr);  // the largest file that loads
+  TextRecord back;
+  ASSERT_EQ(p.Load(back), nullptr);
+  EXPECT_EQ(back.text.size(), kMaxConfigFileSize);
+
+  home.write("config.json", "ok keep", 0640);
+  r.text += "x";
+  Error err = p.Save(r);
+  ASSERT_NE(errorAs<FileError>(err), nullptr);
+  EXPECT_EQ(errorAs<FileError>(err)->code(), EFBIG);
+  EXPECT_EQ(errorText(err), "write " + home.file("config.json") +
+                                ": file too large: 16777217 bytes, more than the 16777216 a configuration file may hold");
+  EXPECT_EQ(home.read("config.json"), "ok keep");
+  EXPECT_EQ(home.mode("config.json"), 0640);
+
+  // Nor does a load create such a file where none was.
+  DiskPersistor missing(home.file("new/config.json"));
+  Error created = missing.Load(r);
+  ASSERT_NE(errorAs<FileError>(created), nullptr) << errorText(created);
+  EXPECT_EQ(errorAs<FileError>(created)->code(), EFBIG);
+  EXPECT_FALSE(home.exists("new/config.json"));
 }
 
 }  // namespace

@@ -129,5 +129,46 @@ TEST(TimeClaimsTest, Validity) {
   for (const auto& c : cases) EXPECT_EQ(c.c.Valid(now), c.valid);
 }
 
+// What a token service's answer must be to be stored: every token one word
+// of printable ASCII within 64 KiB, the access token a web token the token
+// check reads. The error names the token and the fault, never its text.
+TEST(TokenAnswerTest, OnlyTokensThatReadBackAsGivenPass) {
+  const std::string jwt = makeToken(R"({"exp":1})");
+  const std::string answered = "the token service answered with ";
+  const std::string notAWord = " that is not one word of printable ASCII";
+  std::string printable;
+  for (char c = '!'; c <= '~'; ++c) printable += c;
+  struct Case {
+    std::string name;
+    std::string access, refresh, type;
+    std::string error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"all three", jwt, "r-1", "Bearer", ""},
+      {"no refresh token, no type", jwt, "", "", ""},
+      {"every printable character", jwt, printable, printable, ""},
+      {"type with CR LF", jwt, "r-1", "Bearer\r\nX-Evil: 1", answered + "a token type" + notAWord},
+      {"type with a blank", jwt, "r-1", "Bearer x", answered + "a token type" + notAWord},
+      {"refresh token with a tab", jwt, "r\t1", "Bearer", answered + "a refresh token" + notAWord},
+      {"refresh token with DEL", jwt, "r\x7f", "Bearer", answered + "a refresh token" + notAWord},
+      {"refresh token with NUL", jwt, std::string("r\0", 2), "Bearer",
+       answered + "a refresh token" + notAWord},
+      {"access token with a UTF-8 letter", jwt + "\xc3\xa9", "r-1", "Bearer",
+       answered + "an access token" + notAWord},
+      {"access token of 64 KiB", jwt + std::string(kMaxTokenSize - jwt.size(), 'x'), "r-1", "Bearer", ""},
+      {"access token one byte longer", jwt + std::string(kMaxTokenSize - jwt.size() + 1, 'x'), "r-1", "Bearer",
+       answered + "an access token of more than 65536 bytes"},
+      {"refresh token of 17 MB", jwt, std::string(17'000'000, 'r'), "Bearer",
+       answered + "a refresh token of more than 65536 bytes"},
+      {"access token of two parts", "a.b", "r-1", "Bearer",
+       answered + "an access token that is not a JSON web token: token contains an invalid number of segments"},
+      {"access token whose header is no JSON object", base64url("[1]") + ".e30.c2ln", "r-1", "Bearer",
+       answered + "an access token that is not a JSON web token: token header is not a base64url JSON object"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorText(CheckTokenAnswer(c.access, c.refresh, c.type)), c.error) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace strato::sdk::configuration

@@ -39,6 +39,7 @@ TEST(Url, RefusesBrokenUrls) {
       {"https://ho st/", "parse \"https://ho st/\": invalid character \" \" in host name"},
       {"https://host/\n", "parse \"https://host/\n\": net/url: invalid control character in URL"},
       {":nothing", "parse \":nothing\": missing protocol scheme"},
+      {"https://ann:pw@ho st/", "parse \"https://ann:***@ho st/\": invalid character \" \" in host name"},
       {"a:b/c", ""},  // a scheme "a": valid
   };
   for (const auto& [text, message] : cases) {
@@ -51,6 +52,23 @@ TEST(Url, RefusesBrokenUrls) {
       EXPECT_EQ(errorText(err), message);
     }
   }
+}
+
+// A password never shows: it reads "***" up to the authority's last "@",
+// whether the text parses or not; everything else stays as given.
+TEST(Url, RedactedShowsNoPassword) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"https://u:PWSECRET@host:1/v1/vpcs?limit=50", "https://u:***@host:1/v1/vpcs?limit=50"},
+      {"http://u:p@ss:w@rd@proxy:3128", "http://u:***@proxy:3128"},
+      {"http://u:PW SECRET@bad host:1", "http://u:***@bad host:1"},
+      {"https://:pw@host", "https://:***@host"},
+      {"https://u:@host", "https://u:***@host"},
+      {"https://ann@host/a:b@c?d:e@f#g:h@i", "https://ann@host/a:b@c?d:e@f#g:h@i"},
+      {"https://host/v1", "https://host/v1"},
+      {"u:pw@host", "u:pw@host"},  // no authority: nothing to tell a password by
+      {"", ""},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(redactedUrl(url), shown) << url;
 }
 
 TEST(Url, RequestUriAndHostPort) {

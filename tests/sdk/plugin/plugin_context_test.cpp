@@ -24,6 +24,16 @@ using strato::test::Reply;
 using strato::test::ScopedEnv;
 using strato::test::TempDir;
 
+// Access tokens as the services give them: JSON web tokens.
+const std::string kNewAccess = configuration::testing::makeToken(R"({"sub":"new-access"})");
+const std::string kNewUAA = configuration::testing::makeToken(R"({"user_name":"new-uaa"})");
+const std::string kBare = configuration::testing::makeToken(R"({"sub":"bare"})");
+const std::string kA1 = configuration::testing::makeToken(R"({"sub":"a1"})");
+const std::string kA2 = configuration::testing::makeToken(R"({"sub":"a2"})");
+const std::string kA3 = configuration::testing::makeToken(R"({"sub":"a3"})");
+const std::string kU1 = configuration::testing::makeToken(R"({"user_name":"u1"})");
+const std::string kU2 = configuration::testing::makeToken(R"({"user_name":"u2"})");
+
 // Counts the saves that reach the file.
 class CountingPersistor : public configuration::Persistor {
  public:
@@ -34,7 +44,7 @@ class CountingPersistor : public configuration::Persistor {
     ++*saves_;
     return disk_.Save(data);
   }
-  std::pair<std::unique_ptr<FileLock>, Error> Lock() override { return disk_.Lock(); }
+  std::pair<std::unique_ptr<FileLock>, Error> Lock(const LockWait& wait) override { return disk_.Lock(wait); }
 
  private:
   configuration::DiskPersistor disk_;
@@ -71,7 +81,8 @@ class PluginContextTest : public ::testing::Test {
   void SetUp() override {
     HttpsServer::trustTestCa();
     server_.on("POST", "/identity/token",
-               Reply{200, R"({"access_token":"new-access","refresh_token":"new-refresh","token_type":"Bearer"})"});
+               Reply{200, R"({"access_token":")" + kNewAccess +
+                              R"(","refresh_token":"new-refresh","token_type":"Bearer"})"});
     writeFiles(hostFile(server_.url()));
   }
 
@@ -103,7 +114,7 @@ TEST_F(PluginContextTest, RenewalSendsTheRequestAndStoresBothTokensInOneSave) {
   auto ctx = context();
   auto [text, err] = ctx->RefreshIAMToken();
   ASSERT_FALSE(err) << errorText(err);
-  EXPECT_EQ(text, "Bearer new-access");
+  EXPECT_EQ(text, "Bearer " + kNewAccess);
   EXPECT_EQ(ctx->IAMToken(), text);
   EXPECT_EQ(ctx->IAMRefreshToken(), "new-refresh");
 
@@ -118,7 +129,7 @@ TEST_F(PluginContextTest, RenewalSendsTheRequestAndStoresBothTokensInOneSave) {
   EXPECT_TRUE(handlerErrors_.empty());
   auto file = json::parse(dir_.read("config.json"));
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->find("IAMToken")->text(), "Bearer new-access");
+  EXPECT_EQ(file->find("IAMToken")->text(), "Bearer " + kNewAccess);
   EXPECT_EQ(file->find("IAMRefreshToken")->text(), "new-refresh");
   EXPECT_EQ(file->find("SDKVersion")->text(), "0.1.3");  // the recorded SDK version stays
   EXPECT_EQ(json::write(*file->find("UnknownKey")), R"({"kept":[1,2]})");
@@ -129,7 +140,7 @@ TEST_F(PluginContextTest, RenewalSendsTheRequestAndStoresBothTokensInOneSave) {
   other.write("config.json", hostFile(server_.url()));
   auto twoStep = configuration::NewCoreConfigFromPath(other.file("cf.json"), other.file("config.json"),
                                                       [](const Error&) {});
-  twoStep->SetIAMToken("Bearer new-access");
+  twoStep->SetIAMToken("Bearer " + kNewAccess);
   twoStep->SetIAMRefreshToken("new-refresh");
   EXPECT_EQ(dir_.read("config.json"), other.read("config.json"));
 }
@@ -159,13 +170,13 @@ TEST_F(PluginContextTest, RenewalStartsFromTheFileAsItIsThen) {
     std::string wantLocale;    // in the file afterwards
   };
   const std::vector<Case> cases = {
-      {"unchanged", withTokens("Bearer old-access", "old-refresh", "fr_FR"), "old-refresh", "Bearer new-access",
-       "fr_FR"},
+      {"unchanged", withTokens("Bearer old-access", "old-refresh", "fr_FR"), "old-refresh",
+       "Bearer " + kNewAccess, "fr_FR"},
       {"another member changed", withTokens("Bearer old-access", "old-refresh", "de_DE"), "old-refresh",
-       "Bearer new-access", "de_DE"},
+       "Bearer " + kNewAccess, "de_DE"},
       {"renewed elsewhere", withTokens(valid, "other-refresh", "de_DE"), "", valid, "de_DE"},
       {"renewed elsewhere, expired since", withTokens(expired, "other-refresh", "fr_FR"), "other-refresh",
-       "Bearer new-access", "fr_FR"},
+       "Bearer " + kNewAccess, "fr_FR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +202,7 @@ TEST_F(PluginContextTest, RenewalStartsFromTheFileAsItIsThen) {
     EXPECT_EQ(saves_, 1);
     auto file = json::parse(dir_.read("config.json"));
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->find("IAMToken")->text(), "Bearer new-access");
+    EXPECT_EQ(file->find("IAMToken")->text(), "Bearer " + kNewAccess);
     EXPECT_EQ(file->find("IAMRefreshToken")->text(), "new-refresh");
     EXPECT_EQ(file->find("Locale")->text(), c.wantLocale);
   }
@@ -250,12 +261,13 @@ TEST_F(PluginContextTest, NoEndpointNoRequest) {
 }
 
 TEST_F(PluginContextTest, EmptyTokenTypeGivesTheBareToken) {
-  server_.on("POST", "/identity/token", Reply{200, R"({"access_token":"bare","refresh_token":"r2"})"});
+  server_.on("POST", "/identity/token",
+             Reply{200, R"({"access_token":")" + kBare + R"(","refresh_token":"r2"})"});
   auto ctx = context();
   auto [text, err] = ctx->RefreshIAMToken();
   ASSERT_FALSE(err);
-  EXPECT_EQ(text, "bare");
-  EXPECT_EQ(ctx->IAMToken(), "bare");
+  EXPECT_EQ(text, kBare);
+  EXPECT_EQ(ctx->IAMToken(), kBare);
 }
 
 TEST_F(PluginContextTest, EnvironmentBeforeConfiguration) {
@@ -340,18 +352,19 @@ TEST(CompareVersion, PartByPart) {
 
 TEST_F(PluginContextTest, UAARenewal) {
   server_.on("POST", "/uaa/oauth/token",
-             Reply{200, R"({"access_token":"new-uaa","refresh_token":"new-uaa-refresh","token_type":"bearer"})"});
+             Reply{200, R"({"access_token":")" + kNewUAA +
+                            R"(","refresh_token":"new-uaa-refresh","token_type":"bearer"})"});
   const std::string dirCfBefore = dir_.read(".cf/config.json");
   auto ctx = context();
   auto [text, err] = ctx->CF()->RefreshUAAToken();
   ASSERT_FALSE(err) << errorText(err);
-  EXPECT_EQ(text, "bearer new-uaa");
-  EXPECT_EQ(ctx->CF()->UAAToken(), "bearer new-uaa");
+  EXPECT_EQ(text, "bearer " + kNewUAA);
+  EXPECT_EQ(ctx->CF()->UAAToken(), "bearer " + kNewUAA);
   EXPECT_EQ(ctx->CF()->UAARefreshToken(), "new-uaa-refresh");
   EXPECT_EQ(server_.lastRequest().body, "grant_type=refresh_token&refresh_token=old-uaa-refresh&scope=");
   auto cf = json::parse(dir_.read(".cf/config.json"));
   ASSERT_TRUE(cf);
-  EXPECT_EQ(cf->find("AccessToken")->text(), "bearer new-uaa");
+  EXPECT_EQ(cf->find("AccessToken")->text(), "bearer " + kNewUAA);
   EXPECT_EQ(cf->find("RefreshToken")->text(), "new-uaa-refresh");
   EXPECT_EQ(cf->find("Extra")->text(), "kept");
 
@@ -361,7 +374,7 @@ TEST_F(PluginContextTest, UAARenewal) {
   other.write(".cf/config.json", dirCfBefore);
   auto twoStep = configuration::NewCoreConfigFromPath(other.file(".cf/config.json"), other.file("config.json"),
                                                       [](const Error&) {});
-  twoStep->CFConfig()->SetUAAToken("bearer new-uaa");
+  twoStep->CFConfig()->SetUAAToken("bearer " + kNewUAA);
   twoStep->CFConfig()->SetUAARefreshToken("new-uaa-refresh");
   EXPECT_EQ(dir_.read(".cf/config.json"), other.read(".cf/config.json"));
 }
@@ -397,11 +410,27 @@ TEST_F(PluginContextTest, RenewalAnswersAndTheStoredFile) {
       {"blank access token", R"({"access_token":" ","token_type":"Bearer"})", false, "Bearer old-access",
        "old-refresh"},
       {"refresh token only", R"({"refresh_token":"r"})", false, "Bearer old-access", "old-refresh"},
-      {"access token only", R"({"access_token":"a1","token_type":"Bearer"})", true, "Bearer a1", "old-refresh"},
-      {"empty refresh token", R"({"access_token":"a2","refresh_token":"","token_type":"Bearer"})", true,
-       "Bearer a2", "old-refresh"},
-      {"both tokens", R"({"access_token":"a3","refresh_token":"r3","token_type":"Bearer"})", true, "Bearer a3", "r3"},
+      {"access token only", R"({"access_token":")" + kA1 + R"(","token_type":"Bearer"})", true, "Bearer " + kA1,
+       "old-refresh"},
+      {"empty refresh token", R"({"access_token":")" + kA2 + R"(","refresh_token":"","token_type":"Bearer"})", true,
+       "Bearer " + kA2, "old-refresh"},
+      {"both tokens", R"({"access_token":")" + kA3 + R"(","refresh_token":"r3","token_type":"Bearer"})", true,
+       "Bearer " + kA3, "r3"},
       {"not JSON", "<html>ok</html>", false, "Bearer old-access", "old-refresh"},
+      // Tokens that would not come back as given are not stored.
+      {"token type with a line break",
+       R"({"access_token":")" + kA1 + R"(","refresh_token":"r4","token_type":"Bearer\r\nX-Evil: 1"})", false,
+       "Bearer old-access", "old-refresh"},
+      {"access token over 64 KiB",
+       R"({"access_token":")" + kA1 + std::string(64 * 1024, 'x') + R"(","refresh_token":"r4","token_type":"Bearer"})",
+       false, "Bearer old-access", "old-refresh"},
+      {"access token that is no web token", R"({"access_token":"a.b","refresh_token":"r4","token_type":"Bearer"})",
+       false, "Bearer old-access", "old-refresh"},
+      {"refresh token with a blank", R"({"access_token":")" + kA1 + R"(","refresh_token":"r 4","token_type":"Bearer"})",
+       false, "Bearer old-access", "old-refresh"},
+      {"refresh token with a letter beyond ASCII",
+       R"({"access_token":")" + kA1 + R"(","refresh_token":"r\u00e94","token_type":"Bearer"})", false,
+       "Bearer old-access", "old-refresh"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,9 +463,15 @@ TEST_F(PluginContextTest, UAARenewalAnswersAndTheStoredFile) {
   const std::vector<Case> cases = {
       {"{}", false, "bearer old-uaa", "old-uaa-refresh"},
       {"null", false, "bearer old-uaa", "old-uaa-refresh"},
-      {R"({"access_token":"u1","token_type":"bearer"})", true, "bearer u1", "old-uaa-refresh"},
-      {R"({"access_token":"u2","refresh_token":"ur2","token_type":"bearer"})", true, "bearer u2", "ur2"},
+      {R"({"access_token":")" + kU1 + R"(","token_type":"bearer"})", true, "bearer " + kU1, "old-uaa-refresh"},
+      {R"({"access_token":")" + kU2 + R"(","refresh_token":"ur2","token_type":"bearer"})", true, "bearer " + kU2,
+       "ur2"},
       {"not json", false, "bearer old-uaa", "old-uaa-refresh"},
+      // The same check as the IAM renewal's.
+      {R"({"access_token":")" + kU1 + R"(","refresh_token":"ur3","token_type":"bearer\r\nX-Evil: 1"})", false,
+       "bearer old-uaa", "old-uaa-refresh"},
+      {R"({"access_token":"u3","refresh_token":"ur3","token_type":"bearer"})", false, "bearer old-uaa",
+       "old-uaa-refresh"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);

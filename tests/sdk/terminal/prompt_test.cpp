@@ -320,5 +320,101 @@ TEST(PromptPipeTest, EachPromptReadsOnlyItsOwnLine) {
   EXPECT_EQ(out->str(), "Delete vpc-1?> y\nName> Bob Smith\nMore> ");
 }
 
+// A string input that counts the bytes taken from it; it reads a byte at a
+// time up to a line feed, like a pipe.
+class CountingInput : public InputStream {
+ public:
+  explicit CountingInput(std::string text) : inner_(std::move(text)) {}
+  ReadResult read(std::span<char> buffer) override {
+    ReadResult r = inner_.read(buffer);
+    taken += r.count;
+    return r;
+  }
+  std::size_t taken = 0;
+
+ private:
+  StringInput inner_;
+};
+
+// An answer line holds at most kMaxAnswerBytes bytes: a longer one, or one
+// with a NUL byte, is read no further and is no yes.
+TEST_F(PromptTest, AnswerLinesAreBounded) {
+  struct Case {
+    std::string name;
+    std::string input;
+    bool yes;
+    std::string shown;
+  };
+  const std::string blanks(kMaxAnswerBytes - 1, ' ');
+  const std::vector<Case> cases = {
+      {"the most a line may hold", "y" + blanks + "\n", true, "Q> y\n"},
+      {"a byte more", "y" + blanks + " \n", false, "Q> \n"},
+      {"a line without end", std::string(6 << 20, 'y'), false, "Q> \n"},
+      {"a NUL byte", std::string("y\0\n", 3), false, "Q> \n"},
+      {"endless NUL bytes", std::string(1 << 20, '\0'), false, "Q> \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    out->clear();
+    bool answer = true;  // an empty answer would keep it
+    Prompt p("Q", {}, {.HideDefault = true, .NoLoop = true});
+    auto in = std::make_shared<CountingInput>(c.input);
+    p.Reader = in;
+    p.Writer = out;
+    EXPECT_EQ(p.Resolve(&answer), nullptr);
+    EXPECT_EQ(answer, c.yes);
+    EXPECT_EQ(out->str(), c.shown);
+    EXPECT_LE(in->taken, kMaxAnswerBytes + 1);
+  }
+}
+
+TEST_F(PromptTest, OverlongAnswersEndOtherPromptsWithAReadError) {
+  const std::string tooLong(kMaxAnswerBytes + 1, 'a');
+  const std::string text =
+      "Could not read from input: the answer is longer than 4096 bytes or holds a NUL byte";
+  std::string name = "kept";
+  EXPECT_EQ(errorText(make(tooLong + "\nok\n", "Name").Resolve(&name)), text);
+  EXPECT_EQ(errorText(make(std::string("a\0b\nok\n", 7), "Name", {.HideInput = true}).Resolve(&name)), text);
+  int number = 1;
+  EXPECT_EQ(errorText(make(tooLong + "\n2\n", "N").Resolve(&number)), text);
+  std::string chosen = "kept";
+  EXPECT_EQ(errorText(make(tooLong + "\n1\n", "P", {}, {"a"}).Resolve(&chosen)), text);
+  EXPECT_EQ(name, "kept");
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(chosen, "kept");
+}
+
+// A regular file is read in blocks, and the file offset is left just after
+// the answer's line feed, as a byte-at-a-time read would leave it: the next
+// program reading the same open file gets the next line.
+TEST(PromptFileTest, AFileIsReadNoFurtherThanTheAnswer) {
+  setColorsEnabled(false);
+  char path[] = "/tmp/strato-prompt-XXXXXX";
+  int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ::unlink(path);
+  const std::string input = "  yes \nBob Smith\r\n" + std::string(kMaxAnswerBytes + 1, 'x') + "\nlast\n";
+  ASSERT_EQ(::write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
+
+  auto out = std::make_shared<StringOutput>();
+  auto ui = NewUI(std::make_shared<FdInput>(fd), out);
+  auto [yes, e1] = ui->Confirm("Go?");
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 7);
+  auto [name, e2] = ui->Ask("Name");
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 18);
+  auto [long1, e3] = ui->Ask("Long");
+  // The limit and one byte more.
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(18 + kMaxAnswerBytes + 1));
+  ::close(fd);
+
+  EXPECT_TRUE(yes);
+  EXPECT_EQ(e1, nullptr);
+  EXPECT_EQ(name, "Bob Smith");
+  EXPECT_EQ(e2, nullptr);
+  EXPECT_NE(e3, nullptr);
+  EXPECT_EQ(out->str(), "Go?> yes\nName> Bob Smith\nLong> \n");
+}
+
 }  // namespace
 }  // namespace strato::sdk::terminal

@@ -179,6 +179,26 @@ TEST(PtyTest, VisibleAnswerIsShownOnceByTheTerminalItself) {
   EXPECT_EQ(shown.find("alice", first + 1), std::string::npos) << shown;
 }
 
+// A line with a NUL byte is read no further; the rest of it is thrown away
+// rather than left for the shell to run.
+TEST(PtyTest, ARefusedLineLeavesNothingOnTheTerminal) {
+  for (const std::string mode : {"ask", "password"}) {
+    SCOPED_TRACE(mode);
+    PtyChild child;
+    ASSERT_NO_FATAL_FAILURE(child.start(mode, "false"));
+    ASSERT_TRUE(child.readUntil("> ")) << child.output();
+    if (mode == "password") {
+      ASSERT_TRUE(child.waitForEcho(false));
+    }
+    child.type(std::string("ab\0rm -rf x\n", 12));
+    ASSERT_TRUE(child.readUntil(
+        "RESULT: ERROR:Could not read from input: the answer is longer than 4096 bytes or holds a NUL byte"))
+        << child.output();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.pendingInput(), "");
+  }
+}
+
 enum class Interrupt { CtrlC, CtrlBackslash, Terminate, Quit, HangUp };
 
 class PtyInterrupt : public ::testing::TestWithParam<Interrupt> {};

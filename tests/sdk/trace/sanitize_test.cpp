@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         SanitizeCase{"PasswordWithCommaAndQuote", R"({"password": "a\",b,c","name":"n"})",
                      R"({"password":")" + kHidden + R"(","name":"n"})"},
         SanitizeCase{"PasswordFormWithAComma", "username=bob&password=a,b&x=1",
-                     "username=bob&password=" + kHidden + "&x=1"}),
+                     "username=bob&password=" + kHidden + "&x=1"},
+        // A URL's password, wherever a URL stands: to the authority's last
+        // "@", the user name kept.
+        SanitizeCase{"UrlPasswords",
+                     "Location: https://ann:pw@api.example/v1\r\n\r\n"
+                     R"({"next":"HTTP://u:p@ss@h:1?x=1#f","proxy":"socks5h://:pw@p:1080/"})",
+                     "Location: https://ann:***@api.example/v1\r\n\r\n"
+                     R"({"next":"HTTP://u:***@h:1?x=1#f","proxy":"socks5h://:***@p:1080/"})"}),
     [](const auto& p) { return p.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SanitizeCase{"UnderscoreAfterWord", R"({"token_type":"Bearer"})", R"({"token_type":"Bearer"})"},
                       SanitizeCase{"NoWords", "GET /v1/instances?limit=50 HTTP/1.1\r\nAccept: application/json\r\n",
                                    "GET /v1/instances?limit=50 HTTP/1.1\r\nAccept: application/json\r\n"},
+                      SanitizeCase{"UrlsWithoutPassword",
+                                   "https://ann@h/ https://h/a:b@c ftp://h?u:p@q mailto:ann:x@example.com",
+                                   "https://ann@h/ https://h/a:b@c ftp://h?u:p@q mailto:ann:x@example.com"},
                       SanitizeCase{"Empty", "", ""}),
     [](const auto& p) { return p.param.name; });
 

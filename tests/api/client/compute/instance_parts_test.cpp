@@ -172,8 +172,8 @@ TEST_F(InstancePartsTest, NetworkInterfaceOperations) {
   const std::string deletePath = "[DELETE /instances/{instance_id}/network_interfaces/{id}][%d] ";
   const std::string nicBody = R"({"id":"n-1","name":"eth1","port_speed":1000})";
   const std::string nic = "&{CreatedAt:" + zero +
-                          " Crn: FloatingIps:[] Href: ID:n-1 Name:eth1 PortSpeed:1000 PrimaryIpv4Address: "
-                          "PrimaryIpv6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] Status: "
+                          " Crn: FloatingIps:[] Href: ID:n-1 Name:eth1 PortSpeed:1000 PrimaryIPV4Address: "
+                          "PrimaryIPV6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] Status: "
                           "Subnet:<nil> Tags:[] Type:}";
 
   std::vector<Case> cases = {
@@ -282,8 +282,8 @@ TEST_F(InstancePartsTest, NetworkInterfaceOperations) {
        {"PATCH", "/v1/instances/i%201/network_interfaces/p%2F1", "application/json", "application/json", ""},
        {{201, "", true, text(patchPath + "patchInstancesInstanceIdNetworkInterfacesIdCreated  %+v", 201,
                              "&{CreatedAt:" + zero +
-                                 " Crn: FloatingIps:[] Href: ID: Name: PortSpeed:0 PrimaryIpv4Address: "
-                                 "PrimaryIpv6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] "
+                                 " Crn: FloatingIps:[] Href: ID: Name: PortSpeed:0 PrimaryIPV4Address: "
+                                 "PrimaryIPV6Address: ResourceGroup:<nil> SecondaryAddresses:[] SecurityGroups:[] "
                                  "Status: Subnet:<nil> Tags:[] Type:}")}}},
       {"DeleteInstancesInstanceIDNetworkInterfacesID: 404 declared, 400 not",
        [](const Clients& c, const AuthInfoWriter& a) {

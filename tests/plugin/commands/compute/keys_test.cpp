@@ -10,6 +10,7 @@
 #include "plugin/commands/compute/keys.h"
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
+#include "tests/support/key_fixtures.h"
 
 namespace strato::test {
 namespace {
@@ -51,17 +52,24 @@ const std::string kSmallKeyOut = "{\n    \"created_at\": \"0001-01-01T00:00:00.0
 
 TEST(KeyCommands, EveryCommandLine) {
   CommandWorld world;
-  world.home.write("keys/id.pub", "ssh-rsa BBBB me@host\n");
-  world.home.write("keys/exact.pub", std::string(strato::plugin::commands::compute::kMaxKeyFileSize, 'x'));
-  world.home.write("keys/big.pub", std::string(strato::plugin::commands::compute::kMaxKeyFileSize + 1, 'x'));
+  using strato::plugin::commands::compute::kMaxKeyFileSize;
+  world.home.write("keys/id.pub", kEd25519PublicLine);
+  // A public key line whose comment fills the file to the limit.
+  std::string exact = kEd25519PublicLine.substr(0, kEd25519PublicLine.size() - 1);
+  exact += std::string(kMaxKeyFileSize - exact.size() - 1, 'x') + "\n";
+  world.home.write("keys/exact.pub", exact);
+  world.home.write("keys/big.pub", std::string(kMaxKeyFileSize + 1, 'x'));
   world.home.write("keys/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n-----END OPENSSH PRIVATE KEY-----\n");
   world.home.write("keys/legacy", "Proc-Type: 4,ENCRYPTED\n  -----BEGIN RSA PRIVATE KEY-----\nMIIE\n");
   world.home.write("keys/marked", "\xEF\xBB\xBF-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
   world.home.write("keys/putty.ppk", "PuTTY-User-Key-File-3: ssh-ed25519\nEncryption: none\n");
-  const std::string pemPublic = "-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n-----END PUBLIC KEY-----\n";
-  const std::string sshPublic = "---- BEGIN SSH2 PUBLIC KEY ----\nComment: \"k\"\nAAAAB3Nza\n---- END SSH2 PUBLIC KEY ----\n";
-  world.home.write("keys/pem.pub", pemPublic);
-  world.home.write("keys/ssh2.pub", sshPublic);
+  world.home.write("keys/pem.pub", kRsaPemPublicKey);
+  world.home.write("keys/ssh2.pub", kRsaSsh2Block);
+  // A private key in the wrappings that carry no private-key armour.
+  world.home.write("keys/utf16le", utf16(kEd25519PrivatePkcs8, false));
+  world.home.write("keys/utf16be", utf16(kEd25519PrivatePkcs8, true));
+  world.home.write("keys/der", pemDer(kEd25519PrivatePkcs8));
+  world.home.write("keys/body", pemBody(kEd25519PrivatePkcs8));
   const std::string inlinePrivate = "\n-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA PRIVATE KEY-----";
   auto createBody = [](const std::string& name, const std::string& key) {
     return json::write(json::Value::object({{"name", json::Value::string(name)},
@@ -72,7 +80,15 @@ TEST(KeyCommands, EveryCommandLine) {
   std::string fifo = world.home.file("keys/pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   auto file = [&](const std::string& name) { return "@" + world.home.file("keys/" + name); };
-  std::string exactBody = R"({"name":"exact","public_key":")" + std::string(65536, 'x') + R"(","type":"rsa"})";
+  const std::string rsaLine = kRsaPublicLine.substr(0, kRsaPublicLine.size() - 1);
+  auto notPublic = [&](const std::string& name) {
+    return failed(file(name) +
+                  " does not hold a public key in a recognised form: an OpenSSH public key line, an SSH2 public "
+                  "key block or a PEM public key block, in UTF-8 text");
+  };
+  const std::string contentNotPublic = failed(
+      "the key content is not a public key in a recognised form: an OpenSSH public key line, an SSH2 public key "
+      "block or a PEM public key block, in UTF-8 text");
 
   world.check({
       {.name = "keys lists the first page",
@@ -132,19 +148,19 @@ TEST(KeyCommands, EveryCommandLine) {
        .out = "Getting key a/b" + kUnderAccount + keyDetail()},
 
       {.name = "key-create sends the key as given, of type rsa",
-       .args = {"key-create", "laptop", "ssh-rsa AAAA me"},
+       .args = {"key-create", "laptop", rsaLine},
        .answers = {{"POST", "/v1/keys", Reply{201, kKey1}}},
-       .requests = {{"POST", "/v1/keys", R"({"name":"laptop","public_key":"ssh-rsa AAAA me","type":"rsa"})"}},
+       .requests = {{"POST", "/v1/keys", createBody("laptop", rsaLine)}},
        .out = "Creating key laptop in resource group rg" + kUnderAccount + keyDetail()},
       {.name = "key-create reads @file byte for byte, final line end included",
        .args = {"key-create", "laptop", file("id.pub"), "--json"},
        .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
-       .requests = {{"POST", "/v1/keys", R"({"name":"laptop","public_key":"ssh-rsa BBBB me@host\n","type":"rsa"})"}},
+       .requests = {{"POST", "/v1/keys", createBody("laptop", kEd25519PublicLine)}},
        .out = kSmallKeyOut},
       {.name = "key-create takes a file of exactly 64 KiB",
        .args = {"key-create", "exact", file("exact.pub"), "--json"},
        .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
-       .requests = {{"POST", "/v1/keys", exactBody}},
+       .requests = {{"POST", "/v1/keys", createBody("exact", exact)}},
        .out = kSmallKeyOut},
       {.name = "key-create with a missing file fails before the token is read",
        .args = {"key-create", "laptop", file("missing.pub")},
@@ -183,15 +199,39 @@ TEST(KeyCommands, EveryCommandLine) {
        .args = {"key-create", "laptop", inlinePrivate},
        .status = 1,
        .out = failed("the key content holds a private key, which is never sent: import its public key instead")},
+      {.name = "key-create never sends a private key in UTF-16 without a byte order mark, little-endian",
+       .args = {"key-create", "laptop", file("utf16le")},
+       .status = 1,
+       .out = notPublic("utf16le")},
+      {.name = "key-create never sends a private key in UTF-16 without a byte order mark, big-endian",
+       .args = {"key-create", "laptop", file("utf16be")},
+       .status = 1,
+       .out = notPublic("utf16be")},
+      {.name = "key-create never sends a private key as binary DER",
+       .args = {"key-create", "laptop", file("der")},
+       .status = 1,
+       .out = notPublic("der")},
+      {.name = "key-create never sends a private key's PEM body without its armour",
+       .args = {"key-create", "laptop", file("body")},
+       .status = 1,
+       .out = notPublic("body")},
+      {.name = "key-create never sends a PEM body given inline, nor shows it",
+       .args = {"key-create", "laptop", pemBody(kEd25519PrivatePkcs8)},
+       .status = 1,
+       .out = contentNotPublic},
+      {.name = "key-create sends nothing that is not a public key",
+       .args = {"key-create", "laptop", "bad"},
+       .status = 1,
+       .out = contentNotPublic},
       {.name = "key-create sends a PEM public key file byte for byte",
        .args = {"key-create", "pem", file("pem.pub"), "--json"},
        .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
-       .requests = {{"POST", "/v1/keys", createBody("pem", pemPublic)}},
+       .requests = {{"POST", "/v1/keys", createBody("pem", kRsaPemPublicKey)}},
        .out = kSmallKeyOut},
       {.name = "key-create sends an SSH2 public key export byte for byte",
        .args = {"key-create", "ssh2", file("ssh2.pub"), "--json"},
        .answers = {{"POST", "/v1/keys", Reply{201, kSmallKeyJSON}}},
-       .requests = {{"POST", "/v1/keys", createBody("ssh2", sshPublic)}},
+       .requests = {{"POST", "/v1/keys", createBody("ssh2", kRsaSsh2Block)}},
        .out = kSmallKeyOut},
       {.name = "key-create with one argument",
        .args = {"key-create", "laptop"},
@@ -202,9 +242,9 @@ TEST(KeyCommands, EveryCommandLine) {
        .status = 1,
        .out = failed("key name and content are required")},
       {.name = "key-create reports an API error document with status 2",
-       .args = {"key-create", "laptop", "bad"},
+       .args = {"key-create", "laptop", rsaLine},
        .answers = {{"POST", "/v1/keys", Reply{400, kNotFound}}},
-       .requests = {{"POST", "/v1/keys", R"({"name":"laptop","public_key":"bad","type":"rsa"})"}},
+       .requests = {{"POST", "/v1/keys", createBody("laptop", rsaLine)}},
        .status = 2,
        .out = "Creating key laptop in resource group rg" + kUnderAccount + errorTable()},
 
@@ -212,6 +252,31 @@ TEST(KeyCommands, EveryCommandLine) {
        .args = {"key-delete", "k-1"},
        .input = "n\n",
        .out = "This will delete key k-1 and cannot be undone. Continue?> n\nAborted.\n"},
+      {.name = "key-delete reading an endless input of NUL bytes is declined",
+       .args = {"key-delete", "k-1"},
+       .inputFile = "/dev/zero",
+       .out = "This will delete key k-1 and cannot be undone. Continue?> \nAborted.\n"},
+      {.name = "key-delete reading a line far over the limit is declined at the limit",
+       .args = {"key-delete", "k-1"},
+       .input = std::string(64 << 20, 'y'),
+       .out = "This will delete key k-1 and cannot be undone. Continue?> \nAborted.\n"},
+      {.name = "key-delete with a NUL byte in the answer is declined",
+       .args = {"key-delete", "k-1"},
+       .input = std::string("y\0\n", 3),
+       .out = "This will delete key k-1 and cannot be undone. Continue?> \nAborted.\n"},
+      {.name = "key-delete confirmed by an answer of the most bytes a line may hold",
+       .args = {"key-delete", "k-1"},
+       .answers = {{"DELETE", "/v1/keys/k-1", Reply{204, ""}}},
+       .requests = {{"DELETE", "/v1/keys/k-1"}},
+       .input = "y" + std::string(4095, ' ') + "\n",
+       .out = "This will delete key k-1 and cannot be undone. Continue?> y\nDeleting key k-1" + kUnderAccount +
+              "OK\nKey k-1 is deleted.\n"},
+      {.name = "key-delete with input that ends before the line does is the read error",
+       .args = {"key-delete", "k-1"},
+       .input = "y",
+       .status = 1,
+       .out = "This will delete key k-1 and cannot be undone. Continue?> ",
+       .err = "Could not read from input: EOF\n"},
       {.name = "key-delete confirmed",
        .args = {"key-delete", "k-1"},
        .answers = {{"DELETE", "/v1/keys/k-1", Reply{204, ""}}},
@@ -317,6 +382,103 @@ TEST(KeyFiles, PrivateKeysAreRecognisedPublicKeysAreNot) {
       {"empty", "", false},
   };
   for (const auto& c : cases) EXPECT_EQ(holdsPrivateKey(c.text), c.isPrivate) << c.name;
+}
+
+// What key-create sends: public keys in the forms they are written in, as
+// UTF-8 text; everything else is refused, a private key with its own message.
+TEST(KeyFiles, OnlyPublicKeysInARecognisedFormAreSent) {
+  using strato::plugin::commands::compute::classifyKeyContent;
+  using strato::plugin::commands::compute::KeyContent;
+  using strato::plugin::commands::compute::kMaxKeyFileSize;
+  const KeyContent sent = KeyContent::PublicKey;
+  const KeyContent refused = KeyContent::NotPublicKey;
+  const KeyContent privateKey = KeyContent::PrivateKey;
+  const std::string ed = kEd25519PublicLine.substr(0, kEd25519PublicLine.size() - 1);
+  const std::string edBlob = ed.substr(12, ed.find(' ', 12) - 12);  // the base64 after "ssh-ed25519 "
+  // A security-key type: its name, a 32-byte key and the application "ssh:".
+  const std::string sk =
+      "sk-ssh-ed25519@openssh.com AAAAGnNrLXNzaC1lZDI1NTE5QG9wZW5zc2guY29tAAAAIAABAgMEBQYHCAkKCwwNDg8QERITFBUWFxgZ"
+      "GhscHR4fAAAABHNzaDo= yubikey";
+  const std::string ssh2 =
+      "---- BEGIN SSH2 PUBLIC KEY ----\nComment: \"a comment that goes on \\\n  on the next line\"\n"
+      "x-Private: a: b\n" + edBlob + "\n---- END SSH2 PUBLIC KEY ----\n";
+  auto crlf = [](std::string text) {
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+    return text;
+  };
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+  };
+  std::string filled = ed + " ";
+  filled += std::string(kMaxKeyFileSize - filled.size(), 'x');
+  struct Case {
+    std::string name;
+    std::string text;
+    KeyContent expected;
+  };
+  const std::vector<Case> cases = {
+      {"Ed25519 line", kEd25519PublicLine, sent},
+      {"RSA line", kRsaPublicLine, sent},
+      {"ECDSA line with an empty comment", kEcdsaPublicLine, sent},
+      {"DSA line", kDsaPublicLine, sent},
+      {"security key line", sk, sent},
+      {"line without a comment or line end", ed.substr(0, ed.rfind(' ')), sent},
+      {"line with CR LF, blanks and blank lines around", "\r\n \t\r\n  " + ed + " \t\r\n\r\n", sent},
+      {"line after a UTF-8 byte order mark", "\xEF\xBB\xBF" + kEd25519PublicLine, sent},
+      {"comment with tabs and non-ASCII text", ed + "\tZoë 配置\t(work)", sent},
+      {"line of exactly the limit", filled, sent},
+      {"RFC 4716 block", kRsaSsh2Block, sent},
+      {"RFC 4716 block with CR LF", crlf(kRsaSsh2Block), sent},
+      {"RFC 4716 block with a continued header", ssh2, sent},
+      {"RFC 4716 block without headers", "---- BEGIN SSH2 PUBLIC KEY ----\n" + edBlob + "\n---- END SSH2 PUBLIC KEY ----", sent},
+      {"PEM PUBLIC KEY", kRsaPemPublicKey, sent},
+      {"PEM RSA PUBLIC KEY with CR LF", crlf(kRsaPemRsaPublicKey), sent},
+
+      {"private key in UTF-16LE without a mark", utf16(kEd25519PrivatePkcs8, false), refused},
+      {"private key in UTF-16BE without a mark", utf16(kEd25519PrivatePkcs8, true), refused},
+      {"private key as DER", pemDer(kEd25519PrivatePkcs8), refused},
+      {"private key PEM body without armour", pemBody(kEd25519PrivatePkcs8), refused},
+      {"public key in UTF-16LE without a mark", utf16(kEd25519PublicLine, false), refused},
+      {"public key as DER", pemDer(kRsaPemPublicKey), refused},
+      {"public key PEM body without armour", pemBody(kRsaPemPublicKey), refused},
+      {"empty", "", refused},
+      {"blank lines only", " \n\r\n\t\n", refused},
+      {"a word", "bad", refused},
+      {"short made-up key", "ssh-rsa AAAA me", refused},
+      {"type word alone", "ssh-ed25519", refused},
+      {"key of another type", "ssh-rsa " + edBlob + " me", refused},
+      {"unknown type word", "rsa-ed25519 " + edBlob, refused},
+      {"type word of a prefix alone", "ssh- " + edBlob, refused},
+      {"key options before the type", "no-pty " + ed, refused},
+      {"base64 without its padding", replaced(kEcdsaPublicLine, "= ", " "), refused},
+      {"base64 with a stray character", replaced(ed, "+", "-"), refused},
+      {"key that is only its type name",
+       "ssh-ed25519 " + base64Encode(std::string("\0\0\0\x0bssh-ed25519", 15)), refused},
+      {"two key lines", kEd25519PublicLine + kRsaPublicLine, refused},
+      {"key line and another line", kEd25519PublicLine + "more\n", refused},
+      {"escape character in the comment", ed + " \x1b[2J", refused},
+      {"C1 control in the comment", ed + " \xC2\x9B" "2J", refused},
+      {"NUL byte after the line", kEd25519PublicLine + std::string(1, '\0'), refused},
+      {"carriage return without a line feed", ed + "\r", refused},
+      {"comment that is not UTF-8", ed + " caf\xE9", refused},
+      {"line over the limit", filled + "x", refused},
+      {"PEM END label of another kind", replaced(kRsaPemPublicKey, "END PUBLIC", "END RSA PUBLIC"), refused},
+      {"PEM PUBLIC KEY label over an RSAPublicKey",
+       replaced(replaced(kRsaPemRsaPublicKey, "BEGIN RSA", "BEGIN"), "END RSA", "END"), refused},
+      {"PEM certificate",
+       replaced(replaced(kRsaPemPublicKey, "BEGIN PUBLIC KEY", "BEGIN CERTIFICATE"), "END PUBLIC KEY",
+                "END CERTIFICATE"),
+       refused},
+      {"PEM block with a blank line inside", replaced(kRsaPemPublicKey, "\n7wIDAQAB", "\n\n7wIDAQAB"), refused},
+      {"RFC 4716 block without its END line", kRsaSsh2Block.substr(0, kRsaSsh2Block.find("---- END")), refused},
+      {"RFC 4716 header continued over the key",
+       "---- BEGIN SSH2 PUBLIC KEY ----\nComment: x\\\n" + edBlob + "\n---- END SSH2 PUBLIC KEY ----\n", refused},
+
+      {"private key PEM", kEd25519PrivatePkcs8, privateKey},
+      {"public key line, then a private key", kEd25519PublicLine + kEd25519PrivatePkcs8, privateKey},
+      {"private key armour in a comment", ed + " -----BEGIN OPENSSH PRIVATE KEY-----", privateKey},
+  };
+  for (const auto& c : cases) EXPECT_EQ(classifyKeyContent(c.text), c.expected) << c.name;
 }
 
 }  // namespace
