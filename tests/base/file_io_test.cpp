@@ -275,15 +275,12 @@ TEST(FileLockTest, ExcludesOtherProcessesUntilTheLastHolderLetsGo) {
   EXPECT_TRUE(otherProcessCanLock(path));
 }
 
-// The lock goes with the process that held it: a killed holder leaves the
-// file, which blocks nobody.
-TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
-  test::TempDir dir;
-  const std::string path = dir.file("config.json.lock");
+// A child process that takes the lock and keeps it until it is killed; its
+// pid once it holds the lock, or -1 when it could not take it.
+pid_t forkLockHolder(const std::string& path) {
   int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
+  if (::pipe(ready) != 0) return -1;
   pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
   if (pid == 0) {
     auto [held, err] = lockFile(path, kWait);
     char done = err ? 'n' : 'y';
@@ -293,9 +290,23 @@ TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
   }
   ::close(ready[1]);
   char done = 0;
-  ASSERT_EQ(::read(ready[0], &done, 1), 1);
+  bool holds = pid > 0 && ::read(ready[0], &done, 1) == 1 && done == 'y';
   ::close(ready[0]);
-  EXPECT_EQ(done, 'y');
+  if (holds) return pid;
+  if (pid > 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  return -1;
+}
+
+// The lock goes with the process that held it: a killed holder leaves the
+// file, which blocks nobody.
+TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
+  test::TempDir dir;
+  const std::string path = dir.file("config.json.lock");
+  pid_t pid = forkLockHolder(path);
+  ASSERT_GT(pid, 0);
   EXPECT_FALSE(otherProcessCanLock(path));
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
@@ -323,22 +334,8 @@ TEST(FileLockTest, AWaitEndsAtItsLimitOrWhenTheHolderLetsGo) {
   using Clock = std::chrono::steady_clock;
   test::TempDir dir;
   const std::string path = dir.file("config.json.lock");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    auto [held, err] = lockFile(path, kWait);
-    char done = err ? 'n' : 'y';
-    if (::write(ready[1], &done, 1) != 1) _exit(1);
-    ::pause();
-    _exit(0);
-  }
-  ::close(ready[1]);
-  char done = 0;
-  ASSERT_EQ(::read(ready[0], &done, 1), 1);
-  ::close(ready[0]);
-  ASSERT_EQ(done, 'y');
+  pid_t holder = forkLockHolder(path);
+  ASSERT_GT(holder, 0);
   ::kill(holder, SIGSTOP);
 
   struct Case {

@@ -171,6 +171,37 @@ class Renewal : public ::testing::Test {
     return out;
   }
 
+  // The identity service's renewal answer (the token `renewed`, refresh
+  // token "refresh-2"), held back until release(); arrived() counts the
+  // renewals that came.
+  class HeldRenewals {
+   public:
+    HeldRenewals(CommandWorld& world, const std::string& renewed) {
+      world.server.on("POST", "/identity/token", [this, renewed](const ReceivedRequest&) {
+        std::unique_lock lock(m_);
+        ++arrived_;
+        cv_.wait(lock, [this] { return released_; });
+        return Reply{200,
+                     R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+      });
+    }
+    int arrived() {
+      std::lock_guard lock(m_);
+      return arrived_;
+    }
+    void release() {
+      std::lock_guard lock(m_);
+      released_ = true;
+      cv_.notify_all();
+    }
+
+   private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int arrived_ = 0;
+    bool released_ = false;
+  };
+
   // A command run on a thread of its own.
   struct Background {
     ProcessResult result;
@@ -213,37 +244,22 @@ class Renewal : public ::testing::Test {
 // an earlier run blocks nobody.
 TEST_F(Renewal, ConcurrentCommandsRenewOnceAndKeepWhatOthersChanged) {
   world_.home.write(".nimbrel/config.json.lock", "");
-  std::mutex m;
-  std::condition_variable cv;
-  int arrived = 0;
-  bool released = false;
-  world_.server.on("POST", "/identity/token", [&](const ReceivedRequest&) {
-    std::unique_lock lock(m);
-    ++arrived;
-    cv.notify_all();
-    cv.wait(lock, [&] { return released; });
-    return Reply{200, R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
-  });
-  auto release = [&] {
-    std::lock_guard lock(m);
-    released = true;
-    cv.notify_all();
-  };
+  HeldRenewals held(world_, renewed_);
   {
     Background first(world_, {"vpcs"});
     Background second(world_, {"vpcs"});
     const std::vector<const Background*> both = {&first, &second};
     bool overlapped = waitFor(
         [&] {
-          std::lock_guard lock(m);
           // Without the lock both would reach the identity service.
+          int arrived = held.arrived();
           return arrived >= 2 || (arrived == 1 && lockFileUsers().size() >= 2);
         },
         both);
     EXPECT_TRUE(overlapped);
     // The host changes the region while the renewal is under way.
     world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-1", "eu-de"));
-    release();
+    held.release();
     first.thread.join();
     second.thread.join();
     EXPECT_EQ(first.result.exitCode, 0) << first.result.out << first.result.err;
@@ -298,17 +314,7 @@ TEST_F(Renewal, CommandsThatDoNotRenewTakeNoLock) {
 // renewal's own time-out has passed: status 1, a failure that says why,
 // nothing sent and the file as it was.
 TEST_F(Renewal, AStoppedRenewalHoldsOthersUpForAtMostTheRenewalTimeOut) {
-  std::mutex m;
-  std::condition_variable cv;
-  int arrived = 0;
-  bool released = false;
-  world_.server.on("POST", "/identity/token", [&](const ReceivedRequest&) {
-    std::unique_lock lock(m);
-    ++arrived;
-    cv.notify_all();
-    cv.wait(lock, [&] { return released; });
-    return Reply{200, R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
-  });
+  HeldRenewals held(world_, renewed_);
   const std::string before = world_.home.read(".nimbrel/config.json");
   world_.timeoutSeconds = 90;
   Background stopped(world_, {"vpcs"});
@@ -319,16 +325,9 @@ TEST_F(Renewal, AStoppedRenewalHoldsOthersUpForAtMostTheRenewalTimeOut) {
     ~Release() { run(); }
   } release{[&] {
     if (holder > 0) ::kill(holder, SIGCONT);
-    std::lock_guard lock(m);
-    released = true;
-    cv.notify_all();
+    held.release();
   }};
-  ASSERT_TRUE(waitFor(
-      [&] {
-        std::lock_guard lock(m);
-        return arrived == 1 && lockHolder() != 0;
-      },
-      {&stopped}));
+  ASSERT_TRUE(waitFor([&] { return held.arrived() == 1 && lockHolder() != 0; }, {&stopped}));
   holder = lockHolder();
   ASSERT_EQ(::kill(holder, SIGSTOP), 0);
 
