@@ -262,10 +262,10 @@ TEST(FileIOTest, PipesAreReadToTheirEndWithinTheBoundAndTheWait) {
   EXPECT_EQ(errorText(read("/dev/zero").error), "open /dev/zero: not a regular file");
 
   {
-    test::FifoWriter writer(fifo, "ssh-ed25519 AAAA\r\n");
+    test::FifoWriter writer(fifo, "ssh-rsa AAAA\r\n");
     RegularFileRead got = read(fifo);
     EXPECT_EQ(got.problem, Problem::None) << errorText(got.error);
-    EXPECT_EQ(got.bytes, "ssh-ed25519 AAAA\r\n");
+    EXPECT_EQ(got.bytes, "ssh-rsa AAAA\r\n");
   }
   {
     test::FifoWriter writer(fifo, "0123456789abcdef");
