@@ -161,6 +161,18 @@ class LockWaiter {
 
 }  // namespace
 
+Error file_io::pipeTimeoutError(const std::string& path, std::chrono::milliseconds limit, bool anything) {
+  return makeErrorOf<FileError>(
+      "read", path, ETIMEDOUT,
+      (anything ? "the pipe's writer did not finish within " : "nothing was written to the pipe within ") +
+          durationText(limit));
+}
+
+bool isPipeTimeout(const Error& err) {
+  const auto* fe = errorAs<FileError>(err);
+  return fe != nullptr && fe->op() == "read" && fe->code() == ETIMEDOUT;
+}
+
 Error notRegularFileError(const std::string& op, const std::string& path) {
   return makeErrorOf<FileError>(op, path, 0, kNotRegularFile);
 }

@@ -65,6 +65,21 @@ struct RegularFileRead {
 // file that grows past maxBytes while being read.
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes);
 
+// Reads path as readRegularFile does, and also when it is a pipe: a FIFO,
+// or a pipe this process holds, named by /dev/stdin or /dev/fd/N (as a
+// shell's process substitution names one). A pipe is read to its end,
+// within maxBytes (more is TooLarge, and is read no further) and within
+// pipeWait in all from the open: a FIFO that nobody writes to, or a writer
+// that does not finish, ends the read as CannotRead with the error
+// isPipeTimeout tells ("read <path>: nothing was written to the pipe within
+// 30s", "... the pipe's writer did not finish within 30s"). Devices,
+// sockets and directories are refused as readRegularFile refuses them. On
+// Windows, which has no such names, it is readRegularFile.
+RegularFileRead readFileOrPipe(const std::string& path, std::size_t maxBytes, std::chrono::milliseconds pipeWait);
+
+// Whether err is readFileOrPipe's giving up on a pipe after the whole wait.
+bool isPipeTimeout(const Error& err);
+
 // Creates a directory and every missing parent, each with the given mode;
 // directories that exist are left as they are.
 Error makeDirectories(const std::string& path, mode_t mode = 0700);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ bool isTemporaryName(std::string_view name, std::string_view prefix);
 // The answers of readRegularFile other than the file's bytes.
 RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem);
 RegularFileRead readFailed(const std::string& path, const std::string& op, int code);
+
+// readFileOrPipe's giving up on a pipe after limit; `anything` tells
+// whether something was written to it.
+Error pipeTimeoutError(const std::string& path, std::chrono::milliseconds limit, bool anything);
 
 // The system's side of lockFile.
 struct LockHandle {

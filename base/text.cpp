@@ -153,4 +153,10 @@ std::string escapeControls(std::string_view s, LineBreaks lineBreaks) {
   return out;
 }
 
+std::string firstLineOf(std::string_view text) {
+  const auto end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) return std::string(text);
+  return std::string(text.substr(0, end)) + "...";
+}
+
 }  // namespace strato

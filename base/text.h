@@ -42,6 +42,12 @@ std::size_t asciiPrefixLength(std::string_view s);
 // Whether s is well-formed UTF-8 throughout.
 bool isUTF8(std::string_view s);
 
+// A word from outside as a message shows it: the text as far as its first
+// line end (LF or CR), and "..." in place of the rest when there is more. A
+// word of several lines may be a key or another secret typed or pasted in
+// the wrong place; its first line (a key's armour) says what it was.
+std::string firstLineOf(std::string_view text);
+
 // What escapeControls does with line ends.
 enum class LineBreaks {
   Escaped,  // a text shown on one line: a table cell, a field of a message

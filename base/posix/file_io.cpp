@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -135,22 +138,22 @@ std::pair<std::string, Error> readFile(const std::string& path) {
   return {std::move(out), nullptr};
 }
 
-RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+namespace {
+
+struct Descriptor {
+  int fd;
+  ~Descriptor() { ::close(fd); }
+};
+
+// Opens path for reading without blocking on a pipe or a device before it is
+// known what it is. -1 and errno on failure.
+int openForRead(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); }
+
+// The rest of a read of an open regular file.
+RegularFileRead readOpenedFile(const std::string& path, int fd, const struct stat& st, std::size_t maxBytes) {
   using Problem = RegularFileRead::Problem;
-  using file_io::readFailed;
-  using file_io::readRefused;
-  // Not blocking on a pipe or a device before it is known to be a file.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return readFailed(path, "open", errno);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return readFailed(path, "stat", errno);
-  if (!S_ISREG(st.st_mode)) return readRefused(path, Problem::NotRegular);
   if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-    return readRefused(path, Problem::TooLarge);
+    return file_io::readRefused(path, Problem::TooLarge);
   }
   RegularFileRead out;
   char buf[8192];
@@ -158,14 +161,70 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return readFailed(path, "read", errno);
+      return file_io::readFailed(path, "read", errno);
     }
     if (n == 0) break;
     out.bytes.append(buf, static_cast<std::size_t>(n));
     // A file that grew while being read.
-    if (out.bytes.size() > maxBytes) return readRefused(path, Problem::TooLarge);
+    if (out.bytes.size() > maxBytes) return file_io::readRefused(path, Problem::TooLarge);
   }
   return out;
+}
+
+// The rest of a read of an open pipe (non-blocking), up to its end. A FIFO
+// opened before any writer has opened it reads as ended, so the descriptor
+// is polled first: poll tells nothing until a writer has come and written,
+// or has come and gone.
+RegularFileRead readOpenedPipe(const std::string& path, int fd, std::size_t maxBytes,
+                               std::chrono::milliseconds wait) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + wait;
+  RegularFileRead out;
+  char buf[8192];
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      out.problem = RegularFileRead::Problem::CannotRead;
+      out.error = file_io::pipeTimeoutError(path, wait, !out.bytes.empty());
+      out.bytes.clear();
+      return out;
+    }
+    pollfd ready{fd, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 1000)));
+    if (polled < 0 && errno != EINTR) return file_io::readFailed(path, "poll", errno);
+    if (polled <= 0) continue;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return file_io::readFailed(path, "read", errno);
+    }
+    if (n == 0) return out;
+    out.bytes.append(buf, static_cast<std::size_t>(n));
+    if (out.bytes.size() > maxBytes) return file_io::readRefused(path, RegularFileRead::Problem::TooLarge);
+  }
+}
+
+}  // namespace
+
+RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+  int fd = openForRead(path);
+  if (fd < 0) return file_io::readFailed(path, "open", errno);
+  Descriptor closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return file_io::readFailed(path, "stat", errno);
+  if (!S_ISREG(st.st_mode)) return file_io::readRefused(path, RegularFileRead::Problem::NotRegular);
+  return readOpenedFile(path, fd, st, maxBytes);
+}
+
+RegularFileRead readFileOrPipe(const std::string& path, std::size_t maxBytes, std::chrono::milliseconds pipeWait) {
+  int fd = openForRead(path);
+  if (fd < 0) return file_io::readFailed(path, "open", errno);
+  Descriptor closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return file_io::readFailed(path, "stat", errno);
+  if (S_ISREG(st.st_mode)) return readOpenedFile(path, fd, st, maxBytes);
+  if (S_ISFIFO(st.st_mode)) return readOpenedPipe(path, fd, maxBytes, pipeWait);
+  return file_io::readRefused(path, RegularFileRead::Problem::NotRegular);
 }
 
 Error makeDirectories(const std::string& path, mode_t mode) {

@@ -155,6 +155,12 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   return out;
 }
 
+// The names of pipes that readFileOrPipe reads on POSIX systems do not exist
+// here; a named pipe (\\.\pipe\...) is refused with the devices.
+RegularFileRead readFileOrPipe(const std::string& path, std::size_t maxBytes, std::chrono::milliseconds) {
+  return readRegularFile(path, maxBytes);
+}
+
 Error makeDirectories(const std::string& path, mode_t) {
   DWORD attributes = attributesOf(path);
   if (attributes != INVALID_FILE_ATTRIBUTES) {

@@ -47,6 +47,12 @@ std::pair<std::string_view, std::string> unquoteUsage(std::string_view usage) {
 
 void writeStderr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); std::fflush(stderr); }
 
+// Whether a word is taken as options: one or two dashes and more. A word of
+// three dashes or more names no option (option names never begin with a
+// dash) and is an argument: the armour line of an inline key block
+// ("-----BEGIN PUBLIC KEY-----", "---- BEGIN SSH2 PUBLIC KEY ----") begins so.
+bool isOptionWord(std::string_view s) { return s.size() >= 2 && s[0] == '-' && !s.starts_with("---"); }
+
 }  // namespace
 
 // --- Values ----------------------------------------------------------------
@@ -243,7 +249,7 @@ std::optional<std::string> Context::setValue(std::size_t index, std::string_view
     case OptionKind::Bool: {
       if (hasValue) {
         auto b = parseBool(value);
-        if (!b) return format("invalid boolean value %q for -%s: parse error", {value, usedName});
+        if (!b) return format("invalid boolean value %q for -%s: parse error", {firstLineOf(value), usedName});
         v.boolean = *b;
       } else {
         v.boolean = true;
@@ -257,7 +263,7 @@ std::optional<std::string> Context::setValue(std::size_t index, std::string_view
     case OptionKind::Int64: {
       std::string why;
       auto n = parseInteger(value, &why);
-      if (!n) return format("invalid value %q for flag -%s: %v", {value, usedName, why});
+      if (!n) return format("invalid value %q for flag -%s: %v", {firstLineOf(value), usedName, why});
       v.integer = *n;
       break;
     }
@@ -279,13 +285,15 @@ std::optional<std::string> Context::parse(const std::vector<std::string>& argume
       args_.insert(args_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
       break;
     }
-    if (s.size() < 2 || s[0] != '-') {
+    if (!isOptionWord(s)) {
       args_.push_back(s);
       continue;
     }
+    // The words of a usage error are shown by their first line at most: a
+    // word of several lines may be a key pasted in the wrong place.
     std::size_t minuses = s[1] == '-' ? 2 : 1;
     std::string_view name = std::string_view(s).substr(minuses);
-    if (name.empty() || name[0] == '-' || name[0] == '=') return format("bad flag syntax: %s", {s});
+    if (name.empty() || name[0] == '=') return format("bad flag syntax: %s", {firstLineOf(s)});
     bool hasValue = false;
     std::string_view value;
     if (auto eq = name.find('=', 1); eq != std::string_view::npos) {
@@ -294,7 +302,7 @@ std::optional<std::string> Context::parse(const std::vector<std::string>& argume
       hasValue = true;
     }
     int index = indexOf(name);
-    if (index < 0) return format("flag provided but not defined: -%s", {name});
+    if (index < 0) return format("flag provided but not defined: -%s", {firstLineOf(name)});
     if (flags_[index].kind != OptionKind::Bool && !hasValue) {
       if (i + 1 >= arguments.size()) return format("flag needs an argument: -%s", {name});
       value = arguments[++i];
@@ -519,7 +527,7 @@ int App::showCommandHelp(std::string_view n) {
     out(*help);
     return 0;
   }
-  err(format("No help topic for '%v'", {n}) + "\n");
+  err(format("No help topic for '%v'", {firstLineOf(n)}) + "\n");
   return 3;
 }
 
@@ -554,7 +562,7 @@ int App::dispatch(const std::vector<std::string>& arguments) {
       ++i;
       break;
     }
-    if (s.size() < 2 || s[0] != '-') break;
+    if (!isOptionWord(s)) break;
     optionArgs.push_back(s);
   }
   rest.assign(arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i, arguments.size())), arguments.end());

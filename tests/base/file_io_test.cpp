@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/fifo_writer.h"
 #include "tests/support/temp_home.h"
 
 namespace strato {
@@ -238,6 +239,74 @@ TEST(FileIOTest, BoundedReadRefusals) {
   RegularFileRead large = readRegularFile(dir.file("four"), 3);
   EXPECT_EQ(large.problem, Problem::TooLarge);
   EXPECT_EQ(errorText(large.error), "read " + dir.file("four") + ": file too large");
+}
+
+// A pipe is read to its end, within the size bound and the wait: a FIFO
+// with a writer, one that nobody writes to, a writer that does not finish or
+// does not stop, and a pipe of this process named by /dev/fd. Everything
+// else is as a bounded read of a regular file.
+TEST(FileIOTest, PipesAreReadToTheirEndWithinTheBoundAndTheWait) {
+  using Problem = RegularFileRead::Problem;
+  using std::chrono::milliseconds;
+  test::TempDir dir;
+  dir.write("four", "1234");
+  ASSERT_EQ(::mkdir(dir.file("dir").c_str(), 0700), 0);
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const milliseconds wait{300};
+  auto read = [&](const std::string& path, std::size_t maxBytes = 16) { return readFileOrPipe(path, maxBytes, wait); };
+
+  EXPECT_EQ(read(dir.file("four")).bytes, "1234");
+  EXPECT_EQ(read(dir.file("four"), 3).problem, Problem::TooLarge);
+  EXPECT_EQ(errorText(read(dir.file("dir")).error), "open " + dir.file("dir") + ": not a regular file");
+  EXPECT_EQ(errorText(read("/dev/zero").error), "open /dev/zero: not a regular file");
+
+  {
+    test::FifoWriter writer(fifo, "ssh-rsa AAAA\r\n");
+    RegularFileRead got = read(fifo);
+    EXPECT_EQ(got.problem, Problem::None) << errorText(got.error);
+    EXPECT_EQ(got.bytes, "ssh-rsa AAAA\r\n");
+  }
+  {
+    test::FifoWriter writer(fifo, "0123456789abcdef");
+    EXPECT_EQ(read(fifo).bytes, "0123456789abcdef") << "exactly the bound";
+  }
+  {
+    test::FifoWriter writer(fifo, "0123456789", milliseconds(0), /*endless=*/true);
+    RegularFileRead got = read(fifo);
+    EXPECT_EQ(got.problem, Problem::TooLarge);
+    EXPECT_EQ(errorText(got.error), "read " + fifo + ": file too large");
+  }
+  // Nobody writes: the read ends at the wait, not before, not much after.
+  const auto start = std::chrono::steady_clock::now();
+  RegularFileRead nobody = read(fifo);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(nobody.problem, Problem::CannotRead);
+  EXPECT_TRUE(isPipeTimeout(nobody.error));
+  EXPECT_EQ(errorText(nobody.error), "read " + fifo + ": nothing was written to the pipe within 300ms");
+  EXPECT_GE(took, wait);
+  EXPECT_LT(took, std::chrono::seconds(5));
+  {
+    test::FifoWriter writer(fifo, "ssh-", milliseconds(1500));
+    RegularFileRead got = read(fifo);
+    EXPECT_EQ(errorText(got.error), "read " + fifo + ": the pipe's writer did not finish within 300ms");
+    EXPECT_EQ(got.bytes, "");
+  }
+
+  // A pipe of this process: read to its end when its writer has written
+  // and gone, and ended at once when it has gone without writing.
+  for (const std::string written : {"ssh-rsa AAAA", ""}) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], written.data(), written.size()), static_cast<ssize_t>(written.size()));
+    ::close(ends[1]);
+    const auto before = std::chrono::steady_clock::now();
+    RegularFileRead got = read("/dev/fd/" + std::to_string(ends[0]));
+    EXPECT_EQ(got.problem, Problem::None) << errorText(got.error);
+    EXPECT_EQ(got.bytes, written);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, wait) << "an ended pipe is not waited for";
+    ::close(ends[0]);
+  }
 }
 
 // Long enough for any lock these tests expect to get.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/json.h"
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
 #include "tests/support/https_server.h"
@@ -275,16 +276,57 @@ TEST(WindowsProgram, KeyGuardAndBoundedAnswers) {
   world.home.write("keys/der", test::pemDer(test::kEd25519PrivatePkcs8));
   world.home.write("keys/body", test::pemBody(test::kEd25519PrivatePkcs8));
   auto file = [&](const std::string& name) { return "@" + windows.path(world.home.file("keys/" + name)); };
-  auto notPublic = [&](const std::string& name) {
+  auto notPublic = [&](const std::string& name, const std::string& nearMiss = "") {
     return test::failed(file(name) +
                         " does not hold a public key in a recognised form: an OpenSSH public key line, an SSH2 "
-                        "public key block or a PEM public key block, in UTF-8 text");
+                        "public key block or a PEM public key block, in UTF-8 text" + nearMiss);
   };
+  const std::string utf16 = "\nit is UTF-16 text: save it as UTF-8 and try again";
   const std::string created = R"({"id":"k-1","length":256,"name":"laptop","type":"ed25519"})";
   const std::string body = R"({"name":"laptop","public_key":")" +
                            test::kEd25519PublicLine.substr(0, test::kEd25519PublicLine.size() - 1) +
                            R"(\n","type":"rsa"})";
   const std::string question = "This will delete key k-1 and cannot be undone. Continue?> ";
+  // Keys typed inline as "$(cat file)" gives them: a CR LF line without its
+  // last LF, a PEM block; the armour's dashes name no option.
+  const std::string line = test::kEd25519PublicLine.substr(0, test::kEd25519PublicLine.size() - 1) + "\r";
+  const std::string pem = test::kRsaPemPublicKey.substr(0, test::kRsaPemPublicKey.size() - 1);
+  auto inlineBody = [](const std::string& key) {
+    return json::write(json::Value::object({{"name", json::Value::string("laptop")},
+                                            {"public_key", json::Value::string(key)},
+                                            {"type", json::Value::string("rsa")}}));
+  };
+  const std::string privateKey = test::kEd25519PrivatePkcs8.substr(0, test::kEd25519PrivatePkcs8.size() - 1);
+  const std::string createdOut = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-1\",\n"
+                                 "    \"length\": 256,\n    \"name\": \"laptop\",\n    \"type\": \"ed25519\"\n}";
+  world.check({
+      {.name = "an inline CR LF line is sent with its CR",
+       .args = {"key-create", "laptop", line, "--json"},
+       .answers = {{"POST", "/v1/keys", Reply{201, created}}},
+       .requests = {{"POST", "/v1/keys", inlineBody(line)}},
+       .out = createdOut},
+      {.name = "an inline PEM block is the key argument",
+       .args = {"key-create", "--json", "laptop", pem},
+       .answers = {{"POST", "/v1/keys", Reply{201, created}}},
+       .requests = {{"POST", "/v1/keys", inlineBody(pem)}},
+       .out = createdOut},
+      {.name = "an inline private key is refused and not shown",
+       .args = {"key-create", "laptop", privateKey},
+       .status = 1,
+       .out = test::failed("the key content holds a private key, which is never sent: import its public key instead")},
+      {.name = "a word of three dashes is an argument",
+       .args = {"key-create", "laptop", "---x"},
+       .status = 1,
+       .out = test::failed("the key content is not a public key in a recognised form: an OpenSSH public key line, "
+                           "an SSH2 public key block or a PEM public key block, in UTF-8 text")},
+  });
+  // A private key as a switch's value: the usage error shows its first line only.
+  const ProcessResult shown = world.run({"key-create", "laptop", "--json=" + privateKey});
+  EXPECT_EQ(shown.exitCode, 1);
+  EXPECT_TRUE(shown.out.starts_with(
+      "Incorrect Usage: invalid boolean value \"-----BEGIN PRIVATE KEY-----...\" for -json: parse error\n\n"))
+      << shown.out;
+  EXPECT_EQ((shown.out + shown.err).find("MC4CAQ"), std::string::npos);
   world.check({
       {.name = "a public key file is sent byte for byte",
        .args = {"key-create", "laptop", file("id.pub"), "--json"},
@@ -292,8 +334,8 @@ TEST(WindowsProgram, KeyGuardAndBoundedAnswers) {
        .requests = {{"POST", "/v1/keys", body}},
        .out = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-1\",\n    \"length\": 256,\n"
               "    \"name\": \"laptop\",\n    \"type\": \"ed25519\"\n}"},
-      {.name = "UTF-16LE", .args = {"key-create", "laptop", file("utf16le")}, .status = 1, .out = notPublic("utf16le")},
-      {.name = "UTF-16BE", .args = {"key-create", "laptop", file("utf16be")}, .status = 1, .out = notPublic("utf16be")},
+      {.name = "UTF-16LE", .args = {"key-create", "laptop", file("utf16le")}, .status = 1, .out = notPublic("utf16le", utf16)},
+      {.name = "UTF-16BE", .args = {"key-create", "laptop", file("utf16be")}, .status = 1, .out = notPublic("utf16be", utf16)},
       {.name = "DER", .args = {"key-create", "laptop", file("der")}, .status = 1, .out = notPublic("der")},
       {.name = "PEM body", .args = {"key-create", "laptop", file("body")}, .status = 1, .out = notPublic("body")},
       {.name = "endless NUL bytes", .args = {"key-delete", "k-1"}, .inputFile = "/dev/zero", .out = question + "\nAborted.\n"},

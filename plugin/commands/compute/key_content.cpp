@@ -15,14 +15,16 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
 
 // UTF-8 whose only controls are tabs, line feeds and carriage returns right
-// before a line feed: no NUL, no escape, no C1 control.
+// before a line feed or at the very end (a CR LF text whose final line feed
+// the shell dropped, as "$(cat key.pub)" does): no NUL, no escape, no C1
+// control.
 bool isPlainText(std::string_view text) {
   if (!isUTF8(text)) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c == '\t' || c == '\n') continue;
     if (c == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+      if (i + 1 == text.size() || text[i + 1] == '\n') continue;
       return false;
     }
     if (c < 0x20 || c == 0x7F) return false;
@@ -197,7 +199,82 @@ bool isPemBlock(const std::vector<std::string_view>& lines) {
   return false;
 }
 
+// UTF-16 text: a byte order mark of either order, or ASCII text with a zero
+// byte beside every byte, as keys saved in UTF-16 without a mark are.
+bool isUtf16(std::string_view text) {
+  if (text.size() < 2 || text.size() % 2 != 0) return false;
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  bool littleEndian = true;
+  bool bigEndian = true;
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    littleEndian = littleEndian && text[i] != '\0' && text[i + 1] == '\0';
+    bigEndian = bigEndian && text[i] == '\0' && text[i + 1] != '\0';
+  }
+  return littleEndian || bigEndian;
+}
+
+// Whether the line, from one of its words on, is an OpenSSH public key line;
+// that word's offset in `at`.
+bool findKeyLine(std::string_view line, std::size_t& at) {
+  for (std::size_t word = 0; word < line.size();) {
+    if (isOpenSshLine(line.substr(word))) {
+      at = word;
+      return true;
+    }
+    const auto blank = line.find_first_of(kBlanks, word);
+    if (blank == std::string_view::npos) return false;
+    word = line.find_first_not_of(kBlanks, blank);
+  }
+  return false;
+}
+
+// Whether the base64 text begins with the SSH string of the key type, as
+// the key of that type does: enough of it is decoded to tell.
+bool beginsKeyOfType(std::string_view type, std::string_view encoded) {
+  const std::size_t bytes = 4 + type.size();
+  const std::size_t digits = (bytes + 2) / 3 * 4;
+  std::string blob;
+  if (encoded.size() < digits || !decodeBase64(encoded.substr(0, digits), blob) || blob.size() < bytes) {
+    return false;
+  }
+  std::uint32_t length = 0;
+  for (std::size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(blob[i]);
+  return length == type.size() && std::string_view(blob).substr(4, type.size()) == type;
+}
+
 }  // namespace
+
+KeyNearMiss nearMissOf(std::string_view text) {
+  if (text.size() > kMaxKeyFileSize) return KeyNearMiss::None;
+  if (isUtf16(text)) return KeyNearMiss::Utf16;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string_view> lines;
+  for (std::string_view line : linesOf(text)) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  // Keys: OpenSSH lines (with options or without) and the armour that opens a block.
+  std::size_t keys = 0;
+  std::size_t keyAt = 0;
+  for (std::string_view line : lines) {
+    std::size_t at = 0;
+    if (line.starts_with("-----BEGIN ") || line.starts_with("---- BEGIN ") || findKeyLine(line, at)) ++keys;
+  }
+  if (keys >= 2) return KeyNearMiss::SeveralKeys;
+  if (lines.size() == 1 && findKeyLine(lines.front(), keyAt) && keyAt > 0) return KeyNearMiss::Options;
+  // A key line wrapped onto further lines: it opens with a type word and the
+  // key of that type, whose rest is on the lines below.
+  if (lines.size() >= 2) {
+    std::string_view first = lines.front();
+    const auto typeEnd = first.find_first_of(kBlanks);
+    const std::string_view type = first.substr(0, typeEnd);
+    std::string_view rest = typeEnd == std::string_view::npos ? lines[1] : first.substr(typeEnd);
+    rest = trimBlanks(rest);
+    if (isKeyType(type) && beginsKeyOfType(type, rest.substr(0, rest.find_first_of(kBlanks)))) {
+      return KeyNearMiss::BrokenLines;
+    }
+  }
+  return KeyNearMiss::None;
+}
 
 bool isPublicKey(std::string_view text) {
   if (text.size() > kMaxKeyFileSize || !isPlainText(text)) return false;

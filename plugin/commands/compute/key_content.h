@@ -21,7 +21,8 @@ enum class KeyContent {
 KeyContent classifyKeyContent(std::string_view text);
 
 // Whether the text is one public key, at most kMaxKeyFileSize bytes of UTF-8
-// text whose only controls are tabs and line ends (LF or CR LF), in one of
+// text whose only controls are tabs and line ends (LF or CR LF; a final CR
+// alone, too, left by a shell that dropped the LF after it), in one of
 // these forms:
 //   - an OpenSSH public key line: a key type word ("ssh-…", "ecdsa-sha2-…"
 //     or "sk-…"; letters, digits and "@._+-"), blanks, the key in padded
@@ -39,6 +40,18 @@ KeyContent classifyKeyContent(std::string_view text);
 // A UTF-8 byte order mark may open the text; blanks around any line and
 // blank lines before and after the key are allowed, nothing else.
 bool isPublicKey(std::string_view text);
+
+// What is wrong with content that is not a public key, for the slips that
+// are made most often; None for anything else (content over
+// kMaxKeyFileSize included).
+enum class KeyNearMiss {
+  None,
+  Utf16,        // UTF-16 text (with a byte order mark, or ASCII text without one)
+  SeveralKeys,  // more than one key line or key block
+  Options,      // an authorized_keys line: options before the key type
+  BrokenLines,  // a key line wrapped onto further lines
+};
+KeyNearMiss nearMissOf(std::string_view text);
 
 // Whether a key file's bytes or a key argument hold a private key, looking
 // at the first kMaxKeyFileSize bytes: a line that, after white space and

@@ -1,6 +1,7 @@
 #include "plugin/commands/compute/keys.h"
 
 #include "base/file_io.h"
+#include "base/text.h"
 #include "clients/compute/key_client.h"
 #include "plugin/i18n/messages.h"
 #include "plugin/utils/output.h"
@@ -18,41 +19,68 @@ std::string lengthCell(const Key& k) { return k.Length ? utils::I32toa(*k.Length
 
 void printKey(const Call& in, const Key& k) { printDetail(in.ui, keyDetailCells(), k); }
 
+// The near miss of refused content, as a further line of the refusal.
+std::string nearMissLine(std::string_view content) {
+  static constexpr std::pair<KeyNearMiss, std::string_view> kTexts[] = {
+      {KeyNearMiss::Utf16, msg::kKeyNearMissUtf16},
+      {KeyNearMiss::SeveralKeys, msg::kKeyNearMissSeveralKeys},
+      {KeyNearMiss::Options, msg::kKeyNearMissOptions},
+      {KeyNearMiss::BrokenLines, msg::kKeyNearMissBrokenLines},
+  };
+  const KeyNearMiss miss = nearMissOf(content);
+  for (const auto& [which, text] : kTexts) {
+    if (which == miss) return "\n" + i18n::T(text);
+  }
+  return {};
+}
+
+// A failed read's text, its path shown as the argument is: by its first line
+// at most.
+std::string readErrorText(const Error& err) {
+  const auto* file = errorAs<FileError>(err);
+  const std::string text = errorText(err);
+  if (file == nullptr || file->path().find_first_of("\r\n") == std::string::npos) return text;
+  return file->op() + " " + firstLineOf(file->path()) + text.substr(file->op().size() + 1 + file->path().size());
+}
+
 // The content argument of key-create: the key itself, or "@" and a file
 // holding it. Content that is not sent, or a file that cannot be used, is
 // reported here, before the token is looked at; the content is never echoed,
-// since it may be the very key that must not leak.
+// since it may be the very key that must not leak, and a file name is shown
+// by its first line at most.
 Error keyContent(const Call& in, std::string& content) {
-  std::string given = in.arg(1);
-  if (!given.starts_with('@')) {
-    switch (classifyKeyContent(given)) {
-      case KeyContent::PublicKey:
+  const std::string given = in.arg(1);
+  const bool fromFile = given.starts_with('@');
+  const std::string shown = firstLineOf(given);
+  if (fromFile) {
+    RegularFileRead read = readFileOrPipe(given.substr(1), kMaxKeyFileSize, kKeyPipeWait);
+    const std::string failed = i18n::T(msg::kFailedReadingFile) + " " + shown + ": ";
+    switch (read.problem) {
+      case RegularFileRead::Problem::None:
         break;
-      case KeyContent::PrivateKey:
-        return utils::FailWithError(i18n::T(msg::kKeyContentHoldsPrivateKey), in.ui);
-      case KeyContent::NotPublicKey:
-        return utils::FailWithError(i18n::T(msg::kKeyContentNotPublicKey), in.ui);
+      case RegularFileRead::Problem::CannotRead:
+        return utils::FailWithError(failed + readErrorText(read.error), in.ui);
+      case RegularFileRead::Problem::NotRegular:
+        return utils::FailWithError(failed + i18n::T(msg::kKeyFileNotRegular), in.ui);
+      case RegularFileRead::Problem::TooLarge:
+        return utils::FailWithError(failed + i18n::T(msg::kKeyFileTooLarge), in.ui);
     }
-    content = std::move(given);
-    return nullptr;
+    content = std::move(read.bytes);
+  } else {
+    content = given;
   }
-  Error readError;
-  switch (readKeyFile(given.substr(1), content, readError)) {
-    case KeyFileProblem::None:
+  switch (classifyKeyContent(content)) {
+    case KeyContent::PublicKey:
       return nullptr;
-    case KeyFileProblem::CannotRead:
-      return utils::FailWithError(i18n::T(msg::kFailedReadingFile) + " " + given + ": " + errorText(readError),
+    case KeyContent::PrivateKey:
+      return utils::FailWithError(fromFile ? i18n::T(msg::kKeyFileHoldsPrivateKey, {{"File", shown}})
+                                           : i18n::T(msg::kKeyContentHoldsPrivateKey),
                                   in.ui);
-    case KeyFileProblem::NotRegular:
-      return utils::FailWithError(i18n::T(msg::kFailedReadingFile) + " " + given + ": " + i18n::T(msg::kKeyFileNotRegular),
+    case KeyContent::NotPublicKey:
+      return utils::FailWithError((fromFile ? i18n::T(msg::kKeyFileNotPublicKey, {{"File", shown}})
+                                            : i18n::T(msg::kKeyContentNotPublicKey)) +
+                                      nearMissLine(content),
                                   in.ui);
-    case KeyFileProblem::TooLarge:
-      return utils::FailWithError(i18n::T(msg::kFailedReadingFile) + " " + given + ": " + i18n::T(msg::kKeyFileTooLarge),
-                                  in.ui);
-    case KeyFileProblem::PrivateKey:
-      return utils::FailWithError(i18n::T(msg::kKeyFileHoldsPrivateKey, {{"File", given}}), in.ui);
-    case KeyFileProblem::NotPublicKey:
-      return utils::FailWithError(i18n::T(msg::kKeyFileNotPublicKey, {{"File", given}}), in.ui);
   }
   return nullptr;
 }
@@ -160,31 +188,6 @@ const Cells<Key>& keyDetailCells() {
       {msg::kComputeHeadingTags, [](const Key& k) { return utils::HumanizeTags(k.Tags); }},
   };
   return cells;
-}
-
-KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error& readError) {
-  RegularFileRead read = readRegularFile(path, kMaxKeyFileSize);
-  switch (read.problem) {
-    case RegularFileRead::Problem::None:
-      break;
-    case RegularFileRead::Problem::CannotRead:
-      readError = std::move(read.error);
-      return KeyFileProblem::CannotRead;
-    case RegularFileRead::Problem::NotRegular:
-      return KeyFileProblem::NotRegular;
-    case RegularFileRead::Problem::TooLarge:
-      return KeyFileProblem::TooLarge;
-  }
-  switch (classifyKeyContent(read.bytes)) {
-    case KeyContent::PublicKey:
-      break;
-    case KeyContent::PrivateKey:
-      return KeyFileProblem::PrivateKey;
-    case KeyContent::NotPublicKey:
-      return KeyFileProblem::NotPublicKey;
-  }
-  content = std::move(read.bytes);
-  return KeyFileProblem::None;
 }
 
 Family keysFamily() {

@@ -2,6 +2,7 @@
 // The key commands (family "Keys"): keys, key, key-create, key-delete,
 // key-update.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,12 +25,9 @@ const Cells<api::models::Key>& keyDetailCells();
 // to 16 characters and followed by "..".
 std::string shortFingerprint(std::string_view fingerprint);
 
-// Why a key file is refused.
-enum class KeyFileProblem { None, CannotRead, NotRegular, TooLarge, PrivateKey, NotPublicKey };
-
-// Reads a public key file for key-create: only a regular file of at most
-// kMaxKeyFileSize bytes that holds a public key (classifyKeyContent), whose
-// bytes come back unchanged. `readError` is set for CannotRead.
-KeyFileProblem readKeyFile(const std::string& path, std::string& content, Error& readError);
+// How long key-create waits for a pipe named by "@" (a FIFO, /dev/stdin,
+// a process substitution) to bring the whole key and its end, as long as a
+// request may take: a FIFO that nobody writes to ends the command then.
+inline constexpr std::chrono::seconds kKeyPipeWait{30};
 
 }  // namespace strato::plugin::commands::compute

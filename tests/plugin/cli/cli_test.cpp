@@ -226,7 +226,8 @@ TEST_F(CliTest, OptionErrorsShowUsageAndEndWithStatusOne) {
       {{"rule-add", "--port-min=99999999999999999999"},
        "invalid value \"99999999999999999999\" for flag -port-min: value out of range"},
       {{"rule-add", "--json=maybe"}, "invalid boolean value \"maybe\" for -json: parse error"},
-      {{"rule-add", "---x"}, "bad flag syntax: ---x"},
+      {{"rule-add", "--=x"}, "bad flag syntax: --=x"},
+      {{"rule-add", "-=x"}, "bad flag syntax: -=x"},
       {{"rule-add", "-g", "a", "--resource-group", "b"}, "Cannot use two forms of the same flag: g resource-group"},
   };
   for (const auto& c : cases) {
@@ -244,6 +245,70 @@ TEST_F(CliTest, OptionErrorsShowUsageAndEndWithStatusOne) {
   r = go({"--bogus", "rule-add"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, std::string("Incorrect Usage. flag provided but not defined: -bogus\n\n") + kAppHelp);
+}
+
+// A word of three dashes or more names no option: it is an argument, as the
+// armour line that opens an inline key block is. Nothing else parses
+// otherwise for it.
+TEST_F(CliTest, WordsOfThreeDashesAreArguments) {
+  const std::string pem = "-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n-----END PUBLIC KEY-----";
+  const std::string ssh2 = "---- BEGIN SSH2 PUBLIC KEY ----\nAAAA\n---- END SSH2 PUBLIC KEY ----";
+  struct Case {
+    std::vector<std::string> argv;
+    std::vector<std::string> args;
+    bool json;
+  };
+  const std::vector<Case> cases = {
+      {{"rule-add", "k", pem}, {"k", pem}, false},
+      {{"rule-add", "k", ssh2, "--json"}, {"k", ssh2}, true},
+      {{"rule-add", "---x", "--json"}, {"---x"}, true},
+      {{"rule-add", "---", "-g", "---g"}, {"---"}, false},
+      {{"rule-add", "--json", "--", "---x", "--json"}, {"---x", "--json"}, true},
+  };
+  for (const auto& c : cases) {
+    auto r = go(c.argv);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(args, c.args);
+    EXPECT_EQ(json, c.json);
+  }
+  // As an option's value it stays the value.
+  go({"rule-add", "-g", "---g"});
+  EXPECT_EQ(group, "---g");
+  // Before the command it is the first plain word, which names no command.
+  auto r = go({"---x", "rule-add"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "No help topic for '---x'\n");
+}
+
+// A word of several lines may be a key pasted in the wrong place: a usage
+// error shows it by its first line at most.
+TEST_F(CliTest, UsageErrorsShowAWordByItsFirstLineAtMost) {
+  const std::string key = "-----BEGIN OPENSSH PRIVATE KEY-----\r\nb3BlbnNzaC1rZXktdjEAAAAA\r\nSECRETLINE\r\n";
+  struct Case {
+    std::vector<std::string> argv;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"rule-add", "--json=" + key},
+       "Incorrect Usage: invalid boolean value \"-----BEGIN OPENSSH PRIVATE KEY-----...\" for -json: parse error\n\n" +
+           std::string(kRuleHelp),
+       ""},
+      {{"rule-add", "--port-min", "1\nSECRETLINE"},
+       "Incorrect Usage: invalid value \"1...\" for flag -port-min: parse error\n\n" + std::string(kRuleHelp), ""},
+      {{"rule-add", "-x\nSECRETLINE"}, "Incorrect Usage: flag provided but not defined: -x...\n\n" + std::string(kRuleHelp), ""},
+      {{"rule-add", "--=\rSECRETLINE"}, "Incorrect Usage: bad flag syntax: --=...\n\n" + std::string(kRuleHelp), ""},
+      {{"-x\nSECRETLINE"}, "Incorrect Usage. flag provided but not defined: -x...\n\n" + std::string(kAppHelp), ""},
+      {{key}, "", "No help topic for '-----BEGIN OPENSSH PRIVATE KEY-----...'\n"},
+      {{"help", "x\nSECRETLINE"}, "", "No help topic for 'x...'\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = go(c.argv);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ((r.out + r.err).find("SECRETLINE"), std::string::npos);
+    EXPECT_FALSE(called);
+  }
 }
 
 TEST_F(CliTest, ExitStatusOfActions) {

@@ -10,6 +10,7 @@
 #include "plugin/commands/compute/keys.h"
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
+#include "tests/support/fifo_writer.h"
 #include "tests/support/key_fixtures.h"
 
 namespace strato::test {
@@ -50,6 +51,38 @@ std::string keyDetail() {
 const std::string kSmallKeyJSON = R"({"id":"k-3","length":2048,"name":"small","type":"rsa"})";
 const std::string kSmallKeyOut = "{\n    \"created_at\": \"0001-01-01T00:00:00.000Z\",\n    \"id\": \"k-3\",\n    \"length\": 2048,\n    \"name\": \"small\",\n    \"type\": \"rsa\"\n}";
 
+const std::string kNotPublicTail =
+    " does not hold a public key in a recognised form: an OpenSSH public key line, an SSH2 public key block or a "
+    "PEM public key block, in UTF-8 text";
+const std::string kContentNotPublic =
+    "the key content is not a public key in a recognised form: an OpenSSH public key line, an SSH2 public key "
+    "block or a PEM public key block, in UTF-8 text";
+// The second line of a refusal, for each slip it tells.
+const std::string kUtf16 = "\nit is UTF-16 text: save it as UTF-8 and try again";
+const std::string kSeveralKeys = "\nit holds more than one key: give one key at a time";
+const std::string kOptions =
+    "\nit is an authorized_keys line with options before the key type: give the key alone, from its type word on";
+const std::string kBrokenLines = "\nit is one key broken over several lines: give the key line whole, on one line";
+
+std::string createBody(const std::string& name, const std::string& key) {
+  return json::write(json::Value::object({{"name", json::Value::string(name)},
+                                          {"public_key", json::Value::string(key)},
+                                          {"type", json::Value::string("rsa")}}));
+}
+
+// What "$(cat file)" makes of a file: every final line end dropped, and
+// nothing else (a CR before the last LF stays).
+std::string asShellWord(std::string text) {
+  while (text.ends_with('\n')) text.pop_back();
+  return text;
+}
+
+// Every line feed with a carriage return before it.
+std::string crlf(std::string text) {
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+  return text;
+}
+
 TEST(KeyCommands, EveryCommandLine) {
   CommandWorld world;
   using strato::plugin::commands::compute::kMaxKeyFileSize;
@@ -71,24 +104,13 @@ TEST(KeyCommands, EveryCommandLine) {
   world.home.write("keys/der", pemDer(kEd25519PrivatePkcs8));
   world.home.write("keys/body", pemBody(kEd25519PrivatePkcs8));
   const std::string inlinePrivate = "\n-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA PRIVATE KEY-----";
-  auto createBody = [](const std::string& name, const std::string& key) {
-    return json::write(json::Value::object({{"name", json::Value::string(name)},
-                                             {"public_key", json::Value::string(key)},
-                                             {"type", json::Value::string("rsa")}}));
-  };
   world.home.write("keys/dir/placeholder", "");
-  std::string fifo = world.home.file("keys/pipe");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   auto file = [&](const std::string& name) { return "@" + world.home.file("keys/" + name); };
   const std::string rsaLine = kRsaPublicLine.substr(0, kRsaPublicLine.size() - 1);
-  auto notPublic = [&](const std::string& name) {
-    return failed(file(name) +
-                  " does not hold a public key in a recognised form: an OpenSSH public key line, an SSH2 public "
-                  "key block or a PEM public key block, in UTF-8 text");
+  auto notPublic = [&](const std::string& name, const std::string& nearMiss = "") {
+    return failed(file(name) + kNotPublicTail + nearMiss);
   };
-  const std::string contentNotPublic = failed(
-      "the key content is not a public key in a recognised form: an OpenSSH public key line, an SSH2 public key "
-      "block or a PEM public key block, in UTF-8 text");
+  const std::string contentNotPublic = failed(kContentNotPublic);
 
   world.check({
       {.name = "keys lists the first page",
@@ -171,10 +193,10 @@ TEST(KeyCommands, EveryCommandLine) {
        .args = {"key-create", "laptop", file("dir")},
        .status = 1,
        .out = failed("failed reading file " + file("dir") + ": not a regular file")},
-      {.name = "key-create refuses a pipe without waiting on it",
-       .args = {"key-create", "laptop", file("pipe")},
+      {.name = "key-create refuses a device",
+       .args = {"key-create", "laptop", "@/dev/zero"},
        .status = 1,
-       .out = failed("failed reading file " + file("pipe") + ": not a regular file")},
+       .out = failed("failed reading file @/dev/zero: not a regular file")},
       {.name = "key-create refuses a file over 64 KiB",
        .args = {"key-create", "laptop", file("big.pub")},
        .status = 1,
@@ -202,11 +224,11 @@ TEST(KeyCommands, EveryCommandLine) {
       {.name = "key-create never sends a private key in UTF-16 without a byte order mark, little-endian",
        .args = {"key-create", "laptop", file("utf16le")},
        .status = 1,
-       .out = notPublic("utf16le")},
+       .out = notPublic("utf16le", kUtf16)},
       {.name = "key-create never sends a private key in UTF-16 without a byte order mark, big-endian",
        .args = {"key-create", "laptop", file("utf16be")},
        .status = 1,
-       .out = notPublic("utf16be")},
+       .out = notPublic("utf16be", kUtf16)},
       {.name = "key-create never sends a private key as binary DER",
        .args = {"key-create", "laptop", file("der")},
        .status = 1,
@@ -329,6 +351,128 @@ TEST(KeyCommands, EveryCommandLine) {
   });
 }
 
+// key-create takes a key typed inline as it takes the same key from a file:
+// what "$(cat file)" makes of a CR LF file, a PEM or RFC 4716 block, and a
+// key from a pipe (standard input, a process substitution, a FIFO), each
+// sent byte for byte. What is refused says why for the usual slips.
+TEST(KeyCreate, InlineKeysAndPipesAreSentAsGiven) {
+  CommandWorld world;
+  using strato::plugin::commands::compute::kMaxKeyFileSize;
+  const std::string ed = kEd25519PublicLine.substr(0, kEd25519PublicLine.size() - 1);
+  const std::string rsa = kRsaPublicLine.substr(0, kRsaPublicLine.size() - 1);
+  world.home.write("keys/authorized_keys", kEd25519PublicLine + "no-pty " + kRsaPublicLine);
+  world.home.write("keys/utf16.pub", "\xFF\xFE" + utf16(kEd25519PublicLine, false));
+  const std::string created = kSmallKeyJSON;
+  auto sent = [&](const std::string& name, std::vector<std::string> args, const std::string& key,
+                  const std::string& input = "") {
+    args.insert(args.begin(), {"key-create", "laptop"});
+    args.push_back("--json");
+    return CommandCase{.name = name,
+                       .args = args,
+                       .answers = {{"POST", "/v1/keys", Reply{201, created}}},
+                       .requests = {{"POST", "/v1/keys", createBody("laptop", key)}},
+                       .input = input,
+                       .out = kSmallKeyOut};
+  };
+  auto refused = [](const std::string& name, const std::string& content, const std::string& out,
+                    const std::string& input = "") {
+    return CommandCase{.name = name, .args = {"key-create", "laptop", content}, .input = input, .status = 1, .out = out};
+  };
+  const std::string inlineCrLf = asShellWord(crlf(kEd25519PublicLine));
+  ASSERT_EQ(inlineCrLf, ed + "\r");
+  std::string tooLarge(kMaxKeyFileSize + 1, 'x');
+  world.check({
+      sent("inline line from a CR LF file, its CR kept", {inlineCrLf}, inlineCrLf),
+      sent("inline PEM block", {asShellWord(kRsaPemPublicKey)}, asShellWord(kRsaPemPublicKey)),
+      sent("inline PEM block from a CR LF file", {asShellWord(crlf(kRsaPemRsaPublicKey))},
+           asShellWord(crlf(kRsaPemRsaPublicKey))),
+      sent("inline RFC 4716 block", {asShellWord(kRsaSsh2Block)}, asShellWord(kRsaSsh2Block)),
+      sent("inline block after the option", {"--json", asShellWord(kRsaSsh2Block)}, asShellWord(kRsaSsh2Block)),
+      sent("standard input from a pipe", {"@/dev/stdin"}, kEd25519PublicLine, kEd25519PublicLine),
+      sent("a pipe through /dev/fd/0", {"@/dev/fd/0"}, crlf(kRsaSsh2Block), crlf(kRsaSsh2Block)),
+      refused("a pipe that brings more than 64 KiB", "@/dev/stdin",
+              failed("failed reading file @/dev/stdin: larger than 64 KiB, too large for a public key"), tooLarge),
+      refused("a private key from a pipe", "@/dev/stdin",
+              failed("@/dev/stdin holds a private key, which is never sent: import its public key instead"),
+              kEd25519PrivatePkcs8),
+      refused("an empty pipe", "@/dev/stdin", failed("@/dev/stdin" + kNotPublicTail)),
+      refused("an authorized_keys line with options", "from=\"10.0.0.0/8\",no-pty " + ed,
+              failed(kContentNotPublic + kOptions)),
+      refused("an authorized_keys file", "@" + world.home.file("keys/authorized_keys"),
+              failed("@" + world.home.file("keys/authorized_keys") + kNotPublicTail + kSeveralKeys)),
+      refused("a key line wrapped by the terminal", rsa.substr(0, 80) + "\n" + rsa.substr(80),
+              failed(kContentNotPublic + kBrokenLines)),
+      refused("UTF-16 text", "@" + world.home.file("keys/utf16.pub"),
+              failed("@" + world.home.file("keys/utf16.pub") + kNotPublicTail + kUtf16)),
+      refused("two inline keys", kEd25519PublicLine + rsa, failed(kContentNotPublic + kSeveralKeys)),
+  });
+
+  // A FIFO that a writer fills once the command opens it.
+  const std::string fifo = world.home.file("keys/fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    FifoWriter writer(fifo, crlf(kEd25519PublicLine));
+    world.check({sent("a FIFO with a writer", {"@" + fifo}, crlf(kEd25519PublicLine))});
+  }
+  // A process substitution: the command started by bash as
+  //   stratoline key-create laptop @<(printf %s KEY) --json
+  world.program.command = {"/bin/bash", "-c", R"(exec "$0" "$1" "$2" @<(printf %s "$3") "${@:4}")",
+                           stratolineBinary()};
+  world.check({sent("a process substitution", {asShellWord(kRsaPemPublicKey)}, asShellWord(kRsaPemPublicKey))});
+}
+
+// A FIFO that nobody writes to holds the command up for the pipe's wait, no
+// longer; then it fails saying so, having sent nothing.
+TEST(KeyCreate, AFifoNobodyWritesToIsWaitedForAtMostThePipeWait) {
+  using strato::plugin::commands::compute::kKeyPipeWait;
+  CommandWorld world;
+  const std::string fifo = world.home.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  world.timeoutSeconds = static_cast<int>(kKeyPipeWait.count()) + 30;
+  const auto start = std::chrono::steady_clock::now();
+  world.check({{.name = "a FIFO without a writer",
+                .args = {"key-create", "laptop", "@" + fifo},
+                .status = 1,
+                .out = failed("failed reading file @" + fifo + ": read " + fifo +
+                              ": nothing was written to the pipe within 30s")}});
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, kKeyPipeWait);
+  EXPECT_LT(took, kKeyPipeWait + std::chrono::seconds(20));
+}
+
+// No line of a private key given where it does not belong reaches the
+// terminal: in a refusal nothing of it, in a usage error its first line at
+// most.
+TEST(KeyCreate, KeyMaterialIsNeverShown) {
+  CommandWorld world;
+  const std::string key = asShellWord(crlf(kEd25519PrivatePkcs8));
+  const std::string firstLine = key.substr(0, key.find('\r'));
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    bool firstLineShown;
+  };
+  const std::vector<Case> cases = {
+      {"as the key", {"key-create", "laptop", key}, false},
+      {"as the key, after the option", {"key-create", "--json", "laptop", key}, false},
+      {"as the value of a switch", {"key-create", "laptop", "--json=" + key}, true},
+      {"as the command", {key}, true},
+      {"as a file name", {"key-create", "laptop", "@" + key}, true},
+      {"after a missing name", {"key-create", key, "-x"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult r = world.run(c.args);
+    EXPECT_NE(r.exitCode, 0);
+    const std::string shown = r.out + r.err;
+    EXPECT_EQ(shown.find(firstLine) != std::string::npos, c.firstLineShown) << shown;
+    for (std::size_t at = key.find('\n'); at != std::string::npos; at = key.find('\n', at + 1)) {
+      const std::string line = key.substr(at + 1, key.find('\r', at + 1) - at - 1);
+      EXPECT_EQ(shown.find(line), std::string::npos) << shown;
+    }
+  }
+}
+
 TEST(KeyPrinters, FingerprintCell) {
   using strato::plugin::commands::compute::shortFingerprint;
   EXPECT_EQ(shortFingerprint("SHA256:abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnop..");
@@ -402,10 +546,6 @@ TEST(KeyFiles, OnlyPublicKeysInARecognisedFormAreSent) {
   const std::string ssh2 =
       "---- BEGIN SSH2 PUBLIC KEY ----\nComment: \"a comment that goes on \\\n  on the next line\"\n"
       "x-Private: a: b\n" + edBlob + "\n---- END SSH2 PUBLIC KEY ----\n";
-  auto crlf = [](std::string text) {
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
-    return text;
-  };
   auto replaced = [](std::string text, const std::string& what, const std::string& with) {
     return text.replace(text.find(what), what.size(), with);
   };
@@ -459,7 +599,10 @@ TEST(KeyFiles, OnlyPublicKeysInARecognisedFormAreSent) {
       {"escape character in the comment", ed + " \x1b[2J", refused},
       {"C1 control in the comment", ed + " \xC2\x9B" "2J", refused},
       {"NUL byte after the line", kEd25519PublicLine + std::string(1, '\0'), refused},
-      {"carriage return without a line feed", ed + "\r", refused},
+      {"CR LF line whose LF a shell dropped", ed + "\r", sent},
+      {"CR LF PEM block whose last LF a shell dropped", crlf(kRsaPemPublicKey).substr(0, crlf(kRsaPemPublicKey).size() - 1), sent},
+      {"carriage return alone inside the text", ed + "\r ", refused},
+      {"carriage return ending a line inside the text", "\r" + ed, refused},
       {"comment that is not UTF-8", ed + " caf\xE9", refused},
       {"line over the limit", filled + "x", refused},
       {"PEM END label of another kind", replaced(kRsaPemPublicKey, "END PUBLIC", "END RSA PUBLIC"), refused},
@@ -479,6 +622,51 @@ TEST(KeyFiles, OnlyPublicKeysInARecognisedFormAreSent) {
       {"private key armour in a comment", ed + " -----BEGIN OPENSSH PRIVATE KEY-----", privateKey},
   };
   for (const auto& c : cases) EXPECT_EQ(classifyKeyContent(c.text), c.expected) << c.name;
+}
+
+// What a refusal says about the usual slips: the slip, and nothing for
+// content that is none of them.
+TEST(KeyFiles, NearMissesAreTold) {
+  using strato::plugin::commands::compute::KeyNearMiss;
+  using strato::plugin::commands::compute::nearMissOf;
+  const std::string ed = kEd25519PublicLine.substr(0, kEd25519PublicLine.size() - 1);
+  const std::string rsa = kRsaPublicLine.substr(0, kRsaPublicLine.size() - 1);
+  // The RSA line wrapped at 64 columns, as a terminal or a mail wraps it.
+  std::string wrapped;
+  for (std::size_t at = 0; at < rsa.size(); at += 64) wrapped += rsa.substr(at, 64) + "\n";
+  struct Case {
+    std::string name;
+    std::string text;
+    KeyNearMiss expected;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-16LE with its mark", "\xFF\xFE" + utf16(kEd25519PublicLine, false), KeyNearMiss::Utf16},
+      {"UTF-16BE with its mark", "\xFE\xFF" + utf16(kEd25519PublicLine, true), KeyNearMiss::Utf16},
+      {"UTF-16LE without a mark", utf16(kRsaPemPublicKey, false), KeyNearMiss::Utf16},
+      {"UTF-16BE without a mark", utf16(kEd25519PublicLine, true), KeyNearMiss::Utf16},
+      {"two key lines", kEd25519PublicLine + kRsaPublicLine, KeyNearMiss::SeveralKeys},
+      {"an authorized_keys file", "# laptop\n" + kEd25519PublicLine + "\nno-pty " + kRsaPublicLine,
+       KeyNearMiss::SeveralKeys},
+      {"two PEM blocks", kRsaPemPublicKey + kRsaPemRsaPublicKey, KeyNearMiss::SeveralKeys},
+      {"a key line and a block", kEd25519PublicLine + kRsaSsh2Block, KeyNearMiss::SeveralKeys},
+      {"options before the key",
+       "from=\"10.0.0.0/8,192.168.1.1\",no-pty,command=\"echo a b\" " + ed, KeyNearMiss::Options},
+      {"one option, CR LF", "restrict " + ed + "\r\n", KeyNearMiss::Options},
+      {"line wrapped in the key", wrapped, KeyNearMiss::BrokenLines},
+      {"line wrapped in the key, CR LF and no last line end",
+       rsa.substr(0, 100) + "\r\n" + rsa.substr(100), KeyNearMiss::BrokenLines},
+      {"type word alone on its line", "ssh-ed25519\n" + ed.substr(12), KeyNearMiss::BrokenLines},
+      {"comment on the next line", ed.substr(0, ed.rfind(' ')) + "\nann@laptop", KeyNearMiss::BrokenLines},
+      {"a word", "bad", KeyNearMiss::None},
+      {"empty", "", KeyNearMiss::None},
+      {"options before a made-up key", "no-pty ssh-rsa AAAA", KeyNearMiss::None},
+      {"a made-up key over two lines", "ssh-rsa AAAA\nBBBB", KeyNearMiss::None},
+      {"a key of another type over two lines", "ssh-rsa " + ed.substr(12, 40) + "\n" + ed.substr(52), KeyNearMiss::None},
+      {"binary DER", pemDer(kRsaPemPublicKey), KeyNearMiss::None},
+      {"PEM body without armour", pemBody(kRsaPemPublicKey), KeyNearMiss::None},
+      {"odd number of bytes with zero bytes", std::string("s\0s\0h", 5), KeyNearMiss::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nearMissOf(c.text), c.expected) << c.name;
 }
 
 }  // namespace
