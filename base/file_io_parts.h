@@ -29,6 +29,14 @@ bool isTemporaryName(std::string_view name, std::string_view prefix);
 RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem);
 RegularFileRead readFailed(const std::string& path, const std::string& op, int code);
 
+#ifndef _WIN32
+// Creates the file at path, which must not exist yet (no link followed),
+// opened with flags and made with mode, and gives it the owner and group of
+// its directory, as everything the file helpers make (base/file_io.h).
+// Gives the descriptor, or -1 with errno set: EEXIST when the name is taken.
+int createOwnedFile(const std::string& path, int flags, mode_t mode);
+#endif
+
 // The system's side of lockFile.
 struct LockHandle {
   std::intptr_t handle = -1;  // the descriptor or HANDLE

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -236,6 +237,154 @@ class Renewal : public ::testing::Test {
   const std::string renewed_ = test::webToken(R"({"email":"ann@example.com","exp":)" +
                                               std::to_string(test::nowSeconds() + 7200) + "}");
 };
+
+// The home of another user (nobody) that this test, run as root, enters as
+// root would through sudo -E, and the runs of that user. The test server's
+// authority is copied where that user can read it.
+class OwnedHome {
+ public:
+  static constexpr test::ProcessOptions::User kOwner{65534, 65534};
+
+  explicit OwnedHome(CommandWorld& world) : world_(world) {
+    ::chmod(ca_.path().c_str(), 0755);
+    ca_.write("ca.pem", readAll(test::HttpsServer::caFile()), 0644);
+    world_.env["SSL_CERT_FILE"] = ca_.file("ca.pem");
+    for (const std::string& path : {world_.home.path(), world_.home.configDir(), world_.home.hostConfig()}) {
+      if (::chown(path.c_str(), kOwner.uid, kOwner.gid) != 0) ADD_FAILURE() << "chown " << path;
+    }
+  }
+
+  // Every entry of the home whose owner or group is not the home's.
+  std::vector<std::string> foreignEntries() const {
+    std::vector<std::string> foreign;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world_.home.path())) {
+      struct stat st {};
+      if (::lstat(entry.path().c_str(), &st) != 0 || st.st_uid != kOwner.uid || st.st_gid != kOwner.gid) {
+        foreign.push_back(entry.path().string());
+      }
+    }
+    return foreign;
+  }
+
+  // A path below the configuration directory as the owner leaves it after
+  // a run of root's that made it owned by root (as the program did): a
+  // directory or an empty file, mode 0700 or 0600.
+  void leftByRoot(const std::string& relative, bool directory) const {
+    const std::string path = world_.home.configDir() + "/" + relative;
+    if (directory) {
+      ASSERT_EQ(::mkdir(path.c_str(), 0700), 0) << path;
+    } else {
+      world_.home.write(".nimbrel/" + relative, "", 0600);
+    }
+    ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+  }
+
+ private:
+  static std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  CommandWorld& world_;
+  test::TempDir ca_;
+};
+
+// One run as root in a user's home (sudo -E) with an expired login renews
+// and lists regions; everything it makes there (the lock file, the plug-in
+// directories and file, the Ruroz Foundry directory and file, the trace
+// file, the host file it rewrites) is the home owner's. The owner's own renewal and regions then
+// work as if root had never been there.
+TEST_F(Renewal, ARunAsRootLeavesWhatItMakesToTheHomesOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a home to another user needs root";
+  OwnedHome owned(world_);
+  // No e-mail in the token: the user comes from the Ruroz Foundry file, which is made.
+  const std::string anonymous = test::webToken(R"({"exp":)" + std::to_string(test::nowSeconds() + 7200) + "}");
+  auto renewal = [&](const std::string& token, const std::string& refresh) {
+    world_.server.on("POST", "/identity/token",
+                     Reply{200, R"({"access_token":")" + token + R"(","refresh_token":")" + refresh +
+                                    R"(","token_type":"Bearer"})"});
+  };
+  world_.server.on("GET", "/v1/regions", Reply{200, R"({"regions":[{"name":"us-south"}]})"});
+  renewal(anonymous, "refresh-2");
+  // A trace file in the home is made too.
+  world_.env["NIMBREL_TRACE"] = world_.home.file("trace.log");
+  for (const char* command : {"vpcs", "regions"}) {
+    ProcessResult r = world_.run({command});
+    EXPECT_EQ(r.exitCode, 0) << command << ": " << r.out << r.err;
+  }
+  for (const char* made : {".nimbrel/config.json.lock", ".nimbrel/plugins", ".nimbrel/plugins/stratoline",
+                           ".nimbrel/plugins/stratoline/config.json", ".nimbrel/.cf", ".nimbrel/.cf/config.json",
+                           "trace.log"}) {
+    EXPECT_TRUE(world_.home.exists(made)) << made;
+  }
+  EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
+  EXPECT_EQ(world_.home.mode(".nimbrel/plugins/stratoline"), 0700);
+  EXPECT_EQ(world_.home.mode(".nimbrel/plugins/stratoline/config.json"), 0600);
+  EXPECT_EQ(world_.home.mode(".nimbrel/config.json.lock"), 0600);
+  EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+
+  // Later the owner's login has expired again.
+  world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-2", "us-south"));
+  world_.server.clearRequests();
+  renewal(renewed_, "refresh-3");
+  world_.user = OwnedHome::kOwner;
+  ProcessResult vpcs = world_.run({"vpcs"});
+  EXPECT_EQ(vpcs.exitCode, 0) << vpcs.out << vpcs.err;
+  EXPECT_EQ(vpcs.err, "");
+  auto renewals = requestsTo("/identity/token");
+  ASSERT_EQ(renewals.size(), 1u);
+  EXPECT_NE(renewals[0].body.find("refresh_token=refresh-2&"), std::string::npos) << renewals[0].body;
+  ASSERT_EQ(requestsTo("/v1/vpcs").size(), 1u);
+  EXPECT_EQ(requestsTo("/v1/vpcs")[0].header("X-Auth-Token"), renewed_);
+  EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-3");
+  ProcessResult regions = world_.run({"regions"});
+  EXPECT_EQ(regions.exitCode, 0) << regions.out << regions.err;
+  EXPECT_EQ(regions.out,
+            "Listing regions under account acme as user ann@example.com...\nName       Endpoint   Status   \n"
+            "us-south                 \n");
+  EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
+}
+
+// What an earlier run as root left owned by root, the owner cannot use. The
+// failure names the path that cannot be opened, not a directory to make
+// that is there already.
+TEST_F(Renewal, APathTheOwnerCannotOpenIsNamed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
+  struct Case {
+    std::string name;
+    std::string left;  // below the configuration directory
+    bool directory;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;  // before ": permission denied", {dir} the configuration directory
+  };
+  const std::vector<Case> cases = {
+      {"the lock file, at a renewal", "config.json.lock", false, {"vpcs"}, "",
+       "configuration error: open {dir}/config.json.lock"},
+      {"the plug-in directories", "plugins", true, {"regions"},
+       "Listing regions under account acme as user ann@example.com...\n",
+       "open {dir}/plugins/stratoline/config.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandWorld world;
+    // The plug-in's file is read with a valid login, the lock taken to renew one.
+    world.login("Bearer " + (c.directory ? renewed_ : expired_), world.server.url());
+    OwnedHome owned(world);
+    owned.leftByRoot(c.left, c.directory);
+    if (c.directory) owned.leftByRoot(c.left + "/stratoline", true);
+    world.user = OwnedHome::kOwner;
+    ProcessResult r = world.run(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, c.out);
+    std::string err = c.err;
+    err.replace(err.find("{dir}"), 5, world.home.configDir());
+    EXPECT_EQ(r.err, err + ": permission denied\n");
+    EXPECT_TRUE(world.server.requests().empty());
+  }
+}
 
 // Two commands find the login expired at once. The identity service holds
 // the first renewal until the second command waits for the lock and the host
