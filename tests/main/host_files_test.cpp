@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -31,10 +33,70 @@ using test::ProcessResult;
 using test::ReceivedRequest;
 using test::Reply;
 
-// A FIFO, a directory or a device where a configuration file belongs is
-// refused at once (a FIFO used to hang every command), naming the path.
-TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
-  enum class Kind { Fifo, Directory, DeviceLink };
+// The home of another user (nobody), which a test run as root enters as
+// root would through sudo -E, and the runs of that user. The test server's
+// authority is copied where that user can read it.
+class OwnedHome {
+ public:
+  static constexpr test::ProcessOptions::User kOwner{65534, 65534};
+
+  explicit OwnedHome(CommandWorld& world) : world_(world) {
+    ::chmod(ca_.path().c_str(), 0755);
+    ca_.write("ca.pem", readAll(test::HttpsServer::caFile()), 0644);
+    world_.env["SSL_CERT_FILE"] = ca_.file("ca.pem");
+    for (const std::string& path : {world_.home.path(), world_.home.configDir(), world_.home.hostConfig()}) {
+      if (::chown(path.c_str(), kOwner.uid, kOwner.gid) != 0) ADD_FAILURE() << "chown " << path;
+    }
+  }
+
+  // Every entry of the home whose owner or group is not the home's.
+  std::vector<std::string> foreignEntries() const {
+    std::vector<std::string> foreign;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world_.home.path())) {
+      struct stat st {};
+      if (::lstat(entry.path().c_str(), &st) != 0 || st.st_uid != kOwner.uid || st.st_gid != kOwner.gid) {
+        foreign.push_back(entry.path().string());
+      }
+    }
+    return foreign;
+  }
+
+  // What a run as root left before the program gave what it makes the owner
+  // of its directory: relative (below the configuration directory) and
+  // every directory on its way there, owned by root, the directories with
+  // mode 0700 and the file empty with 0600.
+  void leftByRoot(const std::string& relative) const {
+    for (std::size_t slash = 0; slash != std::string::npos;) {
+      slash = relative.find('/', slash == 0 ? 0 : slash + 1);
+      const std::string part = ".nimbrel/" + relative.substr(0, slash);
+      if (slash == std::string::npos) {
+        world_.home.write(part, "", 0600);
+      } else if (::mkdir(world_.home.file(part).c_str(), 0700) != 0 && errno != EEXIST) {
+        ADD_FAILURE() << "mkdir " << part;
+      }
+      if (::chown(world_.home.file(part).c_str(), 0, 0) != 0) ADD_FAILURE() << "chown " << part;
+    }
+  }
+
+ private:
+  static std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  CommandWorld& world_;
+  test::TempDir ca_;
+};
+
+// A configuration path that a command cannot use is refused at once, naming
+// the path: a FIFO, a directory or a device where a file belongs (a FIFO
+// used to hang every command), and, for the owner of a home, what an earlier
+// run as root left there owned by root (a directory of the plug-in's was
+// then reported as one that could not be made, though it was there).
+TEST(HostFiles, PathsThatCannotBeUsedAreRefusedAtOnce) {
+  enum class Kind { Fifo, Directory, DeviceLink, LeftByRoot };
   struct Case {
     std::string name;
     std::string relative;  // below the configuration directory
@@ -56,17 +118,34 @@ TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
       // Read for the service credential of the regions client.
       {"plug-in file is a FIFO", "plugins/stratoline/config.json", Kind::Fifo, {"regions"},
        "Listing regions under account acme as user ann@example.com...\n", "open "},
+      // Taken to renew an expired login.
+      {"lock file left by root", "config.json.lock", Kind::LeftByRoot, {"vpcs"}, "", "configuration error: open "},
+      {"plug-in directories left by root", "plugins/stratoline/config.json", Kind::LeftByRoot, {"regions"},
+       "Listing regions under account acme as user ann@example.com...\n", "open "},
   };
+  bool skipped = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.kind == Kind::LeftByRoot && ::geteuid() != 0) {
+      skipped = true;
+      continue;
+    }
     CommandWorld world;
     if (c.relative == ".cf/config.json") {
       world.home.write(".nimbrel/config.json",
                        R"({"IAMToken":"Bearer )" + tokenWithoutEmail + R"(","Account":{"Name":"acme"}})");
     }
+    if (c.relative == "config.json.lock") world.login("Bearer " + CommandWorld::expiredToken(), world.server.url());
     const std::string path = world.home.configDir() + "/" + c.relative;
-    ::unlink(path.c_str());
-    ASSERT_EQ(makeDirectories(parentDirectory(path)), nullptr);
+    std::optional<OwnedHome> owned;
+    if (c.kind == Kind::LeftByRoot) {
+      owned.emplace(world);
+      owned->leftByRoot(c.relative);
+      world.user = OwnedHome::kOwner;
+    } else {
+      ::unlink(path.c_str());
+      ASSERT_EQ(makeDirectories(parentDirectory(path)), nullptr);
+    }
     switch (c.kind) {
       case Kind::Fifo:
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -77,19 +156,24 @@ TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
       case Kind::DeviceLink:
         ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
         break;
+      case Kind::LeftByRoot:
+        break;
     }
     ProcessResult r = world.run(c.args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.errPrefix + path + ": not a regular file\n");
+    EXPECT_EQ(r.err, c.errPrefix + path +
+                         (c.kind == Kind::LeftByRoot ? ": permission denied\n" : ": not a regular file\n"));
     EXPECT_TRUE(world.server.requests().empty());
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
-    EXPECT_EQ(c.kind == Kind::Fifo ? S_ISFIFO(st.st_mode) : c.kind == Kind::Directory ? S_ISDIR(st.st_mode)
-                                                                                      : S_ISLNK(st.st_mode),
-              true)
-        << "left as it was";
+    const bool asItWas = c.kind == Kind::Fifo        ? S_ISFIFO(st.st_mode)
+                         : c.kind == Kind::Directory  ? S_ISDIR(st.st_mode)
+                         : c.kind == Kind::DeviceLink ? S_ISLNK(st.st_mode)
+                                                      : S_ISREG(st.st_mode) && st.st_uid == 0 && st.st_size == 0;
+    EXPECT_TRUE(asItWas) << "left as it was";
   }
+  if (skipped) GTEST_SKIP() << "the rows of paths left by root need root";
 }
 
 // The host file of a world whose login has expired: the identity service
@@ -238,59 +322,6 @@ class Renewal : public ::testing::Test {
                                               std::to_string(test::nowSeconds() + 7200) + "}");
 };
 
-// The home of another user (nobody) that this test, run as root, enters as
-// root would through sudo -E, and the runs of that user. The test server's
-// authority is copied where that user can read it.
-class OwnedHome {
- public:
-  static constexpr test::ProcessOptions::User kOwner{65534, 65534};
-
-  explicit OwnedHome(CommandWorld& world) : world_(world) {
-    ::chmod(ca_.path().c_str(), 0755);
-    ca_.write("ca.pem", readAll(test::HttpsServer::caFile()), 0644);
-    world_.env["SSL_CERT_FILE"] = ca_.file("ca.pem");
-    for (const std::string& path : {world_.home.path(), world_.home.configDir(), world_.home.hostConfig()}) {
-      if (::chown(path.c_str(), kOwner.uid, kOwner.gid) != 0) ADD_FAILURE() << "chown " << path;
-    }
-  }
-
-  // Every entry of the home whose owner or group is not the home's.
-  std::vector<std::string> foreignEntries() const {
-    std::vector<std::string> foreign;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(world_.home.path())) {
-      struct stat st {};
-      if (::lstat(entry.path().c_str(), &st) != 0 || st.st_uid != kOwner.uid || st.st_gid != kOwner.gid) {
-        foreign.push_back(entry.path().string());
-      }
-    }
-    return foreign;
-  }
-
-  // A path below the configuration directory as the owner leaves it after
-  // a run of root's that made it owned by root (as the program did): a
-  // directory or an empty file, mode 0700 or 0600.
-  void leftByRoot(const std::string& relative, bool directory) const {
-    const std::string path = world_.home.configDir() + "/" + relative;
-    if (directory) {
-      ASSERT_EQ(::mkdir(path.c_str(), 0700), 0) << path;
-    } else {
-      world_.home.write(".nimbrel/" + relative, "", 0600);
-    }
-    ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
-  }
-
- private:
-  static std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  CommandWorld& world_;
-  test::TempDir ca_;
-};
-
 // One run as root in a user's home (sudo -E) with an expired login renews
 // and lists regions; everything it makes there (the lock file, the plug-in
 // directories and file, the Ruroz Foundry directory and file, the trace
@@ -345,45 +376,6 @@ TEST_F(Renewal, ARunAsRootLeavesWhatItMakesToTheHomesOwner) {
             "Listing regions under account acme as user ann@example.com...\nName       Endpoint   Status   \n"
             "us-south                 \n");
   EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
-}
-
-// What an earlier run as root left owned by root, the owner cannot use. The
-// failure names the path that cannot be opened, not a directory to make
-// that is there already.
-TEST_F(Renewal, APathTheOwnerCannotOpenIsNamed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
-  struct Case {
-    std::string name;
-    std::string left;  // below the configuration directory
-    bool directory;
-    std::vector<std::string> args;
-    std::string out;
-    std::string err;  // before ": permission denied", {dir} the configuration directory
-  };
-  const std::vector<Case> cases = {
-      {"the lock file, at a renewal", "config.json.lock", false, {"vpcs"}, "",
-       "configuration error: open {dir}/config.json.lock"},
-      {"the plug-in directories", "plugins", true, {"regions"},
-       "Listing regions under account acme as user ann@example.com...\n",
-       "open {dir}/plugins/stratoline/config.json"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CommandWorld world;
-    // The plug-in's file is read with a valid login, the lock taken to renew one.
-    world.login("Bearer " + (c.directory ? renewed_ : expired_), world.server.url());
-    OwnedHome owned(world);
-    owned.leftByRoot(c.left, c.directory);
-    if (c.directory) owned.leftByRoot(c.left + "/stratoline", true);
-    world.user = OwnedHome::kOwner;
-    ProcessResult r = world.run(c.args);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.out, c.out);
-    std::string err = c.err;
-    err.replace(err.find("{dir}"), 5, world.home.configDir());
-    EXPECT_EQ(r.err, err + ": permission denied\n");
-    EXPECT_TRUE(world.server.requests().empty());
-  }
 }
 
 // Two commands find the login expired at once. The identity service holds
