@@ -59,8 +59,8 @@ struct OpenDirectory {
   struct stat st {};
 };
 
-// Opens the directory at path (O_PATH: neither read nor search rights on it
-// are asked for beyond those of making entries). Gives 0 or the errno.
+// Opens the directory at path (O_PATH: no right to list it is asked for).
+// Gives 0 or the errno.
 int openDirectory(const std::string& path, OpenDirectory& out) {
   out.handle.fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (out.handle.fd < 0) return errno;
