@@ -80,8 +80,19 @@ RegularFileRead readFileOrPipe(const std::string& path, std::size_t maxBytes, st
 // Whether err is readFileOrPipe's giving up on a pipe after the whole wait.
 bool isPipeTimeout(const Error& err);
 
+// What the helpers below create (directories, files, temporary files of a
+// save, lock files) gets the owner and group of the directory it is created
+// in, and the file that a save puts in an existing one's place keeps that
+// one's: a run with more rights than the owner of the home (root through
+// sudo) leaves nothing there that the owner cannot use. Only root can give a
+// file away, and when it cannot, the helper fails and removes what it made;
+// another user keeps what it makes as its own. Windows has no such owners:
+// what is made there gets the access rights its directory passes on.
+
 // Creates a directory and every missing parent, each with the given mode;
-// directories that exist are left as they are.
+// directories that exist are left as they are. A path that cannot be looked
+// at (in a directory that may not be searched) is no directory to make: that
+// failure is given, as "stat <path>: permission denied".
 Error makeDirectories(const std::string& path, mode_t mode = 0700);
 
 // Whether the path names anything (symbolic links followed).
@@ -91,7 +102,7 @@ bool pathExists(const std::string& path);
 // one, never a part: the bytes go to a temporary file in the same directory,
 // which is flushed to disk and then renamed over the target. A new file gets
 // the given mode; an existing file keeps its own, and its owner and group
-// where the process may set them. A symbolic link is written through to the
+// (see above). A symbolic link is written through to the
 // file it names. With replaceExisting false, a path that already exists is
 // left untouched and the result is an "open" FileError with EEXIST. The
 // temporary file (".<name>.tmp-XXXXXX", locked while the save runs) never

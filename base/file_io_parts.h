@@ -34,6 +34,14 @@ RegularFileRead readFailed(const std::string& path, const std::string& op, int c
 // whether something was written to it.
 Error pipeTimeoutError(const std::string& path, std::chrono::milliseconds limit, bool anything);
 
+#ifndef _WIN32
+// Creates the file at path, which must not exist yet (no link followed),
+// opened with flags and made with mode, and gives it the owner and group of
+// its directory, as everything the file helpers make (base/file_io.h).
+// Gives the descriptor, or -1 with errno set: EEXIST when the name is taken.
+int createOwnedFile(const std::string& path, int flags, mode_t mode);
+#endif
+
 // The system's side of lockFile.
 struct LockHandle {
   std::intptr_t handle = -1;  // the descriptor or HANDLE

@@ -21,8 +21,9 @@ std::tm localTime(std::time_t t, long& offsetSeconds);
 bool parseIPv4(const std::string& text, std::array<std::uint8_t, 4>& out);
 bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out);
 
-// Opens a file for appending, created with permission 0600 when missing, not
-// inherited by child processes. Returns the descriptor, or -1 with errno set.
+// Opens a file for appending, created with permission 0600 (and on POSIX the
+// owner of its directory, base/file_io.h) when missing, not inherited by
+// child processes. Returns the descriptor, or -1 with errno set.
 int openForAppend(const std::string& path);
 
 // Paths: the separator that joins their parts, the characters that separate

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,37 +42,127 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Moves from to to, failing with EEXIST when to exists.
-int renameNoReplace(const char* from, const char* to) {
-  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // File systems without renameat2: a hard link is created only when the name is free.
-  if (::link(from, to) != 0) return errno;
-  ::unlink(from);
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int fd = -1;
+  Descriptor() = default;
+  explicit Descriptor(int f) : fd(f) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// A directory that entries are made in, held open, so that what is made
+// there gets the owner of the directory it really lands in, whatever its
+// path names meanwhile.
+struct OpenDirectory {
+  Descriptor handle;
+  struct stat st {};
+};
+
+// Opens the directory at path (O_PATH: no right to list it is asked for).
+// Gives 0 or the errno.
+int openDirectory(const std::string& path, OpenDirectory& out) {
+  out.handle.fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (out.handle.fd < 0) return errno;
+  if (::fstat(out.handle.fd, &out.st) != 0) return errno;
   return 0;
 }
 
-// Creates the temporary file (mode 0600) and takes an exclusive lock on it.
-// A file that a concurrent save removed between the two steps is made anew.
-// Gives 0 or the errno.
-int createLockedTemporary(const std::string& pathPrefix, int& fd, std::string& tempPath) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    std::string temp = pathPrefix + "XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    tempPath = name.data();
+// Gives what this process just made (fd: the new directory, file or
+// temporary file of a save) the owner and group it must have: those of the
+// directory it was made in, or of the file it replaces. A run with more
+// rights than the owner of the home (root through sudo) thus leaves nothing
+// there that the owner cannot open, replace or lock. Only root may give a
+// file away; when root cannot, the failure is given back, since what it made
+// would lock the owner out. Any other user keeps what it made as its own,
+// with the group when it belongs to that group.
+Error giveOwner(int fd, const struct stat& like, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_uid == like.st_uid && st.st_gid == like.st_gid) return nullptr;
+  if (::fchownat(fd, "", like.st_uid, like.st_gid, AT_EMPTY_PATH) == 0) return nullptr;
+  const int code = errno;
+  if (::geteuid() == 0) return fileError("chown", path, code);
+  if (st.st_gid != like.st_gid) {
+    int ignored = ::fchownat(fd, "", static_cast<uid_t>(-1), like.st_gid, AT_EMPTY_PATH);
+    (void)ignored;
+  }
+  return nullptr;
+}
+
+// Creates name in the open directory dir, where it must not exist yet,
+// opened with flags and made with mode, with the directory's owner. Gives
+// the descriptor, or -1 with the failure (EEXIST when the name is taken).
+int createOwned(const OpenDirectory& dir, const std::string& name, int flags, mode_t mode, const std::string& path,
+                Error& failure) {
+  int fd = ::openat(dir.handle.fd, name.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) {
+    failure = fileError("open", path, errno);
+    return -1;
+  }
+  if (Error err = giveOwner(fd, dir.st, path)) {
+    ::unlinkat(dir.handle.fd, name.c_str(), 0);
+    ::close(fd);
+    failure = err;
+    return -1;
+  }
+  return fd;
+}
+
+// Moves from to to within dir, failing with EEXIST when to exists.
+int renameNoReplace(int dir, const char* from, const char* to) {
+  if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // File systems without renameat2: a hard link is created only when the name is free.
+  if (::linkat(dir, from, dir, to, 0) != 0) return errno;
+  ::unlinkat(dir, from, 0);
+  return 0;
+}
+
+// Six random letters or digits, as the names of temporary files end.
+int randomSuffix(std::string& out) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[6];
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  out.clear();
+  for (unsigned char b : bytes) out += kAlphabet[b % (sizeof kAlphabet - 1)];
+  return 0;
+}
+
+// Creates the temporary file (mode 0600) in dir and takes an exclusive lock
+// on it. A file that a concurrent save removed between the two steps is
+// made anew. Gives 0 or the errno.
+int createLockedTemporary(int dir, const std::string& prefix, int& fd, std::string& tempName) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix;
+    if (int code = randomSuffix(suffix); code != 0) return code;
+    tempName = prefix + suffix;
+    fd = ::openat(dir, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return errno;
+    }
     if (::flock(fd, LOCK_EX) != 0) {
       int code = errno;
-      ::unlink(tempPath.c_str());
+      ::unlinkat(dir, tempName.c_str(), 0);
       ::close(fd);
+      fd = -1;
       return code;
     }
     struct stat mine {};
     struct stat named {};
-    if (::fstat(fd, &mine) == 0 && ::lstat(tempPath.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
-        mine.st_ino == named.st_ino) {
+    if (::fstat(fd, &mine) == 0 && ::fstatat(dir, tempName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
       return 0;
     }
     ::close(fd);
@@ -140,11 +231,6 @@ std::pair<std::string, Error> readFile(const std::string& path) {
 
 namespace {
 
-struct Descriptor {
-  int fd;
-  ~Descriptor() { ::close(fd); }
-};
-
 // Opens path for reading without blocking on a pipe or a device before it is
 // known what it is. -1 and errno on failure.
 int openForRead(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); }
@@ -204,6 +290,30 @@ RegularFileRead readOpenedPipe(const std::string& path, int fd, std::size_t maxB
   }
 }
 
+// Makes the directory path (no separator at its end) in its parent, which
+// exists, with the parent's owner.
+Error makeDirectory(const std::string& path, mode_t mode) {
+  const std::string parentPath = parentDirectory(path);
+  OpenDirectory parent;
+  if (int code = openDirectory(parentPath, parent); code != 0) return fileError("open", parentPath, code);
+  const std::string name = baseName(path);
+  if (::mkdirat(parent.handle.fd, name.c_str(), mode) != 0) {
+    int code = errno;
+    struct stat st {};
+    // Someone else may have made it meanwhile.
+    if (::fstatat(parent.handle.fd, name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+    return fileError("mkdir", path, code);
+  }
+  // What was made, and not what another process may have put in its place.
+  Descriptor made(::openat(parent.handle.fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (made.fd < 0) return fileError("open", path, errno);
+  if (Error err = giveOwner(made.fd, parent.st, path)) {
+    ::unlinkat(parent.handle.fd, name.c_str(), AT_REMOVEDIR);
+    return err;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
@@ -232,19 +342,16 @@ Error makeDirectories(const std::string& path, mode_t mode) {
   if (::stat(path.c_str(), &st) == 0) {
     return S_ISDIR(st.st_mode) ? nullptr : fileError("mkdir", path, ENOTDIR);
   }
+  // A path that is there but out of reach (in a directory that may not be
+  // searched) is named as such: it is no directory to make.
+  if (errno != ENOENT && errno != ENOTDIR) return fileError("stat", path, errno);
   std::string trimmed = path;
   while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
   std::string parent = parentDirectory(trimmed);
   if (parent != trimmed && parent != "." && parent != "/") {
     if (Error err = makeDirectories(parent, mode)) return err;
   }
-  if (::mkdir(trimmed.c_str(), mode) != 0) {
-    int code = errno;
-    // Someone else may have made it meanwhile.
-    if (::stat(trimmed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-    return fileError("mkdir", path, code);
-  }
-  return nullptr;
+  return makeDirectory(trimmed, mode);
 }
 
 bool pathExists(const std::string& path) {
@@ -273,36 +380,42 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
 
   const std::string dir = parentDirectory(target);
   const std::string prefix = tempPrefix(target);
+  const std::string name = baseName(target);
+  OpenDirectory parent;
+  if (int code = openDirectory(dir, parent); code != 0) return fileError("open", path, code);
   removeAbandonedTemporaries(dir, prefix);
 
   int fd = -1;
-  std::string tempPath;
-  if (int code = createLockedTemporary(dir + "/" + prefix, fd, tempPath); code != 0) return fileError("open", path, code);
+  std::string tempName;
+  if (int code = createLockedTemporary(parent.handle.fd, prefix, fd, tempName); code != 0) {
+    return fileError("open", path, code);
+  }
 
   // The lock on the temporary file is held until the rename is done, so that
   // a concurrent save never takes it for an abandoned one.
-  auto fail = [&](const char* op, int code) {
-    ::unlink(tempPath.c_str());
+  auto unlinkTemporary = [&] {
+    ::unlinkat(parent.handle.fd, tempName.c_str(), 0);
     ::close(fd);
+  };
+  auto fail = [&](const char* op, int code) {
+    unlinkTemporary();
     return fileError(op, path, code);
   };
-  // The new file takes the old one's owner and group where this process may
-  // give them (a save run with more rights than the file's owner must not
-  // take the file from them), then its mode.
-  if (existing && (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())) {
-    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
-      // At least the group, when the process belongs to it.
-      int ignored = ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
-      (void)ignored;
-    }
+  // The file that takes the old one's place keeps its owner and group; a new
+  // one gets those of its directory. Then the mode.
+  if (Error err = giveOwner(fd, existing ? *existing : parent.st, path)) {
+    unlinkTemporary();
+    return err;
   }
   if (::fchmod(fd, mode) != 0) return fail("chmod", errno);
   if (!writeAll(fd, bytes)) return fail("write", errno);
   if (::fsync(fd) != 0) return fail("sync", errno);
 
   if (replaceExisting) {
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("rename", errno);
-  } else if (int code = renameNoReplace(tempPath.c_str(), target.c_str()); code != 0) {
+    if (::renameat(parent.handle.fd, tempName.c_str(), parent.handle.fd, name.c_str()) != 0) {
+      return fail("rename", errno);
+    }
+  } else if (int code = renameNoReplace(parent.handle.fd, tempName.c_str(), name.c_str()); code != 0) {
     return fail("open", code);
   }
   // The data reached the disk at fsync; closing only drops the lock.
@@ -312,21 +425,43 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
 }
 
 Error file_io::openLockFile(const std::string& path, mode_t mode, LockHandle& out) {
+  const std::string dirPath = parentDirectory(path);
+  const std::string name = baseName(path);
+  OpenDirectory dir;
+  if (int code = openDirectory(dirPath, dir); code != 0) return fileError("open", path, code);
   // Not blocking on a pipe before it is known to be a file.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
-  if (fd < 0) return fileError("open", path, errno);
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  // Made here, with the directory's owner, or opened as it is.
+  Error failure;
+  Descriptor fd(createOwned(dir, name, flags, mode, path, failure));
+  if (fd.fd < 0) {
+    const auto* fe = errorAs<FileError>(failure);
+    if (fe == nullptr || fe->op() != "open" || fe->code() != EEXIST) return failure;
+    fd.fd = ::openat(dir.handle.fd, name.c_str(), flags);
+    if (fd.fd < 0) return fileError("open", path, errno);
+  }
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    int code = errno;
-    ::close(fd);
-    return fileError("stat", path, code);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return notRegularFileError("open", path);
-  }
-  out = LockHandle{fd, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  if (::fstat(fd.fd, &st) != 0) return fileError("stat", path, errno);
+  if (S_ISDIR(st.st_mode)) return fileError("open", path, EISDIR);
+  if (!S_ISREG(st.st_mode)) return notRegularFileError("open", path);
+  out = LockHandle{fd.fd, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  fd.fd = -1;
   return nullptr;
+}
+
+int file_io::createOwnedFile(const std::string& path, int flags, mode_t mode) {
+  OpenDirectory dir;
+  if (int code = openDirectory(parentDirectory(path), dir); code != 0) {
+    errno = code;
+    return -1;
+  }
+  Error failure;
+  int fd = createOwned(dir, baseName(path), flags, mode, path, failure);
+  if (fd < 0) {
+    const auto* fe = errorAs<FileError>(failure);
+    errno = fe != nullptr ? fe->code() : EIO;
+  }
+  return fd;
 }
 
 Error file_io::tryLockHandle(const std::string& path, const LockHandle& lock, bool& taken) {

@@ -1,10 +1,13 @@
 #include "base/os.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "base/file_io_parts.h"
 
 namespace strato::os {
 
@@ -20,7 +23,14 @@ std::tm localTime(std::time_t t, long& offsetSeconds) {
 }
 
 int openForAppend(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const int flags = O_RDWR | O_APPEND | O_CLOEXEC;
+  struct stat st {};
+  // A new file gets the owner of its directory, as every file the program makes.
+  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+    int fd = file_io::createOwnedFile(path, flags, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return ::open(path.c_str(), flags | O_CREAT, 0600);
 }
 
 const char kPathSeparator = '/';

@@ -166,6 +166,11 @@ Error makeDirectories(const std::string& path, mode_t) {
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     return isDirectory(attributes) ? nullptr : fileError("mkdir", path, ENOTDIR);
   }
+  // A path that is there but out of reach is named as such: it is no
+  // directory to make.
+  if (int code = win32::errnoOf(::GetLastError()); code != ENOENT && code != ENOTDIR) {
+    return fileError("stat", path, code);
+  }
   std::string trimmed = path;
   while (trimmed.size() > 1 && (trimmed.back() == '/' || trimmed.back() == '\\')) trimmed.pop_back();
   std::string parent = parentDirectory(trimmed);

@@ -24,7 +24,6 @@ bool isAlreadyThere(const Error& err) {
 bool DiskPersistor::Exists() const { return FileExists(filePath_); }
 
 Error DiskPersistor::read(DataInterface& data) const {
-  if (Error err = makeDirectories(parentDirectory(filePath_), 0700)) return err;
   RegularFileRead got = readRegularFile(filePath_, kMaxConfigFileSize);
   if (got.problem != RegularFileRead::Problem::None) return got.error;
   // Name the file, so that the user knows which one to mend.
@@ -45,8 +44,12 @@ Error DiskPersistor::write(const DataInterface& data, bool replaceExisting) cons
 }
 
 Error DiskPersistor::Load(DataInterface& data) {
+  // The file is opened first, so that a directory on its way that exists
+  // but may not be entered is reported by the file's own "open", not as a
+  // directory to make.
   Error err = read(data);
   if (!isMissingFile(err)) return err;
+  if (Error dirErr = makeDirectories(parentDirectory(filePath_), 0700)) return dirErr;
   // Create the missing file, but never over one that appeared meanwhile:
   // then that one is read instead.
   err = write(data, /*replaceExisting=*/false);

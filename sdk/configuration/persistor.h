@@ -39,7 +39,8 @@ class Persistor {
 
 // A Persistor over one file on disk. It keeps no state besides the path:
 // every call opens, reads or writes the file anew. Directories it makes get
-// mode 0700, a file it creates 0600; files are always written whole (a
+// mode 0700, a file it creates 0600, each the owner of the directory it is
+// made in (writeFileAtomically); files are always written whole (a
 // temporary file renamed over the target), so a failed or interrupted save
 // leaves the old content in place. A file that does not decode gives the
 // record's error prefixed with the file's path. A directory, pipe or device

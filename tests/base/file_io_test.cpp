@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -455,5 +458,105 @@ TEST(FileLockTest, AWaitEndsAtItsLimitOrWhenTheHolderLetsGo) {
   ::waitpid(holder, nullptr, 0);
 }
 
+
+// The owner and group of a path (not followed), or -1 for both when missing.
+std::pair<long, long> ownerOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {-1, -1};
+  return {static_cast<long>(st.st_uid), static_cast<long>(st.st_gid)};
+}
+
+// Runs what in a child process as another user (with no supplementary
+// groups) and gives what it said.
+std::string asUser(uid_t uid, gid_t gid, const std::function<std::string()>& what) {
+  int said[2];
+  if (::pipe(said) != 0) return "pipe failed";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(said[0]);
+    std::string text = ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0
+                           ? what()
+                           : "cannot become the user";
+    ssize_t ignored = ::write(said[1], text.data(), text.size());
+    (void)ignored;
+    _exit(0);
+  }
+  ::close(said[1]);
+  std::string text;
+  char buf[512];
+  for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  ::close(said[0]);
+  ::waitpid(pid, nullptr, 0);
+  return text;
+}
+
+// What the helpers make gets the owner and group of the directory it is made
+// in, whoever makes it: root in a directory of another user (sudo in a
+// user's home) makes nothing that user cannot use, and in its own directory
+// keeps what it makes.
+TEST(FileOwnerTest, WhatIsMadeGetsTheOwnerOfItsDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving files to another user needs root";
+  test::TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), 4242, 4343), 0);
+  // A directory of root's inside the user's.
+  ASSERT_EQ(::mkdir(dir.file("root").c_str(), 0700), 0);
+  struct Case {
+    std::string parent;  // below dir, existing
+    std::pair<long, long> owner;
+  };
+  for (const Case& c : {Case{"", {4242, 4343}}, Case{"root/", {0, 0}}}) {
+    SCOPED_TRACE(c.parent.empty() ? "in the user's directory" : "in root's directory");
+    // Each directory of the chain gets its own parent's owner: here all the same.
+    ASSERT_EQ(makeDirectories(dir.file(c.parent + "a/b")), nullptr);
+    ASSERT_EQ(writeFileAtomically(dir.file(c.parent + "a/b/config.json"), "{}"), nullptr);
+    auto [held, err] = lockFile(dir.file(c.parent + "a/b/config.json.lock"), kWait);
+    ASSERT_EQ(err, nullptr) << errorText(err);
+    for (const char* made : {"a", "a/b", "a/b/config.json", "a/b/config.json.lock"}) {
+      EXPECT_EQ(ownerOf(dir.file(c.parent + made)), c.owner) << made;
+    }
+    EXPECT_EQ(dir.mode(c.parent + "a/b"), 0700);
+    EXPECT_EQ(dir.mode(c.parent + "a/b/config.json"), 0600);
+    EXPECT_EQ(dir.mode(c.parent + "a/b/config.json.lock"), 0600);
+    EXPECT_EQ(entries(dir.file(c.parent + "a/b")).size(), 2u) << "no temporary file left";
+  }
+}
+
+// A user who may not give files away (not root) makes files in another
+// user's directory as before, keeping them as its own.
+TEST(FileOwnerTest, AnotherUserKeepsWhatItMakes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running as two users needs root";
+  test::TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), 4242, 4343), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  std::string said = asUser(65534, 65534, [&] {
+    if (Error err = makeDirectories(dir.file("a"))) return errorText(err);
+    if (Error err = writeFileAtomically(dir.file("a/config.json"), "{}")) return errorText(err);
+    if (Error err = writeFileAtomically(dir.file("shared.json"), "{}")) return errorText(err);
+    auto [held, err] = lockFile(dir.file("shared.json.lock"), kWait);
+    return errorText(err);
+  });
+  EXPECT_EQ(said, "");
+  for (const char* made : {"a", "a/config.json", "shared.json", "shared.json.lock"}) {
+    EXPECT_EQ(ownerOf(dir.file(made)), (std::pair<long, long>{65534, 65534})) << made;
+  }
+}
+
+// A directory that exists where the user may not look (in a directory of
+// another user's, 0700) is not reported as one that could not be made.
+TEST(FileOwnerTest, APathOutOfReachIsNotADirectoryToMake) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
+  test::TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.file("closed").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(dir.file("closed/inside").c_str(), 0700), 0);
+  std::string said = asUser(65534, 65534, [&] {
+    return errorText(makeDirectories(dir.file("closed/inside"))) + "\n" +
+           errorText(lockFile(dir.file("closed/inside/x.lock"), kWait).second) + "\n" +
+           errorText(writeFileAtomically(dir.file("closed/inside/x.json"), "{}"));
+  });
+  EXPECT_EQ(said, "stat " + dir.file("closed/inside") + ": permission denied\n" +
+                      "open " + dir.file("closed/inside/x.lock") + ": permission denied\n" +
+                      "open " + dir.file("closed/inside/x.json") + ": permission denied");
+}
 }  // namespace
 }  // namespace strato

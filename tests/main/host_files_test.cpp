@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -30,10 +33,70 @@ using test::ProcessResult;
 using test::ReceivedRequest;
 using test::Reply;
 
-// A FIFO, a directory or a device where a configuration file belongs is
-// refused at once (a FIFO used to hang every command), naming the path.
-TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
-  enum class Kind { Fifo, Directory, DeviceLink };
+// The home of another user (nobody), which a test run as root enters as
+// root would through sudo -E, and the runs of that user. The test server's
+// authority is copied where that user can read it.
+class OwnedHome {
+ public:
+  static constexpr test::ProcessOptions::User kOwner{65534, 65534};
+
+  explicit OwnedHome(CommandWorld& world) : world_(world) {
+    ::chmod(ca_.path().c_str(), 0755);
+    ca_.write("ca.pem", readAll(test::HttpsServer::caFile()), 0644);
+    world_.env["SSL_CERT_FILE"] = ca_.file("ca.pem");
+    for (const std::string& path : {world_.home.path(), world_.home.configDir(), world_.home.hostConfig()}) {
+      if (::chown(path.c_str(), kOwner.uid, kOwner.gid) != 0) ADD_FAILURE() << "chown " << path;
+    }
+  }
+
+  // Every entry of the home whose owner or group is not the home's.
+  std::vector<std::string> foreignEntries() const {
+    std::vector<std::string> foreign;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world_.home.path())) {
+      struct stat st {};
+      if (::lstat(entry.path().c_str(), &st) != 0 || st.st_uid != kOwner.uid || st.st_gid != kOwner.gid) {
+        foreign.push_back(entry.path().string());
+      }
+    }
+    return foreign;
+  }
+
+  // What a run as root left before the program gave what it makes the owner
+  // of its directory: relative (below the configuration directory) and
+  // every directory on its way there, owned by root, the directories with
+  // mode 0700 and the file empty with 0600.
+  void leftByRoot(const std::string& relative) const {
+    for (std::size_t slash = 0; slash != std::string::npos;) {
+      slash = relative.find('/', slash == 0 ? 0 : slash + 1);
+      const std::string part = ".nimbrel/" + relative.substr(0, slash);
+      if (slash == std::string::npos) {
+        world_.home.write(part, "", 0600);
+      } else if (::mkdir(world_.home.file(part).c_str(), 0700) != 0 && errno != EEXIST) {
+        ADD_FAILURE() << "mkdir " << part;
+      }
+      if (::chown(world_.home.file(part).c_str(), 0, 0) != 0) ADD_FAILURE() << "chown " << part;
+    }
+  }
+
+ private:
+  static std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  CommandWorld& world_;
+  test::TempDir ca_;
+};
+
+// A configuration path that a command cannot use is refused at once, naming
+// the path: a FIFO, a directory or a device where a file belongs (a FIFO
+// used to hang every command), and, for the owner of a home, what an earlier
+// run as root left there owned by root (a directory of the plug-in's was
+// then reported as one that could not be made, though it was there).
+TEST(HostFiles, PathsThatCannotBeUsedAreRefusedAtOnce) {
+  enum class Kind { Fifo, Directory, DeviceLink, LeftByRoot };
   struct Case {
     std::string name;
     std::string relative;  // below the configuration directory
@@ -55,17 +118,34 @@ TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
       // Read for the service credential of the regions client.
       {"plug-in file is a FIFO", "plugins/stratoline/config.json", Kind::Fifo, {"regions"},
        "Listing regions under account acme as user ann@example.com...\n", "open "},
+      // Taken to renew an expired login.
+      {"lock file left by root", "config.json.lock", Kind::LeftByRoot, {"vpcs"}, "", "configuration error: open "},
+      {"plug-in directories left by root", "plugins/stratoline/config.json", Kind::LeftByRoot, {"regions"},
+       "Listing regions under account acme as user ann@example.com...\n", "open "},
   };
+  bool skipped = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.kind == Kind::LeftByRoot && ::geteuid() != 0) {
+      skipped = true;
+      continue;
+    }
     CommandWorld world;
     if (c.relative == ".cf/config.json") {
       world.home.write(".nimbrel/config.json",
                        R"({"IAMToken":"Bearer )" + tokenWithoutEmail + R"(","Account":{"Name":"acme"}})");
     }
+    if (c.relative == "config.json.lock") world.login("Bearer " + CommandWorld::expiredToken(), world.server.url());
     const std::string path = world.home.configDir() + "/" + c.relative;
-    ::unlink(path.c_str());
-    ASSERT_EQ(makeDirectories(parentDirectory(path)), nullptr);
+    std::optional<OwnedHome> owned;
+    if (c.kind == Kind::LeftByRoot) {
+      owned.emplace(world);
+      owned->leftByRoot(c.relative);
+      world.user = OwnedHome::kOwner;
+    } else {
+      ::unlink(path.c_str());
+      ASSERT_EQ(makeDirectories(parentDirectory(path)), nullptr);
+    }
     switch (c.kind) {
       case Kind::Fifo:
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -76,19 +156,24 @@ TEST(HostFiles, PathsThatAreNoRegularFilesAreRefusedAtOnce) {
       case Kind::DeviceLink:
         ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
         break;
+      case Kind::LeftByRoot:
+        break;
     }
     ProcessResult r = world.run(c.args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.errPrefix + path + ": not a regular file\n");
+    EXPECT_EQ(r.err, c.errPrefix + path +
+                         (c.kind == Kind::LeftByRoot ? ": permission denied\n" : ": not a regular file\n"));
     EXPECT_TRUE(world.server.requests().empty());
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
-    EXPECT_EQ(c.kind == Kind::Fifo ? S_ISFIFO(st.st_mode) : c.kind == Kind::Directory ? S_ISDIR(st.st_mode)
-                                                                                      : S_ISLNK(st.st_mode),
-              true)
-        << "left as it was";
+    const bool asItWas = c.kind == Kind::Fifo        ? S_ISFIFO(st.st_mode)
+                         : c.kind == Kind::Directory  ? S_ISDIR(st.st_mode)
+                         : c.kind == Kind::DeviceLink ? S_ISLNK(st.st_mode)
+                                                      : S_ISREG(st.st_mode) && st.st_uid == 0 && st.st_size == 0;
+    EXPECT_TRUE(asItWas) << "left as it was";
   }
+  if (skipped) GTEST_SKIP() << "the rows of paths left by root need root";
 }
 
 // The host file of a world whose login has expired: the identity service
@@ -236,6 +321,62 @@ class Renewal : public ::testing::Test {
   const std::string renewed_ = test::webToken(R"({"email":"ann@example.com","exp":)" +
                                               std::to_string(test::nowSeconds() + 7200) + "}");
 };
+
+// One run as root in a user's home (sudo -E) with an expired login renews
+// and lists regions; everything it makes there (the lock file, the plug-in
+// directories and file, the Ruroz Foundry directory and file, the trace
+// file, the host file it rewrites) is the home owner's. The owner's own renewal and regions then
+// work as if root had never been there.
+TEST_F(Renewal, ARunAsRootLeavesWhatItMakesToTheHomesOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a home to another user needs root";
+  OwnedHome owned(world_);
+  // No e-mail in the token: the user comes from the Ruroz Foundry file, which is made.
+  const std::string anonymous = test::webToken(R"({"exp":)" + std::to_string(test::nowSeconds() + 7200) + "}");
+  auto renewal = [&](const std::string& token, const std::string& refresh) {
+    world_.server.on("POST", "/identity/token",
+                     Reply{200, R"({"access_token":")" + token + R"(","refresh_token":")" + refresh +
+                                    R"(","token_type":"Bearer"})"});
+  };
+  world_.server.on("GET", "/v1/regions", Reply{200, R"({"regions":[{"name":"us-south"}]})"});
+  renewal(anonymous, "refresh-2");
+  // A trace file in the home is made too.
+  world_.env["NIMBREL_TRACE"] = world_.home.file("trace.log");
+  for (const char* command : {"vpcs", "regions"}) {
+    ProcessResult r = world_.run({command});
+    EXPECT_EQ(r.exitCode, 0) << command << ": " << r.out << r.err;
+  }
+  for (const char* made : {".nimbrel/config.json.lock", ".nimbrel/plugins", ".nimbrel/plugins/stratoline",
+                           ".nimbrel/plugins/stratoline/config.json", ".nimbrel/.cf", ".nimbrel/.cf/config.json",
+                           "trace.log"}) {
+    EXPECT_TRUE(world_.home.exists(made)) << made;
+  }
+  EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
+  EXPECT_EQ(world_.home.mode(".nimbrel/plugins/stratoline"), 0700);
+  EXPECT_EQ(world_.home.mode(".nimbrel/plugins/stratoline/config.json"), 0600);
+  EXPECT_EQ(world_.home.mode(".nimbrel/config.json.lock"), 0600);
+  EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+
+  // Later the owner's login has expired again.
+  world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-2", "us-south"));
+  world_.server.clearRequests();
+  renewal(renewed_, "refresh-3");
+  world_.user = OwnedHome::kOwner;
+  ProcessResult vpcs = world_.run({"vpcs"});
+  EXPECT_EQ(vpcs.exitCode, 0) << vpcs.out << vpcs.err;
+  EXPECT_EQ(vpcs.err, "");
+  auto renewals = requestsTo("/identity/token");
+  ASSERT_EQ(renewals.size(), 1u);
+  EXPECT_NE(renewals[0].body.find("refresh_token=refresh-2&"), std::string::npos) << renewals[0].body;
+  ASSERT_EQ(requestsTo("/v1/vpcs").size(), 1u);
+  EXPECT_EQ(requestsTo("/v1/vpcs")[0].header("X-Auth-Token"), renewed_);
+  EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-3");
+  ProcessResult regions = world_.run({"regions"});
+  EXPECT_EQ(regions.exitCode, 0) << regions.out << regions.err;
+  EXPECT_EQ(regions.out,
+            "Listing regions under account acme as user ann@example.com...\nName       Endpoint   Status   \n"
+            "us-south                 \n");
+  EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
+}
 
 // Two commands find the login expired at once. The identity service holds
 // the first renewal until the second command waits for the lock and the host

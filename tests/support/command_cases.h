@@ -94,6 +94,8 @@ class CommandWorld {
   int timeoutSeconds = 0;
   // The address space of every run, in bytes (ProcessOptions).
   std::optional<std::size_t> addressSpaceLimit;
+  // The user every run is made as (ProcessOptions); unset: this process's.
+  std::optional<ProcessOptions::User> user;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();

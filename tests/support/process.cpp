@@ -1,6 +1,7 @@
 #include "tests/support/process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -101,6 +102,10 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
       const auto bytes = static_cast<rlim_t>(*options.addressSpaceLimit);
       const rlimit limit{bytes, bytes};
       if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+    }
+    if (options.user &&
+        (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 || setuid(options.user->uid) != 0)) {
+      _exit(127);
     }
     fcntl(peakPipe[1], F_SETFD, 0);  // for the runner
     execve(argp[0], argp.data(), envp.data());

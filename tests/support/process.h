@@ -2,6 +2,8 @@
 // Runs a program as a child process with a chosen environment and standard
 // input, and collects its exit status and output.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -39,6 +41,13 @@ struct ProcessOptions {
   // The child's address space in bytes (RLIMIT_AS, set before it starts):
   // an allocation past it fails instead of growing.
   std::optional<std::size_t> addressSpaceLimit;
+  // Another user to run the program as (a test run by root being a second
+  // user of a home): this user and group, with no supplementary groups.
+  struct User {
+    uid_t uid;
+    gid_t gid;
+  };
+  std::optional<User> user;
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
