@@ -214,7 +214,8 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
 
 // An expired login is renewed by the Windows program under its lock file
 // (LockFileEx) and stored into the host file as a token save, every other
-// member kept; the next command finds the token valid and renews nothing.
+// member kept; the next command finds the token valid, its type in capitals
+// included, and renews nothing.
 TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
   REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
   CommandWorld world;
@@ -239,8 +240,9 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
   EXPECT_EQ(refused.out, "FAILED\nLogin token is expired. Please update tokens using 'nx login' and try again\n\n");
   EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
 
+  // The token type in capitals is the same type: stored as given, read back.
   world.server.on("POST", "/identity/token",
-                  Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"});
+                  Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"BEARER"})"});
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     world.server.clearRequests();
@@ -258,7 +260,7 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
   EXPECT_EQ(world.home.read(".nimbrel/config.json"),
             "{\n  \"Account\": {\n    \"Name\": \"acme\"\n  },\n  \"HostOnly\": [\n    1,\n    2\n  ],\n"
             "  \"IAMEndpoint\": \"" + identity + "\",\n  \"IAMRefreshToken\": \"refresh-2\",\n"
-            "  \"IAMToken\": \"Bearer " + renewed + "\"\n}");
+            "  \"IAMToken\": \"BEARER " + renewed + "\"\n}");
 }
 
 // key-create's guard and the bounded answer of a question in the Windows
