@@ -284,6 +284,38 @@ TEST_F(PluginContextTest, TheRenewalIsStoredOnlyOverTheLoginItRenewed) {
   EXPECT_TRUE(handlerErrors_.empty());
 }
 
+// A login changed before the renewal took its lock is not renewed at all:
+// no refresh token of another login, or of none, is sent.
+TEST_F(PluginContextTest, ALoginChangedBeforeTheLockIsNotRenewed) {
+  using configuration::testing::makeToken;
+  const std::string bobExpired = "Bearer " + makeToken(R"({"email":"bob@example.com","exp":1})");
+  struct Case {
+    std::string name;
+    std::string token, refresh;
+  };
+  const std::vector<Case> cases = {
+      {"logged out", "", ""},
+      {"logged in as another user, expired", bobExpired, "bob-refresh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFiles(hostFile(server_.url()));
+    server_.clearRequests();
+    auto ctx = context();
+    EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");  // loaded
+    std::string text = hostFile(server_.url());
+    text.replace(text.find("Bearer old-access"), 17, c.token);
+    text.replace(text.find("old-refresh"), 11, c.refresh);
+    dir_.write("config.json", text);
+    auto [got, err] = ctx->RefreshIAMToken();
+    EXPECT_NE(errorAs<configuration::LoginChangedError>(err), nullptr) << errorText(err);
+    EXPECT_EQ(got, "");
+    EXPECT_EQ(ctx->IAMToken(), c.token);
+    EXPECT_TRUE(server_.requests().empty());
+    EXPECT_EQ(dir_.read("config.json"), text);
+  }
+}
+
 // A host file that stays undecodable through the renewal's save reaches the
 // error handler after about a second of reading it again; it keeps its bytes.
 TEST_F(PluginContextTest, AFileLeftBrokenAtTheSaveIsGivenUpAfterASecond) {
