@@ -3,9 +3,9 @@
 // token and token type of an answer. An answer that the check refuses
 // stores nothing. One that it accepts, once a renewal stores it into the
 // host file, leaves a file that the program's own reader takes, and reads
-// back as it was given: the stored token text and refresh token, an access
-// token that the token check reads, and the bare token the API requests
-// carry.
+// back as it was given: the stored token text and refresh token, a stored
+// token that the token check reads, whatever the case of its type word, and
+// the bare token the API requests carry.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,21 +35,12 @@ namespace {
 const std::string kHostFile =
     R"({"IAMToken":"Bearer old","IAMRefreshToken":"old-refresh","Locale":"fr_FR","Unknown":[1,{"b":null}]})";
 
-// The second blank-separated piece of a stored token, else the whole text:
-// what the token check hands to the API session.
-std::string bareToken(const std::string& stored) {
-  auto first = stored.find(' ');
-  if (first == std::string::npos) return stored;
-  auto second = stored.find(' ', first + 1);
-  return stored.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-}
-
 void renew(const std::string& access, const std::string& refresh, const std::string& type) {
   // The plug-in context asks for an access token before it checks.
   if (strato::trimSpace(access).empty()) return;
   const Error refused = cfg::CheckTokenAnswer(access, refresh, type);
   // As the context forms the stored text: the type, one blank, the token.
-  const std::string text = type.empty() ? access : type + " " + access;
+  const std::string text = cfg::StoredTokenText(type, access);
   auto* file = new MemoryFile(kHostFile);
   cfg::nxConfig store(std::unique_ptr<cfg::Persistor>(file),
                       [](const Error& e) { strato::fuzz::broken("the host file failed", errorText(e)); });
@@ -73,10 +64,10 @@ void renew(const std::string& access, const std::string& refresh, const std::str
   expect(back.IAMRefreshToken == (refresh.empty() ? "old-refresh" : refresh), "the refresh token came back changed",
          back.IAMRefreshToken, refresh);
   expect(back.Locale == "fr_FR" && back.raw.map.find("Unknown") != nullptr, "a renewal lost another member", saved);
-  expect(cfg::ReadJWTTimeClaims(access).second == nullptr, "the token check cannot read a stored access token",
-         access);
-  expect(type.empty() || bareToken(back.IAMToken) == access, "the API would get another token than was given",
-         bareToken(back.IAMToken), access);
+  expect(cfg::ReadStoredTokenTimeClaims(back.IAMToken).second == nullptr,
+         "the token check cannot read a stored token", back.IAMToken);
+  expect(cfg::BareToken(back.IAMToken) == access, "the API would get another token than was given",
+         cfg::BareToken(back.IAMToken), access);
 }
 
 // Base64url without padding, as tokens carry their parts.

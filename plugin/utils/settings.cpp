@@ -9,6 +9,7 @@
 #include "plugin/cli/cli.h"
 #include "sdk/http/url.h"
 #include "sdk/configuration/env.h"
+#include "sdk/configuration/nx_config.h"
 #include "sdk/plugin/plugin_context.h"
 
 namespace strato::plugin::utils {
@@ -26,23 +27,26 @@ std::pair<std::string, Error> getTokens(const TokenAccess& access) {
   if (err) return {"", makeError(std::string(kLoginFirst))};
   if (!claims.Valid(access.now())) {
     Logf("The IAM token is expired, attempting to refresh");
-    if (Error failed = access.refresh()) {
+    if (Error failed = access.refresh(); errorAs<sdk::configuration::LoginChangedError>(failed)) {
+      // The host logged out or in meanwhile: the command goes on with the
+      // login stored now, as if it had found that one, or ends without one.
+      Logf("The login changed while the IAM token was renewed");
+      auto [now, unreadable] = parseJWTToken(access.storedToken());
+      if (unreadable) return {"", makeError(std::string(kLoginFirst))};
+      if (!now.Valid(access.now())) return {"", makeError(std::string(kLoginExpired))};
+    } else if (failed) {
       Logf("Failed to refresh IAM token");
       // Another command renewed all along: the login itself may be sound.
       if (errorAs<sdk::plugin::RenewalWaitError>(failed)) return {"", failed};
       return {"", makeError(std::string(kLoginExpired))};
+    } else {
+      Logf("");
+      Logf("Updated IAM token successfully, new token is: %s", {"[PRIVATE DATA HIDDEN]"});
+      Logf("Sleeping for a moment to allow token issue time to become valid");
+      access.pause();
     }
-    Logf("");
-    Logf("Updated IAM token successfully, new token is: %s", {"[PRIVATE DATA HIDDEN]"});
-    Logf("Sleeping for a moment to allow token issue time to become valid");
-    access.pause();
   }
-  std::string stored = access.storedToken();
-  // The second piece when split at every blank; the whole text without one.
-  auto first = stored.find(' ');
-  if (first == std::string::npos) return {stored, nullptr};
-  auto second = stored.find(' ', first + 1);
-  return {stored.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1), nullptr};
+  return {sdk::configuration::BareToken(access.storedToken()), nullptr};
 }
 
 std::pair<std::string, Error> GetTokens(sdk::plugin::PluginContext& context) {

@@ -47,7 +47,10 @@ struct TokenAccess {
 
 // The bare access token: the second blank-separated piece of the stored
 // token (the whole text when it has no blank), after one renewal when the
-// time claims fail. Errors: kLoginFirst, kLoginExpired, or the renewal's
+// time claims fail. When the renewal finds that the host logged out or in
+// meanwhile (LoginChangedError), the login stored now is checked as the
+// first one was and used when its time claims hold, without a renewal of
+// its own. Errors: kLoginFirst, kLoginExpired, or the renewal's
 // RenewalWaitError when another command held the renewal's lock all along
 // (no exit status).
 std::pair<std::string, Error> getTokens(const TokenAccess& access);

@@ -3,11 +3,12 @@
 #include "base/text.h"
 #include "sdk/authentication/token_request.h"
 #include "sdk/configuration/codec.h"
+#include "sdk/configuration/token_claims.h"
 #include "sdk/i18n/i18n.h"
 
 namespace strato::sdk::authentication {
 
-std::string Token::Text() const { return std::string(trimSpace(TokenType + " " + AccessToken)); }
+std::string Token::Text() const { return configuration::StoredTokenText(TokenType, AccessToken); }
 
 // The descriptions and codes are the identity service's words, shown on the
 // line with their controls escaped.

@@ -132,18 +132,20 @@ void cfConfig::write(const std::function<void(CFConfigData&)>& change) {
 }
 
 void cfConfig::writeTokens(std::initializer_list<TokenChange> changes) {
-  modify([&](CFConfigData& d) {
-    for (const auto& c : changes) d.*c.field = c.token;
-    if (d.raw.map.members().empty()) {
-      // Nothing was read from the file (it was just created, or its layout
-      // was unknown): a key map of the token alone would lose the rest of
-      // the record, so the whole record is saved.
-      saveRecord(d);
-      return;
-    }
-    for (const auto& c : changes) d.raw.map.set(c.key, json::Value::string(c.token));
-    persistOrReport(d.raw);
-  });
+  modify([&](CFConfigData& d) { storeTokens(d, changes); });
+}
+
+void cfConfig::storeTokens(CFConfigData& d, std::initializer_list<TokenChange> changes) {
+  for (const auto& c : changes) d.*c.field = c.token;
+  if (d.raw.map.members().empty()) {
+    // Nothing was read from the file (it was just created, or its layout
+    // was unknown): a key map of the token alone would lose the rest of
+    // the record, so the whole record is saved.
+    saveRecord(d);
+    return;
+  }
+  for (const auto& c : changes) d.raw.map.set(c.key, json::Value::string(c.token));
+  persistOrReport(d.raw);
 }
 
 std::string cfConfig::APIEndpoint() const {
@@ -242,9 +244,16 @@ void cfConfig::SetUAARefreshToken(const std::string& token) {
 void cfConfig::SetUAAToken(const std::string& token) {
   writeTokens({{"AccessToken", token, &CFConfigData::AccessToken}});
 }
-void cfConfig::SetUAATokens(const std::string& token, const std::string& refreshToken) {
-  writeTokens({{"AccessToken", token, &CFConfigData::AccessToken},
-               {"RefreshToken", refreshToken, &CFConfigData::RefreshToken}});
+Error cfConfig::SetUAATokens(const std::string& fromToken, const std::string& fromRefreshToken,
+                             const std::string& token, const std::string& refreshToken) {
+  return modify([&](CFConfigData& d) -> Error {
+    // The file may have changed while the token service answered.
+    if (Error err = reload(d)) return err;
+    if (d.AccessToken != fromToken || d.RefreshToken != fromRefreshToken) return makeErrorOf<LoginChangedError>();
+    storeTokens(d, {{"AccessToken", token, &CFConfigData::AccessToken},
+                    {"RefreshToken", refreshToken, &CFConfigData::RefreshToken}});
+    return nullptr;
+  });
 }
 std::string cfConfig::UAAEndpoint() const {
   return read([](const CFConfigData& d) { return d.UaaEndpoint; });

@@ -138,8 +138,14 @@ class CFConfig : public CFReadings {
   virtual void SetUAAEndpoint(const std::string& endpoint) = 0;
   virtual void SetUAARefreshToken(const std::string& token) = 0;
   virtual void SetUAAToken(const std::string& token) = 0;
-  // Both tokens of a renewal, stored with one save.
-  virtual void SetUAATokens(const std::string& token, const std::string& refreshToken) = 0;
+  // Both tokens of a renewal that set out from the stored tokens fromToken
+  // and fromRefreshToken, stored with one save into the file as it is now,
+  // and only while it still holds those: when the host logged out or in
+  // meanwhile, nothing is stored, the store takes the file's login and the
+  // answer is a LoginChangedError. A file that does not decode is read again
+  // for a while (RecordStore::reload); the file's error when it lasts.
+  virtual Error SetUAATokens(const std::string& fromToken, const std::string& fromRefreshToken,
+                             const std::string& token, const std::string& refreshToken) = 0;
   virtual void UnsetAPI() = 0;
 };
 
@@ -178,7 +184,8 @@ class cfConfig : public CFConfig, private RecordStore<CFConfigData> {
   void SetUAAEndpoint(const std::string& endpoint) override;
   void SetUAARefreshToken(const std::string& token) override;
   void SetUAAToken(const std::string& token) override;
-  void SetUAATokens(const std::string& token, const std::string& refreshToken) override;
+  Error SetUAATokens(const std::string& fromToken, const std::string& fromRefreshToken, const std::string& token,
+                     const std::string& refreshToken) override;
   std::string UAAEndpoint() const override;
   std::string UAARefreshToken() const override;
   std::string UAAToken() const override;
@@ -211,6 +218,8 @@ class cfConfig : public CFConfig, private RecordStore<CFConfigData> {
     std::string CFConfigData::*field;
   };
   void writeTokens(std::initializer_list<TokenChange> changes);
+  // The token save itself, inside modify.
+  void storeTokens(CFConfigData& d, std::initializer_list<TokenChange> changes);
   void saveRecord(CFConfigData& d);
 };
 

@@ -52,6 +52,38 @@ std::vector<utf8proc_int32_t> lowerCase(std::string_view s) {
 const std::string kTokenKey = "IAMToken";
 const std::string kRefreshTokenKey = "IAMRefreshToken";
 
+// The login a host file holds: its tokens and whose they are.
+struct StoredLogin {
+  std::string token;
+  std::string refreshToken;
+  Account account;
+  ResourceGroup group;
+  IAMTokenInfo claims;
+
+  bool sameTokens(const StoredLogin& other) const {
+    return token == other.token && refreshToken == other.refreshToken;
+  }
+  // Whether a renewal could have made one from the other: it changes the
+  // tokens only, not the user they name, the account or the resource group.
+  bool sameUser(const StoredLogin& other) const {
+    return account == other.account && group == other.group && claims.IAMID == other.claims.IAMID &&
+           claims.UserEmail == other.claims.UserEmail;
+  }
+};
+
+StoredLogin loginOf(const NXConfigData& d) {
+  return StoredLogin{d.IAMToken, d.IAMRefreshToken, d.Account, d.ResourceGroup, NewIAMTokenInfo(d.IAMToken)};
+}
+
+// The answer when the file holds another login than the one a renewal set
+// out from: that login's token when it is the same user's and valid, as a
+// renewal by another process leaves it; else LoginChangedError, and the
+// caller goes on with the login in the file, or with none.
+std::pair<std::string, Error> changedLogin(const StoredLogin& shown, const StoredLogin& now) {
+  if (now.sameUser(shown) && StoredTokenValid(now.token)) return {now.token, nullptr};
+  return {std::string(), makeErrorOf<LoginChangedError>()};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -259,35 +291,43 @@ void nxConfig::SetIAMRefreshToken(const std::string& token) {
 std::pair<std::string, Error> nxConfig::RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait) {
   auto [held, lockErr] = lockFile(wait);
   if (lockErr) return {std::string(), lockErr};
-  struct Found {
+  struct Start {
     Error err;
-    std::string token;
-    std::string refreshToken;
-    bool renewedElsewhere = false;
+    StoredLogin shown;  // what this command read, and shows
+    StoredLogin now;    // what the file holds with the lock taken
   };
-  const Found found = modify([this](NXConfigData& d) {
-    const std::string used = d.IAMToken;
-    if (Error err = reload(d)) return Found{err};
-    return Found{nullptr, d.IAMToken, d.IAMRefreshToken, d.IAMToken != used};
+  const Start start = modify([this](NXConfigData& d) {
+    StoredLogin shown = loginOf(d);
+    if (Error err = reload(d)) return Start{err, shown, shown};
+    return Start{nullptr, shown, loginOf(d)};
   });
-  if (found.err) return {std::string(), found.err};
-  if (found.renewedElsewhere && StoredTokenValid(found.token)) return {found.token, nullptr};
+  if (start.err) return {std::string(), start.err};
+  if (!start.now.sameTokens(start.shown)) {
+    // Renewed by another process, or another login stored, or none. Only
+    // the same user's login, still expired, is renewed here.
+    const bool readable = ReadStoredTokenTimeClaims(start.now.token).second == nullptr;
+    if (!readable || !start.now.sameUser(start.shown) || StoredTokenValid(start.now.token)) {
+      return changedLogin(start.shown, start.now);
+    }
+  }
 
-  auto renewal = renew(found.refreshToken);
+  auto renewal = renew(start.now.refreshToken);
   if (renewal.second) return {std::string(), renewal.second};
   const auto& renewed = renewal.first;
-  modify([&](NXConfigData& d) {
+  return modify([&](NXConfigData& d) -> std::pair<std::string, Error> {
     // The file may have changed while the identity service answered.
-    const bool read = reload(d) == nullptr;
+    if (Error err = reload(d)) return {std::string(), err};
+    const StoredLogin now = loginOf(d);
+    if (!now.sameTokens(start.now)) return changedLogin(start.shown, now);
     d.IAMToken = renewed.token;
     d.raw.map.set(kTokenKey, json::Value::string(renewed.token));
     d.IAMRefreshToken = renewed.refreshToken;
     d.raw.map.set(kRefreshTokenKey, json::Value::string(renewed.refreshToken));
     // One save, so the file never holds the new access token beside the old
     // refresh token.
-    if (read) persistOrReport(d.raw);
+    persistOrReport(d.raw);
+    return {renewed.token, nullptr};
   });
-  return {renewed.token, nullptr};
 }
 void nxConfig::SetAccount(const configuration::Account& account) {
   write([&](NXConfigData& d) { d.Account = account; });

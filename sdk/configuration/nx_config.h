@@ -117,13 +117,20 @@ class nxConfig : private RecordStore<NXConfigData> {
   // Renews the stored tokens under the host file's lock, so that processes
   // renewing at the same time spend the refresh token once and lose nothing
   // of what others saved. With the lock held it reads the file again: when
-  // the file now holds another access token than this store did and that
-  // token's time claims hold, another process has renewed, and that token is
-  // the answer. Otherwise renew runs with the file's refresh token, and both
-  // new tokens go in one key-map save into the file as it is after the
-  // renewal, every other member as it stands then. The lock is waited for
-  // within wait. Gives the access token text, or the lock's, the file's or
-  // the renewal's error (nothing stored).
+  // the file now holds other tokens than this store did, for the same user,
+  // account and resource group, and the access token's time claims hold,
+  // another process has renewed, and that token is the answer. Otherwise
+  // renew runs with the file's refresh token. The answer is saved only into
+  // a file that still holds the tokens the renewal started from (the host
+  // takes no lock when it logs out or in): both new tokens in one key-map
+  // save, every other member as it stands then. When the login in the file
+  // has changed instead, before the request (nothing is sent) or at the
+  // save (nothing is stored), the store takes the file's login and the
+  // answer is a LoginChangedError, or that login's token when it is the
+  // same user's renewed by another process. A file that does not decode at
+  // either reading is read again for a while (RecordStore::reload). The
+  // lock is waited for within wait. Gives the access token text, or the
+  // lock's, the file's or the renewal's error (nothing stored).
   std::pair<std::string, Error> RenewIAMTokens(const TokenRenewal& renew, const LockWait& wait);
   void SetAccount(const configuration::Account& account);
   void SetResourceGroup(const configuration::ResourceGroup& group);

@@ -27,7 +27,9 @@ Error DiskPersistor::read(DataInterface& data) const {
   RegularFileRead got = readRegularFile(filePath_, kMaxConfigFileSize);
   if (got.problem != RegularFileRead::Problem::None) return got.error;
   // Name the file, so that the user knows which one to mend.
-  if (Error decodeErr = data.Unmarshal(got.bytes)) return makeError(filePath_ + ": " + decodeErr->message());
+  if (Error decodeErr = data.Unmarshal(got.bytes)) {
+    return makeErrorOf<UndecodableFileError>(filePath_ + ": " + decodeErr->message());
+  }
   return nullptr;
 }
 

@@ -37,13 +37,20 @@ class Persistor {
   virtual std::pair<std::unique_ptr<FileLock>, Error> Lock(const LockWait& wait) = 0;
 };
 
+// A file that was read whole but does not decode as its record: the text
+// names the file. Another process may be writing it in place.
+class UndecodableFileError : public TextError {
+ public:
+  using TextError::TextError;
+};
+
 // A Persistor over one file on disk. It keeps no state besides the path:
 // every call opens, reads or writes the file anew. Directories it makes get
 // mode 0700, a file it creates 0600, each the owner of the directory it is
 // made in (writeFileAtomically); files are always written whole (a
 // temporary file renamed over the target), so a failed or interrupted save
-// leaves the old content in place. A file that does not decode gives the
-// record's error prefixed with the file's path. A directory, pipe or device
+// leaves the old content in place. A file that does not decode gives an
+// UndecodableFileError: the record's error prefixed with the file's path. A directory, pipe or device
 // at the path is refused at once, by a load and by a save, and one that grows
 // past kMaxConfigFileSize is not read; so a save whose file form is larger
 // than that writes nothing, as the next load would refuse the file. Its lock

@@ -3,12 +3,14 @@
 // its file once on first use, read under the shared side of a reader-writer
 // lock, changed and saved under the exclusive side.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "base/error.h"
@@ -32,6 +34,14 @@ class RawKeyMap : public DataInterface {
   // Adds every member of a JSON object (replacing members of the same key);
   // a top-level null changes nothing.
   Error Unmarshal(std::string_view bytes) override;
+};
+
+// A renewal found in its file another login than the one it set out to
+// renew (the host logged out or logged in again meanwhile) and stored
+// nothing: the store now holds the login of the file, which may be none.
+class LoginChangedError : public ErrorBase {
+ public:
+  std::string message() const override { return "the login changed while the token was renewed"; }
 };
 
 template <class Record>
@@ -81,19 +91,32 @@ class RecordStore {
   }
 
   // Inside modify: replaces the record by the file as it is now, with what
-  // other processes saved since the load. A failure goes to the error
-  // handler, leaves the record as it was and, as after a failed load, keeps
-  // the store from writing over the file.
+  // other processes saved since the load. A file that does not decode is
+  // read again every kRereadEvery until kRereadFor has passed: the host may
+  // be rewriting it in place, and what was decided on the file's state
+  // would otherwise be lost to a write that was about to end. A failure that
+  // lasts goes to the error handler, leaves the record as it was and, as
+  // after a failed load, keeps the store from writing over the file.
   Error reload(Record& record) {
-    Record fresh;
-    if (Error err = persistor_->Load(fresh)) {
-      loadFailed_ = true;
-      if (onError_) onError_(err);
-      return err;
+    const auto giveUp = std::chrono::steady_clock::now() + kRereadFor;
+    for (;;) {
+      Record fresh;
+      Error err = persistor_->Load(fresh);
+      if (!err) {
+        record = std::move(fresh);
+        return nullptr;
+      }
+      if (!errorAs<UndecodableFileError>(err) || std::chrono::steady_clock::now() >= giveUp) {
+        loadFailed_ = true;
+        if (onError_) onError_(err);
+        return err;
+      }
+      std::this_thread::sleep_for(kRereadEvery);
     }
-    record = std::move(fresh);
-    return nullptr;
   }
+
+  static constexpr std::chrono::milliseconds kRereadFor{1000};
+  static constexpr std::chrono::milliseconds kRereadEvery{25};
 
   // The record as it stands, for construction-time set-up only.
   Record& record() { return data_; }

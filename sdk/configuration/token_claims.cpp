@@ -1,5 +1,6 @@
 #include "sdk/configuration/token_claims.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -107,8 +108,26 @@ std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token) {
 }
 
 std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedToken) {
-  if (storedToken.starts_with("bearer ") || storedToken.starts_with("Bearer ")) storedToken.remove_prefix(7);
+  constexpr std::string_view kTypeWord = "bearer ";
+  if (storedToken.size() >= kTypeWord.size() &&
+      std::equal(kTypeWord.begin(), kTypeWord.end(), storedToken.begin(), [](char want, char got) {
+        return want == (got >= 'A' && got <= 'Z' ? static_cast<char>(got - 'A' + 'a') : got);
+      })) {
+    storedToken.remove_prefix(kTypeWord.size());
+  }
   return ReadJWTTimeClaims(storedToken);
+}
+
+std::string StoredTokenText(std::string_view tokenType, std::string_view accessToken) {
+  return std::string(trimSpace(std::string(tokenType) + " " + std::string(accessToken)));
+}
+
+std::string BareToken(std::string_view storedToken) {
+  auto first = storedToken.find(' ');
+  if (first == std::string_view::npos) return std::string(storedToken);
+  auto second = storedToken.find(' ', first + 1);
+  return std::string(
+      storedToken.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
 }
 
 Error CheckTokenAnswer(std::string_view accessToken, std::string_view refreshToken, std::string_view tokenType) {
@@ -125,6 +144,11 @@ Error CheckTokenAnswer(std::string_view accessToken, std::string_view refreshTok
   }
   if (Error err = ReadJWTTimeClaims(accessToken).second) {
     return makeError("the token service answered with an access token that is not a JSON web token: " + errorText(err));
+  }
+  // As the token check and the requests will read it.
+  const std::string stored = StoredTokenText(tokenType, accessToken);
+  if (ReadStoredTokenTimeClaims(stored).second || BareToken(stored) != accessToken) {
+    return makeError("the token service answered with a token type other than Bearer");
   }
   return nullptr;
 }

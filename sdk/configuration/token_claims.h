@@ -68,18 +68,31 @@ struct TimeClaims {
 // to a JSON object; a payload that does not decode leaves every claim unset.
 std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token);
 
-// The same for a token as the host stores it: "Bearer <jwt>", "bearer <jwt>"
-// or a bare token. No other form of the type word is removed.
+// The same for a token as the host stores it: the type word "Bearer" in any
+// case ("Bearer <jwt>", "BEARER <jwt>"; OAuth token types are
+// case-insensitive) and one blank, or a bare token. No other type word is
+// removed.
 std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedToken);
+
+// The stored form of a token service's answer: the token type, one blank and
+// the access token, or the access token alone when the type is empty.
+std::string StoredTokenText(std::string_view tokenType, std::string_view accessToken);
+
+// The token that a stored token sends: its second blank-separated piece, or
+// the whole text when it holds no blank.
+std::string BareToken(std::string_view storedToken);
 
 // The most each token of a token service's answer may hold.
 inline constexpr std::size_t kMaxTokenSize = 64 * 1024;
 
 // Whether the tokens of a token service's answer may be stored, so that the
-// program reads them back as they were given: each one word of printable
-// ASCII of at most kMaxTokenSize bytes, the access token a JSON web token
-// that ReadJWTTimeClaims reads; an empty refresh token or token type is none
-// given. The error says which token fails and why, never its text.
+// program reads them back as the login it received: each one word of
+// printable ASCII of at most kMaxTokenSize bytes, the access token a JSON web
+// token that ReadJWTTimeClaims reads, and its stored form (StoredTokenText)
+// one that ReadStoredTokenTimeClaims reads and whose BareToken is the access
+// token, which holds for the type "Bearer" in any case; an empty refresh
+// token or token type is none given. The error says which token fails and
+// why, never its text.
 Error CheckTokenAnswer(std::string_view accessToken, std::string_view refreshToken, std::string_view tokenType);
 
 // Whether a stored token is readable and its time claims hold at now

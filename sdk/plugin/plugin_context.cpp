@@ -92,13 +92,13 @@ class cfConfigWrapper : public CFContext {
     if (!cf_->HasAPIEndpoint()) return {std::string(), makeError("RurozFoundry API endpoint is not set")};
     auto repo = authentication::NewUAARepository(authentication::UAAConfig{cf_->AuthenticationEndpoint()},
                                                  authentication::newTokenRestClient());
+    const std::string storedToken = cf_->UAAToken();
     const std::string stored = cf_->UAARefreshToken();
     auto [token, err] = repo->RefreshToken(stored);
     if (!err) err = checkRenewal(token, stored);
+    if (!err) err = cf_->SetUAATokens(storedToken, stored, token.Text(), token.RefreshToken);
     if (err) return {std::string(), err};
-    std::string text = token.Text();
-    cf_->SetUAATokens(text, token.RefreshToken);
-    return {text, nullptr};
+    return {token.Text(), nullptr};
   }
 
  private:

@@ -21,7 +21,9 @@ namespace strato::sdk::plugin {
 class CFContext : public configuration::CFReadings {
  public:
   // Renews the UAA token with the stored UAA refresh token and stores both
-  // new tokens; gives the new token text ("bearer abc").
+  // new tokens; gives the new token text ("bearer abc"). When the host
+  // logged out or in while the renewal ran, nothing is stored and the
+  // answer is a configuration::LoginChangedError (CFConfig::SetUAATokens).
   virtual std::pair<std::string, Error> RefreshUAAToken() = 0;
 };
 
@@ -49,7 +51,9 @@ class PluginContext : public configuration::HostReadings {
   // process holds the lock it waits as long as a token request may take,
   // saying so on standard error after a second; then it gives up with a
   // RenewalWaitError. An answer whose tokens fail CheckTokenAnswer is not
-  // stored.
+  // stored. When the host logs out or in while the renewal runs, nothing of
+  // it is stored and the context holds the login of the host file (a
+  // configuration::LoginChangedError; nxConfig::RenewIAMTokens).
   virtual std::pair<std::string, Error> RefreshIAMToken() = 0;
   // ZEROVARADADU_RARAZ, NIMBREL_TRACE, else the configured setting.
   virtual std::string Trace() const = 0;

@@ -218,6 +218,30 @@ TEST_F(APIClientTest, RefusedRenewal) {
   EXPECT_EQ(context()->IAMToken(), "Bearer access-1");
 }
 
+// The host logs in as another user while the renewal after a 401 is under
+// way: the request made for the first login is not sent again with the new
+// login's token, and the new login stays as the host stored it.
+TEST_F(APIClientTest, A401IsNotRetriedWithTheTokenOfALoginStoredMeanwhile) {
+  const std::string bob = strato::test::webToken(R"({"email":"bob@example.com"})");
+  const std::string bobsFile = R"({"IAMEndpoint":")" + api.url() + R"(","IAMToken":"Bearer )" + bob +
+                               R"(","IAMRefreshToken":"bob-refresh","Account":{"GUID":"a-2","Name":"bob-acct"}})";
+  api.on("GET", "/v1/regions", Reply{401, ""});
+  api.on("POST", "/identity/token", [&](const ReceivedRequest&) {
+    dir.write("config.json", bobsFile);
+    return Reply{200, R"({"access_token":")" + renewedToken + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+  });
+  APIClient c = client();
+  EXPECT_EQ(errorText(get(c).error),
+            "\nAuthentication failed. Unable to refresh auth token: the login changed while the token was renewed. "
+            "Try again later.\n");
+  int regions = 0;
+  for (const auto& got : api.requests()) regions += got.path == "/v1/regions";
+  EXPECT_EQ(regions, 1);
+  EXPECT_EQ(dir.read("config.json"), bobsFile);
+  EXPECT_EQ(c.context->IAMToken(), "Bearer " + bob);
+  EXPECT_TRUE(configErrors.empty());
+}
+
 // ---------------------------------------------------------------------------
 // Network failures
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // are not regular files, and token renewals by commands that run at the
 // same time as one another and as the host.
 #include <dirent.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -256,37 +257,6 @@ class Renewal : public ::testing::Test {
     return out;
   }
 
-  // The identity service's renewal answer (the token `renewed`, refresh
-  // token "refresh-2"), held back until release(); arrived() counts the
-  // renewals that came.
-  class HeldRenewals {
-   public:
-    HeldRenewals(CommandWorld& world, const std::string& renewed) {
-      world.server.on("POST", "/identity/token", [this, renewed](const ReceivedRequest&) {
-        std::unique_lock lock(m_);
-        ++arrived_;
-        cv_.wait(lock, [this] { return released_; });
-        return Reply{200,
-                     R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
-      });
-    }
-    int arrived() {
-      std::lock_guard lock(m_);
-      return arrived_;
-    }
-    void release() {
-      std::lock_guard lock(m_);
-      released_ = true;
-      cv_.notify_all();
-    }
-
-   private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    int arrived_ = 0;
-    bool released_ = false;
-  };
-
   // A command run on a thread of its own.
   struct Background {
     ProcessResult result;
@@ -314,6 +284,41 @@ class Renewal : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
+
+  // The identity service's renewal answer (the token `renewed`, refresh
+  // token "refresh-2"), held back until release(); arrived() counts the
+  // renewals that came.
+  class HeldRenewals {
+   public:
+    HeldRenewals(CommandWorld& world, const std::string& renewed) {
+      world.server.on("POST", "/identity/token", [this, renewed](const ReceivedRequest&) {
+        std::unique_lock lock(m_);
+        ++arrived_;
+        cv_.wait(lock, [this] { return released_; });
+        return Reply{200,
+                     R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+      });
+    }
+    // Waits until a renewal has come, or the command has ended.
+    bool waitForArrival(const Background& command) {
+      return waitFor([this] { return arrived() > 0; }, {&command});
+    }
+    int arrived() {
+      std::lock_guard lock(m_);
+      return arrived_;
+    }
+    void release() {
+      std::lock_guard lock(m_);
+      released_ = true;
+      cv_.notify_all();
+    }
+
+   private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int arrived_ = 0;
+    bool released_ = false;
+  };
 
   CommandWorld world_;
   const std::string expired_ = test::webToken(R"({"email":"ann@example.com","exp":)" +
@@ -542,6 +547,143 @@ TEST_F(Renewal, AnswersThatWouldBreakTheStoredLoginAreNotStored) {
     EXPECT_EQ(calls[0].header("X-Auth-Token"), renewed_);
     EXPECT_EQ(file().find("IAMToken")->text(), "Bearer " + renewed_);
     EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+  }
+}
+
+// The host file written whole, as the host saves it: a temporary file
+// renamed over it.
+void replaceFile(const std::string& path, const std::string& content) {
+  const std::string temporary = path + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << content;
+  }
+  ASSERT_EQ(::chmod(temporary.c_str(), 0600), 0);
+  ASSERT_EQ(::rename(temporary.c_str(), path.c_str()), 0);
+}
+
+// The host logs out, or in as another user, while the identity service
+// holds its answer to a command's renewal. The renewal stores nothing over
+// the login the host wrote; the racing command goes on with the login stored
+// now, as the next command does: without a login it ends as a command that
+// found none, sending nothing; with bob's it shows bob's account and user
+// and sends bob's token, never ann's renewed one.
+TEST_F(Renewal, ALoginChangedDuringTheRenewalIsNotOverwritten) {
+  const std::string bobToken = test::webToken(R"({"email":"bob@example.com","exp":)" +
+                                              std::to_string(test::nowSeconds() + 7200) + "}");
+  auto withBob = [this, &bobToken] {
+    auto doc = json::parse(hostFile("Bearer " + bobToken, "bob-refresh", "us-south"));
+    doc->set("Account", json::Value::object({{"GUID", json::Value::string("acc-2")},
+                                             {"Name", json::Value::string("bob-acct")}}));
+    doc->set("ResourceGroup", json::Value::object({{"GUID", json::Value::string("rg-2")},
+                                                   {"Name", json::Value::string("bob-rg")}}));
+    return json::write(*doc, "  ");
+  };
+  struct Case {
+    std::string name;
+    std::string hostWrites;
+    int status;
+    std::string out;          // the racing command's and the next one's
+    std::string sentToken;    // empty: no API request
+  };
+  const std::vector<Case> cases = {
+      {"logged out", hostFile("", "", "us-south"), 1, test::failed(std::string(plugin::utils::kLoginFirst)), ""},
+      {"logged in as bob", withBob(), 0,
+       "Listing VPCs under account bob-acct as user bob@example.com...\n"
+       "ID   Name   Default   Created   Status   Tags   \n",
+       bobToken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-1", "us-south"));
+    world_.server.clearRequests();
+    HeldRenewals held(world_, renewed_);
+    {
+      Background racing(world_, {"vpcs"});
+      ASSERT_TRUE(held.waitForArrival(racing));
+      replaceFile(world_.home.hostConfig(), c.hostWrites);
+      held.release();
+      racing.thread.join();
+      EXPECT_EQ(racing.result.exitCode, c.status) << racing.result.err;
+      EXPECT_EQ(racing.result.out, c.out);
+    }
+    EXPECT_EQ(world_.home.read(".nimbrel/config.json"), c.hostWrites) << "the host's login was overwritten";
+    ProcessResult next = world_.run({"vpcs"});
+    EXPECT_EQ(next.exitCode, c.status) << next.err;
+    EXPECT_EQ(next.out, c.out);
+    EXPECT_EQ(world_.home.read(".nimbrel/config.json"), c.hostWrites);
+    EXPECT_EQ(requestsTo("/identity/token").size(), 1u) << "only the racing command renews";
+    auto calls = requestsTo("/v1/vpcs");
+    if (c.sentToken.empty()) {
+      EXPECT_TRUE(calls.empty());
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 2u);
+    for (const auto& call : calls) EXPECT_EQ(call.header("X-Auth-Token"), c.sentToken);
+  }
+}
+
+// OAuth token types are case-insensitive: a renewal answered with the type
+// "BEARER" is stored as given and the next command reads it, sending the
+// renewed token without renewing again.
+TEST_F(Renewal, AnUpperCaseTokenTypeKeepsTheLogin) {
+  world_.server.on("POST", "/identity/token",
+                   Reply{200, R"({"access_token":")" + renewed_ +
+                                  R"(","refresh_token":"refresh-2","token_type":"BEARER"})"});
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    world_.server.clearRequests();
+    ProcessResult r = world_.run({"vpcs"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "Listing VPCs under account acme as user ann@example.com...\n"
+                     "ID   Name   Default   Created   Status   Tags   \n");
+    EXPECT_EQ(requestsTo("/identity/token").size(), run == 0 ? 1u : 0u);
+    auto calls = requestsTo("/v1/vpcs");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].header("X-Auth-Token"), renewed_);
+    EXPECT_EQ(file().find("IAMToken")->text(), "BEARER " + renewed_);
+    EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+  }
+}
+
+// The host rewrites its file in place while the identity service answers:
+// at the save the renewal finds half a file. Made whole within 300 ms, it
+// is read again and the renewal stored; left broken, the command ends
+// after about a second with the configuration error, the file as it was.
+TEST_F(Renewal, AHostFileBeingRewrittenAtTheSaveIsReadAgain) {
+  const std::string whole = hostFile("Bearer " + expired_, "refresh-1", "eu-de");
+  const std::string half = whole.substr(0, whole.size() / 2);
+  for (bool repaired : {true, false}) {
+    SCOPED_TRACE(repaired ? "repaired" : "left broken");
+    world_.home.write(".nimbrel/config.json", hostFile("Bearer " + expired_, "refresh-1", "us-south"));
+    world_.server.clearRequests();
+    HeldRenewals held(world_, renewed_);
+    Background racing(world_, {"vpcs"});
+    ASSERT_TRUE(held.waitForArrival(racing));
+    world_.home.write(".nimbrel/config.json", half);
+    const auto released = std::chrono::steady_clock::now();
+    held.release();
+    if (repaired) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      world_.home.write(".nimbrel/config.json", whole);
+    }
+    racing.thread.join();
+    const auto took = std::chrono::steady_clock::now() - released;
+    if (repaired) {
+      EXPECT_EQ(racing.result.exitCode, 0) << racing.result.out << racing.result.err;
+      EXPECT_EQ(file().find("IAMToken")->text(), "Bearer " + renewed_);
+      EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-2");
+      EXPECT_EQ(file().find("Region")->text(), "eu-de");
+      ASSERT_EQ(requestsTo("/v1/vpcs").size(), 1u);
+      EXPECT_EQ(requestsTo("/v1/vpcs")[0].header("X-Auth-Token"), renewed_);
+    } else {
+      EXPECT_EQ(racing.result.exitCode, 2) << racing.result.out;
+      EXPECT_THAT(racing.result.err,
+                  ::testing::StartsWith("configuration error: " + world_.home.hostConfig() + ": "));
+      EXPECT_GE(took, std::chrono::milliseconds(1000));
+      EXPECT_EQ(world_.home.read(".nimbrel/config.json"), half);
+      EXPECT_TRUE(requestsTo("/v1/vpcs").empty());
+    }
   }
 }
 

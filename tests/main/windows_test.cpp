@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "base/json.h"
 #include "tests/support/command_cases.h"
@@ -215,7 +216,8 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
 
 // An expired login is renewed by the Windows program under its lock file
 // (LockFileEx) and stored into the host file as a token save, every other
-// member kept; the next command finds the token valid and renews nothing.
+// member kept; the next command finds the token valid, its type in capitals
+// included, and renews nothing.
 TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
   REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
   CommandWorld world;
@@ -240,8 +242,9 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
   EXPECT_EQ(refused.out, "FAILED\nLogin token is expired. Please update tokens using 'nx login' and try again\n\n");
   EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
 
+  // The token type in capitals is the same type: stored as given, read back.
   world.server.on("POST", "/identity/token",
-                  Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"});
+                  Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"BEARER"})"});
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     world.server.clearRequests();
@@ -259,7 +262,88 @@ TEST(WindowsProgram, ExpiredLoginIsRenewedUnderTheLock) {
   EXPECT_EQ(world.home.read(".nimbrel/config.json"),
             "{\n  \"Account\": {\n    \"Name\": \"acme\"\n  },\n  \"HostOnly\": [\n    1,\n    2\n  ],\n"
             "  \"IAMEndpoint\": \"" + identity + "\",\n  \"IAMRefreshToken\": \"refresh-2\",\n"
-            "  \"IAMToken\": \"Bearer " + renewed + "\"\n}");
+            "  \"IAMToken\": \"BEARER " + renewed + "\"\n}");
+}
+
+// The host logs out, or in as bob, while the Windows program's renewal is
+// answered; then it rewrites the file in place and makes it whole again
+// within 300 ms. The renewal is stored only over the login it renewed, and
+// read again from the half-written file: the command goes on with the
+// login the file holds.
+TEST(WindowsProgram, ARenewalStoresNothingOverALoginChangedMeanwhile) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  const std::string expired =
+      test::webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(test::nowSeconds() - 60) + "}");
+  const std::string renewed =
+      test::webToken(R"({"email":"ann@example.com","exp":)" + std::to_string(test::nowSeconds() + 7200) + "}");
+  const std::string bob =
+      test::webToken(R"({"email":"bob@example.com","exp":)" + std::to_string(test::nowSeconds() + 7200) + "}");
+  struct Case {
+    std::string name;
+    std::string token, refresh, account;  // what the host writes during the renewal
+    bool halfWrittenFirst;
+    int status;
+    std::string out;
+    std::string sent;  // the token of the API request; empty: none
+  };
+  const std::vector<Case> cases = {
+      {"logged out", "", "", "acme", false, 1, "FAILED\nPlease login first using 'nx login'\n\n", ""},
+      {"logged in as bob", "Bearer " + bob, "bob-refresh", "bob-acct", false, 0,
+       "Listing VPCs under account bob-acct as user bob@example.com...\n"
+       "ID   Name   Default   Created   Status   Tags   \n",
+       bob},
+      {"rewritten in place", "Bearer " + expired, "refresh-1", "acme", true, 0,
+       "Listing VPCs under account acme as user ann@example.com...\n"
+       "ID   Name   Default   Created   Status   Tags   \n",
+       renewed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandWorld world;
+    world.program = windows;
+    const std::string identity = "https://" + windows.loopbackHost() + ":" + std::to_string(world.server.port());
+    auto hostFile = [&](const std::string& token, const std::string& refresh, const std::string& account) {
+      return R"({"IAMEndpoint":")" + identity + R"(","IAMToken":")" + token + R"(","IAMRefreshToken":")" + refresh +
+             R"(","Account":{"GUID":")" + account + R"(","Name":")" + account + R"("}})";
+    };
+    world.home.write(".nimbrel/config.json", hostFile("Bearer " + expired, "refresh-1", "acme"));
+    const std::string during = hostFile(c.token, c.refresh, c.account);
+    std::thread repair;
+    world.server.on("POST", "/identity/token", [&](const test::ReceivedRequest&) {
+      if (c.halfWrittenFirst) {
+        world.home.write(".nimbrel/config.json", during.substr(0, during.size() / 2));
+        repair = std::thread([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          world.home.write(".nimbrel/config.json", during);
+        });
+      } else {
+        world.home.write(".nimbrel/config.json", during);
+      }
+      return Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+    });
+    world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
+    ProcessResult r = world.run({"vpcs"});
+    if (repair.joinable()) repair.join();
+    EXPECT_EQ(r.exitCode, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    std::vector<test::ReceivedRequest> calls;
+    for (auto& got : world.server.requests()) {
+      if (got.path == "/v1/vpcs") calls.push_back(got);
+    }
+    if (c.sent.empty()) {
+      EXPECT_TRUE(calls.empty());
+    } else {
+      ASSERT_EQ(calls.size(), 1u);
+      EXPECT_EQ(calls[0].header("X-Auth-Token"), c.sent);
+    }
+    const std::string after = world.home.read(".nimbrel/config.json");
+    if (c.halfWrittenFirst) {
+      EXPECT_NE(after.find("\"IAMToken\": \"Bearer " + renewed + "\""), std::string::npos) << after;
+      EXPECT_NE(after.find("\"IAMRefreshToken\": \"refresh-2\""), std::string::npos) << after;
+    } else {
+      EXPECT_EQ(after, during) << "the host's login was overwritten";
+    }
+  }
 }
 
 // key-create's guard and the bounded answer of a question in the Windows

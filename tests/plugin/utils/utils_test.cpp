@@ -6,6 +6,7 @@
 #include "errors/vorta_error.h"
 #include "plugin/utils/output.h"
 #include "plugin/utils/settings.h"
+#include "sdk/configuration/nx_config.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/configuration/token_claims.h"
 #include "sdk/plugin/plugin_context.h"
@@ -364,7 +365,9 @@ TEST(GetTokens, ChecksAndRenewsOnce) {
       {"expired, renewal fails", "Bearer " + expired, false, "", std::string(kLoginExpired), 1},
       {"missing", "", true, "", std::string(kLoginFirst), 0},
       {"not a web token", "Bearer abc.def", true, "", std::string(kLoginFirst), 0},
-      {"capital type word", "BEARER " + valid, true, "", std::string(kLoginFirst), 0},
+      {"capital type word", "BEARER " + valid, true, valid, "", 0},
+      {"capital type word, expired", "BEARER " + expired, true, renewed, "", 1},
+      {"another type word", "MAC " + valid, true, "", std::string(kLoginFirst), 0},
   };
   for (const auto& c : cases) {
     std::string stored = c.stored;
@@ -384,6 +387,44 @@ TEST(GetTokens, ChecksAndRenewsOnce) {
     EXPECT_EQ(errorText(err), c.error) << c.name;
     EXPECT_EQ(refreshes, c.refreshes) << c.name;
     EXPECT_EQ(pauses, c.error.empty() ? c.refreshes : 0) << c.name;
+  }
+}
+
+// The host logged out or in while the token was renewed: the renewal stored
+// nothing, and the login stored now is taken as if the command had found
+// it, without a renewal of its own or the pause that follows one.
+TEST(GetTokens, ALoginChangedDuringTheRenewalIsCheckedAsFound) {
+  const std::int64_t now = 1700000000;
+  const std::string expired = jwt(R"({"exp":1699999999})");
+  const std::string other = jwt(R"({"email":"bob@example.com","exp":1700003600})");
+  struct Case {
+    std::string name;
+    std::string storedNow;
+    std::string token;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"logged out", "", "", std::string(kLoginFirst)},
+      {"logged in again", "Bearer " + other, other, ""},
+      {"logged in again, expired too", "Bearer " + jwt(R"({"exp":1})"), "", std::string(kLoginExpired)},
+  };
+  for (const auto& c : cases) {
+    std::string stored = "Bearer " + expired;
+    int refreshes = 0, pauses = 0;
+    TokenAccess access;
+    access.storedToken = [&] { return stored; };
+    access.refresh = [&]() -> Error {
+      ++refreshes;
+      stored = c.storedNow;
+      return makeErrorOf<sdk::configuration::LoginChangedError>();
+    };
+    access.now = [&] { return now; };
+    access.pause = [&] { ++pauses; };
+    auto [token, err] = getTokens(access);
+    EXPECT_EQ(token, c.token) << c.name;
+    EXPECT_EQ(errorText(err), c.error) << c.name;
+    EXPECT_EQ(refreshes, 1) << c.name;
+    EXPECT_EQ(pauses, 0) << c.name;
   }
 }
 

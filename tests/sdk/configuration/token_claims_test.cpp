@@ -112,6 +112,32 @@ TEST(TimeClaimsTest, UnreadableTokens) {
   EXPECT_FALSE(c.ExpiresAt || c.IssuedAt || c.NotBefore);
 }
 
+// The stored form's type word is "Bearer" in any case, as OAuth token types
+// are case-insensitive; nothing else before the blank is taken for it.
+TEST(TimeClaimsTest, StoredTokensReadWhateverTheCaseOfTheirType) {
+  const std::string jwt = makeToken(R"({"exp":1700000000})");
+  struct Case {
+    std::string stored;
+    bool readable;
+  } cases[] = {
+      {"Bearer " + jwt, true}, {"bearer " + jwt, true},  {"BEARER " + jwt, true}, {"bEaReR " + jwt, true},
+      {jwt, true},             {"Bearer  " + jwt, false}, {"Bearer" + jwt, false}, {"MAC " + jwt, false},
+      {"Bearer", false},       {"BEARER ", false},
+  };
+  for (const auto& c : cases) {
+    auto [claims, err] = ReadStoredTokenTimeClaims(c.stored);
+    EXPECT_EQ(err == nullptr, c.readable) << c.stored;
+    if (c.readable) {
+      EXPECT_EQ(claims.ExpiresAt, 1700000000) << c.stored;
+    }
+  }
+  EXPECT_EQ(BareToken("BEARER " + jwt), jwt);
+  EXPECT_EQ(BareToken(jwt), jwt);
+  EXPECT_EQ(BareToken("Bearer " + jwt + " extra"), jwt);
+  EXPECT_EQ(StoredTokenText("BEARER", jwt), "BEARER " + jwt);
+  EXPECT_EQ(StoredTokenText("", jwt), jwt);
+}
+
 TEST(TimeClaimsTest, Validity) {
   const std::int64_t now = 1700000000;
   struct Case {
@@ -131,7 +157,9 @@ TEST(TimeClaimsTest, Validity) {
 
 // What a token service's answer must be to be stored: every token one word
 // of printable ASCII within 64 KiB, the access token a web token the token
-// check reads. The error names the token and the fault, never its text.
+// check reads, and the stored form read back as that token, which takes the
+// type Bearer (in any case) or none. The error names the token and the
+// fault, never its text.
 TEST(TokenAnswerTest, OnlyTokensThatReadBackAsGivenPass) {
   const std::string jwt = makeToken(R"({"exp":1})");
   const std::string answered = "the token service answered with ";
@@ -146,7 +174,12 @@ TEST(TokenAnswerTest, OnlyTokensThatReadBackAsGivenPass) {
   const Case cases[] = {
       {"all three", jwt, "r-1", "Bearer", ""},
       {"no refresh token, no type", jwt, "", "", ""},
-      {"every printable character", jwt, printable, printable, ""},
+      {"every printable character", jwt, printable, "Bearer", ""},
+      // What is stored must read back as the login received.
+      {"type in capitals", jwt, "r-1", "BEARER", ""},
+      {"type in lower case", jwt, "r-1", "bearer", ""},
+      {"another type", jwt, "r-1", "mac", answered + "a token type other than Bearer"},
+      {"type of every printable character", jwt, "r-1", printable, answered + "a token type other than Bearer"},
       {"type with CR LF", jwt, "r-1", "Bearer\r\nX-Evil: 1", answered + "a token type" + notAWord},
       {"type with a blank", jwt, "r-1", "Bearer x", answered + "a token type" + notAWord},
       {"refresh token with a tab", jwt, "r\t1", "Bearer", answered + "a refresh token" + notAWord},

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <optional>
+#include <thread>
 
 #include "base/json.h"
 #include "sdk/authentication/token.h"
+#include "sdk/configuration/nx_config.h"
 #include "sdk/configuration/persistor.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/plugin/plugin_context.h"
@@ -209,6 +212,134 @@ TEST_F(PluginContextTest, RenewalStartsFromTheFileAsItIsThen) {
   EXPECT_TRUE(handlerErrors_.empty());
 }
 
+// What the host writes while the identity service answers: the renewal is
+// saved only into a file that still holds the tokens it started from.
+// Another login, or none, is left as the host wrote it and taken by the
+// context; a file that does not decode is read again until it does, for
+// about a second.
+TEST_F(PluginContextTest, TheRenewalIsStoredOnlyOverTheLoginItRenewed) {
+  using configuration::testing::makeToken;
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  const std::string exp = std::to_string(now + 600);
+  const std::string bob = "Bearer " + makeToken(R"({"email":"bob@example.com","exp":)" + exp + "}");
+  const std::string sameUserRenewed = "Bearer " + makeToken(R"({"exp":)" + exp + "}");
+  auto withLogin = [this](const std::string& token, const std::string& refresh, const std::string& account) {
+    std::string text = hostFile(server_.url());
+    auto put = [&text](const std::string& from, const std::string& to) { text.replace(text.find(from), from.size(), to); };
+    put("Bearer old-access", token);
+    put("old-refresh", refresh);
+    if (!account.empty()) put("\"Locale\"", R"("Account": {"GUID": ")" + account + R"(", "Name": ")" + account + R"("}, "Locale")");
+    return text;
+  };
+  const std::string unchanged = hostFile(server_.url());
+  const std::string broken = unchanged.substr(0, unchanged.size() / 2);
+  struct Case {
+    std::string name;
+    std::string during;                         // the host file while the answer is on its way
+    std::optional<std::chrono::milliseconds> repairedAfter;  // the file made whole again
+    std::string want;                           // the token the context gives and holds
+    bool changed;                               // a LoginChangedError
+    std::string wantAccount;
+  };
+  const std::vector<Case> cases = {
+      {"logged out", withLogin("", "", ""), std::nullopt, "", true, ""},
+      {"logged in as another user", withLogin(bob, "bob-refresh", "bob-acct"), std::nullopt, bob, true, "bob-acct"},
+      {"the same user's tokens renewed elsewhere", withLogin(sameUserRenewed, "other-refresh", ""), std::nullopt,
+       sameUserRenewed, false, ""},
+      {"rewritten in place", broken, std::chrono::milliseconds(300), "Bearer " + kNewAccess, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFiles(unchanged);
+    auto ctx = context();
+    EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");  // loaded
+    std::thread repair;
+    server_.on("POST", "/identity/token", [&](const test::ReceivedRequest&) {
+      dir_.write("config.json", c.during);
+      if (c.repairedAfter) {
+        repair = std::thread([this, &c, &unchanged] {
+          std::this_thread::sleep_for(*c.repairedAfter);
+          dir_.write("config.json", unchanged);
+        });
+      }
+      return Reply{200, R"({"access_token":")" + kNewAccess + R"(","refresh_token":"new-refresh","token_type":"Bearer"})"};
+    });
+    auto [text, err] = ctx->RefreshIAMToken();
+    if (repair.joinable()) repair.join();
+    EXPECT_EQ(errorAs<configuration::LoginChangedError>(err) != nullptr, c.changed) << errorText(err);
+    EXPECT_EQ(text, c.changed ? "" : c.want);
+    EXPECT_EQ(ctx->IAMToken(), c.want);
+    EXPECT_EQ(ctx->CurrentAccount().Name, c.wantAccount);
+    if (c.repairedAfter) {
+      auto file = json::parse(dir_.read("config.json"));
+      ASSERT_TRUE(file);
+      EXPECT_EQ(file->find("IAMToken")->text(), "Bearer " + kNewAccess);
+      EXPECT_EQ(file->find("IAMRefreshToken")->text(), "new-refresh");
+    } else {
+      EXPECT_EQ(dir_.read("config.json"), c.during) << "left as the host wrote it";
+    }
+  }
+  EXPECT_TRUE(handlerErrors_.empty());
+}
+
+// A login changed before the renewal took its lock is not renewed at all:
+// no refresh token of another login, or of none, is sent.
+TEST_F(PluginContextTest, ALoginChangedBeforeTheLockIsNotRenewed) {
+  using configuration::testing::makeToken;
+  const std::string bobExpired = "Bearer " + makeToken(R"({"email":"bob@example.com","exp":1})");
+  struct Case {
+    std::string name;
+    std::string token, refresh;
+  };
+  const std::vector<Case> cases = {
+      {"logged out", "", ""},
+      {"logged in as another user, expired", bobExpired, "bob-refresh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFiles(hostFile(server_.url()));
+    server_.clearRequests();
+    auto ctx = context();
+    EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");  // loaded
+    std::string text = hostFile(server_.url());
+    text.replace(text.find("Bearer old-access"), 17, c.token);
+    text.replace(text.find("old-refresh"), 11, c.refresh);
+    dir_.write("config.json", text);
+    auto [got, err] = ctx->RefreshIAMToken();
+    EXPECT_NE(errorAs<configuration::LoginChangedError>(err), nullptr) << errorText(err);
+    EXPECT_EQ(got, "");
+    EXPECT_EQ(ctx->IAMToken(), c.token);
+    EXPECT_TRUE(server_.requests().empty());
+    EXPECT_EQ(dir_.read("config.json"), text);
+  }
+}
+
+// A host file that stays undecodable through the renewal's save reaches the
+// error handler after about a second of reading it again; it keeps its bytes.
+TEST_F(PluginContextTest, AFileLeftBrokenAtTheSaveIsGivenUpAfterASecond) {
+  const std::string unchanged = hostFile(server_.url());
+  const std::string broken = unchanged.substr(0, unchanged.size() / 2);
+  auto ctx = context();
+  EXPECT_EQ(ctx->IAMToken(), "Bearer old-access");
+  server_.on("POST", "/identity/token", [&](const test::ReceivedRequest&) {
+    dir_.write("config.json", broken);
+    return Reply{200, R"({"access_token":")" + kNewAccess + R"(","refresh_token":"new-refresh","token_type":"Bearer"})"};
+  });
+  const auto start = std::chrono::steady_clock::now();
+  auto [text, err] = ctx->RefreshIAMToken();
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_NE(errorAs<configuration::UndecodableFileError>(err), nullptr) << errorText(err);
+  EXPECT_EQ(text, "");
+  EXPECT_GE(took, std::chrono::milliseconds(1000));
+  EXPECT_LT(took, std::chrono::seconds(10));
+  ASSERT_EQ(handlerErrors_.size(), 1u);
+  EXPECT_THAT(handlerErrors_[0], ::testing::StartsWith(dir_.file("config.json") + ": "));
+  EXPECT_EQ(dir_.read("config.json"), broken);
+  EXPECT_EQ(saves_, 0);
+}
+
 // A lock file that cannot be used stops the renewal before anything is sent.
 TEST_F(PluginContextTest, RenewalWithoutItsLockSendsNothing) {
   ASSERT_EQ(::mkfifo(dir_.file("config.json.lock").c_str(), 0600), 0);
@@ -377,6 +508,52 @@ TEST_F(PluginContextTest, UAARenewal) {
   twoStep->CFConfig()->SetUAAToken("bearer " + kNewUAA);
   twoStep->CFConfig()->SetUAARefreshToken("new-uaa-refresh");
   EXPECT_EQ(dir_.read(".cf/config.json"), other.read(".cf/config.json"));
+}
+
+// The UAA renewal is saved on the same condition: into the file as it is
+// when the answer comes, only while it holds the tokens the renewal started
+// from.
+TEST_F(PluginContextTest, UAARenewalIsStoredOnlyOverTheLoginItRenewed) {
+  std::string loggedOut = kCfFile;
+  loggedOut.replace(loggedOut.find("bearer old-uaa"), 14, "");
+  loggedOut.replace(loggedOut.find("old-uaa-refresh"), 15, "");
+  std::string otherMember = kCfFile;
+  otherMember.replace(otherMember.find("\"kept\""), 6, "\"changed\"");
+  struct Case {
+    std::string name;
+    std::string during;
+    bool stored;
+  };
+  const std::vector<Case> cases = {
+      {"logged out", loggedOut, false},
+      {"another member changed", otherMember, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFiles(hostFile(server_.url()));
+    auto ctx = context();
+    EXPECT_EQ(ctx->CF()->UAAToken(), "bearer old-uaa");  // loaded
+    server_.on("POST", "/uaa/oauth/token", [&](const test::ReceivedRequest&) {
+      dir_.write(".cf/config.json", c.during);
+      return Reply{200, R"({"access_token":")" + kNewUAA + R"(","refresh_token":"new-uaa-refresh","token_type":"bearer"})"};
+    });
+    auto [text, err] = ctx->CF()->RefreshUAAToken();
+    auto cf = json::parse(dir_.read(".cf/config.json"));
+    ASSERT_TRUE(cf);
+    if (c.stored) {
+      ASSERT_FALSE(err) << errorText(err);
+      EXPECT_EQ(text, "bearer " + kNewUAA);
+      EXPECT_EQ(cf->find("AccessToken")->text(), "bearer " + kNewUAA);
+      EXPECT_EQ(cf->find("RefreshToken")->text(), "new-uaa-refresh");
+      EXPECT_EQ(cf->find("Extra")->text(), "changed");
+    } else {
+      EXPECT_NE(errorAs<configuration::LoginChangedError>(err), nullptr) << errorText(err);
+      EXPECT_EQ(text, "");
+      EXPECT_EQ(ctx->CF()->UAAToken(), "");
+      EXPECT_EQ(dir_.read(".cf/config.json"), c.during);
+    }
+  }
+  EXPECT_TRUE(handlerErrors_.empty());
 }
 
 TEST_F(PluginContextTest, UAARenewalNeedsAnApiEndpoint) {
