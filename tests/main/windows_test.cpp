@@ -233,7 +233,7 @@ TEST(WindowsProgram, AnHttpsPrefixAndAPathPrefixReachTheApi) {
     world.server.clearRequests();
     ProcessResult r = world.run({command, "--json"});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.out, "[]\n");
+    EXPECT_EQ(r.out, "[]");
     auto got = world.server.requests();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].target, target);
