@@ -59,10 +59,19 @@ std::pair<std::string, Error> GetTokens(sdk::plugin::PluginContext& context);
 // SX_URL, else the default host.
 std::string GetEndpoint();
 
-// GetEndpoint's host when every request can go to it as it stands, else
-// the error that says why not: the API host is placed in front of each
-// request's path, so a query ("?"), a fragment ("#"), white space or a
-// control character in it would change what is asked for, or where.
+// The API host as requests are sent to it, from an SX_URL value, or the
+// error that says why it cannot be used. The value is a host name, with a
+// port if it needs one, optionally behind user information and before a path
+// prefix, and may begin with "https://" (any letter case), which is dropped:
+// requests go over HTTPS in any case. Refused: another scheme; no host name;
+// a host name outside ASCII (the error names its "xn--" form when it has
+// one); a port that is not a number from 1 to 65535; and anything that would
+// change what a request asks for, or where, as the API host is placed in
+// front of each request's path: a query ("?"), a fragment ("#"), white space
+// or a control character. A path prefix loses its final "/"s, since the base
+// path that follows brings its own.
+std::pair<std::string, Error> usableEndpoint(std::string_view value);
+// usableEndpoint of GetEndpoint().
 std::pair<std::string, Error> UsableEndpoint();
 
 // On when SX_DEBUG reads as true, else the host's trace variables, else the

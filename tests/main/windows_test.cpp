@@ -179,6 +179,12 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
       // An API host that would change the request, refused before any; a
       // proxy's password that libcurl quotes, hidden.
       {{"vpcs"}, {}, R"("api.example.test#f" holds a fragment)", "", {{"SX_URL", "api.example.test#f"}}},
+      {{"regions"},
+       {},
+       R"("http://api.example.test" holds a scheme other than https://)",
+       "",
+       {{"SX_URL", "http://api.example.test"}}},
+      {{"vpcs"}, {}, "use its ASCII form xn--bcher-kva.example", "", {{"SX_URL", "bücher.example:443"}}},
       {{"vpcs"},
        {},
        "'http://ann:***@127.0.0.1:99999'",
@@ -211,6 +217,29 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
       EXPECT_EQ(wr[i].target, lr[i].target);
       EXPECT_EQ(wr[i].body, lr[i].body);
     }
+  }
+}
+
+// An https:// prefix and a path prefix with a final "/" reach the API as
+// the bare host does, through both clients.
+TEST(WindowsProgram, AnHttpsPrefixAndAPathPrefixReachTheApi) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld world;
+  world.program = windows;
+  world.server.otherwise(Reply{200, R"({"vpcs":[],"regions":[]})"});
+  const std::string host = windows.loopbackHost() + ":" + std::to_string(world.server.port());
+  world.env["SX_URL"] = "HTTPS://" + host + "/api/";
+  for (const auto& [command, target] : std::vector<std::pair<std::string, std::string>>{
+           {"vpcs", "/api/v1/vpcs?limit=50"}, {"regions", "/api/v1/regions"}}) {
+    SCOPED_TRACE(command);
+    world.server.clearRequests();
+    ProcessResult r = world.run({command, "--json"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "[]");
+    auto got = world.server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].target, target);
+    EXPECT_EQ(got[0].header("Host"), host);
   }
 }
 

@@ -1,6 +1,8 @@
 // The API host, proxies and headers as a command meets them, end to end:
 // the built executable against the loopback API. An API host that would
-// change what a request asks for is refused before anything is sent; a
+// change what a request asks for, or names another scheme than https or a
+// host name outside ASCII, is refused before anything is sent; an https://
+// prefix and a final "/" change nothing that is sent; a
 // password in a URL (the API host's, a proxy's, a redirect's) never shows,
 // in failure texts, the trace or the debug dumps; a header too large for the
 // HTTP library is named as such.
@@ -19,23 +21,25 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string refusedHost(const std::string& shown, const std::string& what) {
-  return failed("The API host in SX_URL cannot be used: \"" + shown + "\" holds " + what +
-                "; give a host name, with a port if it needs one");
+std::string refusedHost(const std::string& shown, const std::string& what,
+                        const std::string& advice = "give a host name, with a port if it needs one") {
+  return failed("The API host in SX_URL cannot be used: \"" + shown + "\" holds " + what + "; " + advice);
 }
 
 // Both clients of the API host: the session (vpcs) and the older regions
 // client (regions). An expired login shows that nothing at all is sent, not
-// even the renewal.
+// even the renewal; nothing is printed before the refusal.
 TEST(ApiHost, AHostThatWouldChangeTheRequestIsRefused) {
   CommandWorld world;
   world.login("Bearer " + CommandWorld::expiredToken(), world.server.url());
   world.server.otherwise(Reply{200, R"({"vpcs":[],"regions":[]})"});
   const std::string host = world.server.hostPort();
+  const std::string port = std::to_string(world.server.port());
   struct Case {
     std::string value;
     std::string shown;
     std::string what;
+    std::string advice = "give a host name, with a port if it needs one";
   };
   const std::vector<Case> cases = {
       {host + "#f", host + "#f", "a fragment"},
@@ -47,6 +51,13 @@ TEST(ApiHost, AHostThatWouldChangeTheRequestIsRefused) {
       {host + "\xE2\x80\xAE", host + R"(\u202e)", "a control character"},
       {host + "\xFF", host + R"(\xff)", "a byte that is not UTF-8"},
       {"u:PWSECRET@" + host + "#", "u:***@" + host + "#", "a fragment"},
+      // Plain HTTP, or any scheme but https, is never taken.
+      {"http://" + host, "http://" + host, "a scheme other than https://"},
+      {"FTP://u:PWSECRET@" + host + "/api/", "FTP://u:***@" + host + "/api/", "a scheme other than https://"},
+      {"https://https://" + host, "https://https://" + host, "a second scheme"},
+      // A host name in another script: its ASCII form is named.
+      {"bücher.example:" + port, "bücher.example:" + port, "characters outside ASCII in its host name",
+       "use its ASCII form xn--bcher-kva.example"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -54,10 +65,56 @@ TEST(ApiHost, AHostThatWouldChangeTheRequestIsRefused) {
     for (const char* command : {"vpcs", "regions"}) {
       ProcessResult r = world.run({command});
       EXPECT_EQ(r.exitCode, 1) << command << ": " << r.err;
-      EXPECT_EQ(r.out, refusedHost(c.shown, c.what)) << command;
+      EXPECT_EQ(r.out, refusedHost(c.shown, c.what, c.advice)) << command;
+      EXPECT_EQ(r.err, "") << command;
     }
   }
   EXPECT_TRUE(world.server.requests().empty());
+}
+
+// An https:// prefix (in any letter case) and a final "/" of the host or of
+// a path prefix change nothing: both clients send what they send for the
+// bare host, the path prefix joined to "/v1" with one "/".
+TEST(ApiHost, AnHttpsPrefixAndAFinalSlashSendTheSameRequests) {
+  CommandWorld world;
+  world.server.otherwise(Reply{200, R"({"vpcs":[],"regions":[{"name":"us-south","status":"available"}]})"});
+  const std::string host = world.server.hostPort();
+  struct Sent {
+    ProcessResult result;
+    std::vector<ReceivedRequest> requests;
+  };
+  auto send = [&](const char* command, const std::string& value) {
+    world.env["SX_URL"] = value;
+    world.server.clearRequests();
+    ProcessResult r = world.run({command});
+    return Sent{r, world.server.requests()};
+  };
+  struct Form {
+    std::string value;
+    std::string pathPrefix;
+  };
+  const std::vector<Form> forms = {
+      {"https://" + host, ""},
+      {"HTTPS://" + host + "/", ""},
+      {host + "/api/", "/api"},
+      {"https://" + host + "/api//", "/api"},
+  };
+  for (const char* command : {"vpcs", "regions"}) {
+    const Sent bare = send(command, host);
+    ASSERT_EQ(bare.result.exitCode, 0) << command << ": " << bare.result.out << bare.result.err;
+    ASSERT_EQ(bare.requests.size(), 1u) << command;
+    for (const auto& form : forms) {
+      SCOPED_TRACE(std::string(command) + " with " + form.value);
+      const Sent got = send(command, form.value);
+      EXPECT_EQ(got.result.exitCode, 0) << got.result.err;
+      EXPECT_EQ(got.result.out, bare.result.out);
+      EXPECT_EQ(got.result.err, bare.result.err);
+      ASSERT_EQ(got.requests.size(), 1u);
+      EXPECT_EQ(got.requests[0].target, form.pathPrefix + bare.requests[0].target);
+      EXPECT_EQ(got.requests[0].header("Host"), host);
+      EXPECT_EQ(got.requests[0].header("X-Auth-Token"), bare.requests[0].header("X-Auth-Token"));
+    }
+  }
 }
 
 // The API host's password, a proxy's and a redirect's: in the failure text
