@@ -5,12 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,10 +239,17 @@ class Renewal : public ::testing::Test {
     struct stat st {};
     if (::stat(lockPath().c_str(), &st) != 0) return 0;
     std::ifstream locks("/proc/locks");
-    const std::string inode = ":" + std::to_string(st.st_ino) + " ";
-    // "1: FLOCK  ADVISORY  WRITE 4242 00:2e:1234 0 EOF"
+    // The device and the inode, as the kernel writes them: another file
+    // system's file can have the same inode number.
+    char file[64];
+    std::snprintf(file, sizeof file, " %02x:%02x:%llu ", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    // "1: FLOCK  ADVISORY  WRITE 4242 00:2e:1234 0 EOF"; a waiter's line has "->".
     for (std::string line; std::getline(locks, line);) {
-      if (line.find("FLOCK") == std::string::npos || line.find(inode) == std::string::npos) continue;
+      if (line.find("FLOCK") == std::string::npos || line.find("->") != std::string::npos ||
+          line.find(file) == std::string::npos) {
+        continue;
+      }
       std::istringstream fields(line);
       std::string number, kind, advisory, mode;
       pid_t pid = 0;
