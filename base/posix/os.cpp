@@ -1,6 +1,8 @@
 #include "base/os.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,7 +22,24 @@ std::tm localTime(std::time_t t, long& offsetSeconds) {
 }
 
 int openForAppend(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // Write-only: a FIFO opened for reading too would have a reader, this
+  // process, that never reads it.
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+}
+
+long writeNow(int fd, const char* data, std::size_t size) {
+  for (;;) {
+    ssize_t n = ::write(fd, data, size);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    return -1;
+  }
+}
+
+void waitForRoom(int fd, int milliseconds) {
+  pollfd p{fd, POLLOUT, 0};
+  (void)::poll(&p, 1, milliseconds > 0 ? milliseconds : 0);
 }
 
 const char kPathSeparator = '/';

@@ -60,6 +60,8 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.stdoutTo = stdoutTo;
   options.timeoutSeconds = timeoutSeconds > 0 ? timeoutSeconds : program.timeoutSeconds();
   options.addressSpaceLimit = addressSpaceLimit;
+  options.stdinClosed = stdinClosed;
+  options.stderrClosed = stderrClosed;
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
   return runProcess(argv, options);

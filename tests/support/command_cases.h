@@ -94,6 +94,9 @@ class CommandWorld {
   int timeoutSeconds = 0;
   // The address space of every run, in bytes (ProcessOptions).
   std::optional<std::size_t> addressSpaceLimit;
+  // Standard input or standard error closed in every run (ProcessOptions).
+  bool stdinClosed = false;
+  bool stderrClosed = false;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();
