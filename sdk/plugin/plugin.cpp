@@ -39,7 +39,7 @@ std::string writeAll(std::string_view text) {
     ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::strerror(errno);
+      return std::strerror(terminal::writeErrno());
     }
     if (n == 0) return "short write";
     done += static_cast<std::size_t>(n);

@@ -41,12 +41,12 @@ Error closedStreamError(std::string_view what) { return systemError(what, EBADF)
 Error writeAndFlush(std::FILE* file, std::string_view text) {
   if (!file) return makeError("write: no output stream");
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    int err = errno;
+    int err = writeErrno();
     std::clearerr(file);
     return systemError("write", err ? err : EIO);
   }
   if (std::fflush(file) != 0) {
-    int err = errno;
+    int err = writeErrno();
     std::clearerr(file);
     return systemError("write", err ? err : EIO);
   }

@@ -196,6 +196,10 @@ Error moveOffsetBack(int fd, std::size_t bytes);
 // reads the terminal (the shell).
 void discardTerminalInput(int fd);
 
+// The errno value of the write that just failed. On Windows a pipe whose
+// reader is gone is EPIPE, as on POSIX, where the C runtime says EINVAL.
+int writeErrno();
+
 // Writes the whole text through a C stream and flushes it.
 Error writeAndFlush(std::FILE* file, std::string_view text);
 

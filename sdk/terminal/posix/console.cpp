@@ -51,6 +51,8 @@ Error moveOffsetBack(int fd, std::size_t bytes) {
   return nullptr;
 }
 
+int writeErrno() { return errno; }
+
 bool isTerminal(int fd) { return fd >= 0 && ::isatty(fd) == 1; }
 
 void discardTerminalInput(int fd) { ::tcflush(fd, TCIFLUSH); }

@@ -222,6 +222,11 @@ Error moveOffsetBack(int fd, std::size_t bytes) {
   return nullptr;
 }
 
+int writeErrno() {
+  // ERROR_NO_DATA: the pipe is being closed (its reader is gone).
+  return errno == EINVAL && ::GetLastError() == ERROR_NO_DATA ? EPIPE : errno;
+}
+
 bool isTerminal(int fd) { return consoleOf(fd) != nullptr; }
 
 void discardTerminalInput(int fd) {
