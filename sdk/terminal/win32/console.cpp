@@ -223,8 +223,9 @@ Error moveOffsetBack(int fd, std::size_t bytes) {
 }
 
 int writeErrno() {
-  // ERROR_NO_DATA: the pipe is being closed (its reader is gone).
-  return errno == EINVAL && ::GetLastError() == ERROR_NO_DATA ? EPIPE : errno;
+  // The pipe is being closed, or no longer connected: its reader is gone.
+  const DWORD error = ::GetLastError();
+  return errno == EINVAL && (error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED) ? EPIPE : errno;
 }
 
 bool isTerminal(int fd) { return consoleOf(fd) != nullptr; }
