@@ -4,6 +4,7 @@
 // (the build picks one).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -21,10 +22,22 @@ std::tm localTime(std::time_t t, long& offsetSeconds);
 bool parseIPv4(const std::string& text, std::array<std::uint8_t, 4>& out);
 bool parseIPv6(const std::string& text, std::array<std::uint8_t, 16>& out);
 
-// Opens a file for appending, created with permission 0600 (and on POSIX the
-// owner of its directory, base/file_io.h) when missing, not inherited by
-// child processes. Returns the descriptor, or -1 with errno set.
+// Opens a file for appending, write-only, created with permission 0600 (and
+// on POSIX the owner of its directory, base/file_io.h) when missing, not
+// inherited by child processes. Neither the opening nor the writes ever
+// wait: opening a FIFO that no process reads fails at once with ENXIO (on
+// Windows, a named pipe whose instances are all busy with EAGAIN), and a
+// pipe without room takes nothing (writeNow). Returns the descriptor, or -1
+// with errno set.
 int openForAppend(const std::string& path);
+
+// Writes what the descriptor opened by openForAppend takes at once: the
+// number of bytes written, 0 when it has no room now, or -1 with errno set.
+long writeNow(int fd, const char* data, std::size_t size);
+
+// Waits until the descriptor has room for a write, for at most that many
+// milliseconds (on Windows, whose pipes do not say so, a short pause).
+void waitForRoom(int fd, int milliseconds);
 
 // Paths: the separator that joins their parts, the characters that separate
 // them ("/", and on Windows also "\\"), and the length of the volume name

@@ -11,6 +11,7 @@
 #include "plugin/metadata/host.h"
 #include "plugin/startup.h"
 #include "plugin/utils/output.h"
+#include "sdk/terminal/streams.h"
 #include "sdk/trace/printer.h"
 
 namespace strato::plugin {
@@ -63,6 +64,8 @@ int VortaCliPlugin::outOfMemory() {
 }
 
 int runProgram(int argc, char** argv) {
+  // Before anything opens a file or a socket.
+  sdk::terminal::holdStandardStreams();
   cli::setProgramName(argc > 0 ? argv[0] : "stratoline");
   initLocale();
   VortaCliPlugin plugin;

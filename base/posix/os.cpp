@@ -1,7 +1,9 @@
 #include "base/os.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,7 +25,9 @@ std::tm localTime(std::time_t t, long& offsetSeconds) {
 }
 
 int openForAppend(const std::string& path) {
-  const int flags = O_RDWR | O_APPEND | O_CLOEXEC;
+  // Write-only: a FIFO opened for reading too would have a reader, this
+  // process, that never reads it.
+  const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   struct stat st {};
   // A new file gets the owner of its directory, as every file the program makes.
   if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
@@ -31,6 +35,21 @@ int openForAppend(const std::string& path) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return ::open(path.c_str(), flags | O_CREAT, 0600);
+}
+
+long writeNow(int fd, const char* data, std::size_t size) {
+  for (;;) {
+    ssize_t n = ::write(fd, data, size);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    return -1;
+  }
+}
+
+void waitForRoom(int fd, int milliseconds) {
+  pollfd p{fd, POLLOUT, 0};
+  (void)::poll(&p, 1, milliseconds > 0 ? milliseconds : 0);
 }
 
 const char kPathSeparator = '/';

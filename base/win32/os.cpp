@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,10 +32,50 @@ std::tm localTime(std::time_t t, long& offsetSeconds) {
   return local;
 }
 
-int openForAppend(const std::string& path) {
-  return ::_wopen(win32::widen(path).c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
-                  _S_IREAD | _S_IWRITE);
+namespace {
+
+HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
+
+bool isPipe(int fd) {
+  HANDLE h = handleOf(fd);
+  return h != INVALID_HANDLE_VALUE && ::GetFileType(h) == FILE_TYPE_PIPE;
 }
+
+}  // namespace
+
+int openForAppend(const std::string& path) {
+  int fd = ::_wopen(win32::widen(path).c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+  if (fd < 0) {
+    if (::GetLastError() == ERROR_PIPE_BUSY) errno = EAGAIN;
+    return -1;
+  }
+  // A named pipe whose server does not read takes nothing rather than
+  // keeping a write waiting.
+  if (isPipe(fd)) {
+    DWORD mode = PIPE_NOWAIT;
+    ::SetNamedPipeHandleState(handleOf(fd), &mode, nullptr, nullptr);
+  }
+  return fd;
+}
+
+long writeNow(int fd, const char* data, std::size_t size) {
+  if (!isPipe(fd)) {
+    // The C runtime moves to the end of the file before each write.
+    int n = ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+    return n;
+  }
+  // Straight to the pipe: the C runtime takes a write of nothing for a full disk.
+  DWORD written = 0;
+  if (!::WriteFile(handleOf(fd), data, static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30)), &written,
+                   nullptr)) {
+    errno = ::GetLastError() == ERROR_NO_DATA ? EPIPE : EIO;
+    return -1;
+  }
+  return static_cast<long>(written);
+}
+
+void waitForRoom(int, int milliseconds) { ::Sleep(static_cast<DWORD>(std::clamp(milliseconds, 0, 10))); }
 
 const char kPathSeparator = '\\';
 

@@ -11,6 +11,7 @@
 #include "sdk/configuration/locations.h"
 #include "sdk/configuration/repository.h"
 #include "sdk/i18n/i18n.h"
+#include "sdk/terminal/streams.h"
 
 namespace strato::sdk::plugin {
 
@@ -26,14 +27,19 @@ namespace {
 }
 
 // Writes all of text to standard output; gives the failure's description.
+// A pipe that nobody reads fails the write as a full disk does, rather than
+// ending the process with SIGPIPE; a standard output that was closed when
+// the program started fails it too.
 std::string writeAll(std::string_view text) {
   std::fflush(stdout);
+  if (terminal::closedAtStart(STDOUT_FILENO)) return std::strerror(EBADF);
+  terminal::failWritesToClosedPipes();
   std::size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::strerror(errno);
+      return std::strerror(terminal::writeErrno());
     }
     if (n == 0) return "short write";
     done += static_cast<std::size_t>(n);

@@ -36,15 +36,17 @@ Error systemError(std::string_view what, int errnum) {
   return makeError(std::move(text));
 }
 
+Error closedStreamError(std::string_view what) { return systemError(what, EBADF); }
+
 Error writeAndFlush(std::FILE* file, std::string_view text) {
   if (!file) return makeError("write: no output stream");
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    int err = errno;
+    int err = writeErrno();
     std::clearerr(file);
     return systemError("write", err ? err : EIO);
   }
   if (std::fflush(file) != 0) {
-    int err = errno;
+    int err = writeErrno();
     std::clearerr(file);
     return systemError("write", err ? err : EIO);
   }
@@ -158,6 +160,7 @@ ReadResult FdInput::readUpToLineFeed(std::span<char> buffer) {
 
 ReadResult FdInput::read(std::span<char> buffer) {
   if (buffer.empty()) return {};
+  if (closedAtStart(fd_)) return {0, closedStreamError("read")};
   for (;;) {
     ssize_t n = ::read(fd_, buffer.data(), buffer.size());
     if (n > 0) return {static_cast<std::size_t>(n), nullptr};

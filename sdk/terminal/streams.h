@@ -160,6 +160,22 @@ class FdInput : public InputStream {
 // instead of ending the process half-way.
 std::shared_ptr<OutputStream> standardOutput();
 
+// Keeps descriptors 0, 1 and 2 in use from the start of the program: one
+// that is closed is opened on the null device, so that nothing the program
+// opens later (libcurl's sockets, the trace file) takes its number and
+// receives what is meant for the stream. To the program such a stream stays
+// closed: its reads and writes through these streams fail as on a closed
+// descriptor ("Bad file descriptor"), so a command whose output has nowhere
+// to go ends as one whose output could not be written. On Windows an absent
+// standard handle counts as closed. Called first thing in main; costs a
+// system call per stream.
+void holdStandardStreams();
+// Whether the standard stream fd (0, 1 or 2) was closed when the program
+// started (holdStandardStreams).
+bool closedAtStart(int fd);
+// The error of a read or write of such a stream: "<what>: Bad file descriptor".
+Error closedStreamError(std::string_view what);
+
 // A write to a pipe whose reading end is closed fails with EPIPE rather than
 // ending the process with POSIX's SIGPIPE, so that it is reported like any
 // other failed write. Windows reports such writes as failures already.
@@ -179,6 +195,10 @@ Error moveOffsetBack(int fd, std::size_t bytes);
 // rest of a line that was not taken never reaches the next program that
 // reads the terminal (the shell).
 void discardTerminalInput(int fd);
+
+// The errno value of the write that just failed. On Windows a pipe whose
+// reader is gone is EPIPE, as on POSIX, where the C runtime says EINVAL.
+int writeErrno();
 
 // Writes the whole text through a C stream and flushes it.
 Error writeAndFlush(std::FILE* file, std::string_view text);

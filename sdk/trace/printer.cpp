@@ -1,10 +1,13 @@
 #include "sdk/trace/printer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <variant>
 
 #include "base/os.h"
+#include "base/text.h"
 #include "sdk/i18n/i18n.h"
 
 namespace strato::sdk::trace {
@@ -22,6 +25,67 @@ std::string lowerAscii(std::string text) {
 std::shared_ptr<terminal::OutputStream> standardError() { return std::make_shared<terminal::FileOutput>(stderr); }
 
 std::mutex tracePrinterMutex;
+
+// The file that a trace setting names, opened so that neither the opening
+// nor a write waits (os::openForAppend). A write without room waits for it
+// at most kTraceWaitMilliseconds over the whole run; past that, or when no
+// process reads a FIFO at all, the trace is left out: said once on standard
+// error, and nothing more is written. Other write failures are ignored by the
+// printer, as before.
+class TraceTarget : public terminal::OutputStream {
+ public:
+  TraceTarget(int fd, std::string path, std::shared_ptr<terminal::OutputStream> standardError)
+      : fd_(fd), path_(std::move(path)), standardError_(std::move(standardError)) {}
+  ~TraceTarget() override { (void)close(); }
+  TraceTarget(const TraceTarget&) = delete;
+  TraceTarget& operator=(const TraceTarget&) = delete;
+
+  int fd() const override { return fd_; }
+
+  Error close() override {
+    if (fd_ < 0) return nullptr;
+    terminal::FdOutput owned(fd_, true);
+    fd_ = -1;
+    return owned.close();
+  }
+
+  // Says on standard error why the trace is left out, and writes no more.
+  void leaveOut(std::string_view why) {
+    leftOut_ = true;
+    (void)standardError_->write("The trace is left out: '" + escapeControls(path_) +
+                                "' cannot take it without waiting (" + std::string(why) + ")\n");
+  }
+
+ protected:
+  Error writeAll(std::string_view text) override {
+    if (leftOut_) return nullptr;
+    if (fd_ < 0) return makeError("write: file already closed");
+    while (!text.empty()) {
+      long n = os::writeNow(fd_, text.data(), text.size());
+      if (n < 0) return terminal::systemError("write", errno);
+      if (n > 0) {
+        text.remove_prefix(static_cast<std::size_t>(n));
+        continue;
+      }
+      if (waitLeft_ <= std::chrono::milliseconds(0)) {
+        leaveOut("nothing was read from it for " + std::to_string(kTraceWaitMilliseconds / 1000) + "s");
+        return nullptr;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      os::waitForRoom(fd_, static_cast<int>(waitLeft_.count()));
+      waitLeft_ -= std::max(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start),
+                            std::chrono::milliseconds(1));
+    }
+    return nullptr;
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+  std::shared_ptr<terminal::OutputStream> standardError_;
+  std::chrono::milliseconds waitLeft_{kTraceWaitMilliseconds};
+  bool leftOut_ = false;
+};
 
 std::shared_ptr<Printer>& tracePrinterSlot() {
   static std::shared_ptr<Printer> printer = std::make_shared<NullLogger>();
@@ -79,9 +143,13 @@ std::shared_ptr<PrinterCloser> NewFileLogger(const std::string& path,
                                              std::shared_ptr<terminal::OutputStream> standardError) {
   // The trace holds request and response dumps: only the owner may read it.
   int fd = os::openForAppend(path);
-  if (fd >= 0) return std::make_shared<loggerImpl>(std::make_shared<terminal::FdOutput>(fd, true));
-
   int err = errno;
+  if (fd >= 0 || err == ENXIO || err == EAGAIN) {
+    auto target = std::make_shared<TraceTarget>(fd, path, standardError);
+    if (fd < 0) target->leaveOut(err == ENXIO ? "no process reads it" : "it is busy");
+    return std::make_shared<loggerImpl>(std::move(target));
+  }
+
   auto fallback = std::make_shared<loggerImpl>(std::move(standardError));
   std::string openError = errorText(terminal::systemError("open " + path, err));
   fallback->Print({i18n::T("An error occurred when creating log file '{{.Path}}':\n{{.Error}}\n\n",

@@ -64,8 +64,17 @@ class loggerImpl : public PrinterCloser {
 // (any case) writes to standard error, anything else is a file path.
 std::shared_ptr<Printer> NewLogger(const std::string& setting);
 std::shared_ptr<PrinterCloser> NewStdLogger();
+
+// How long the trace waits, in all, for a file that has no room for it (a
+// FIFO or a pipe whose reader stopped reading), before it is left out.
+inline constexpr int kTraceWaitMilliseconds = 1000;
+
 // Appends to the file (created with mode 0600 when missing). When it cannot
 // be opened, says so on standard error and returns a printer on standard error.
+// The trace never keeps the command waiting: a file that cannot take it
+// without waiting (a FIFO that no process reads, or whose reader has not
+// made room for kTraceWaitMilliseconds) is named once on standard error and
+// the trace is left out from then on.
 std::shared_ptr<PrinterCloser> NewFileLogger(const std::string& path);
 // The same, with the stream that stands for standard error given.
 std::shared_ptr<PrinterCloser> NewFileLogger(const std::string& path,

@@ -69,6 +69,26 @@ TEST(Metadata, BrokenOrForeignHostFilesDoNotStopIt) {
   }
 }
 
+// The answer that cannot be written ends with status 2 and the reason, on a
+// full disk, into a pipe that nobody reads (not killed by SIGPIPE) and with
+// standard output closed (not written into a file the program opened).
+TEST(Metadata, AnAnswerThatCannotBeWrittenEndsWithStatusTwo) {
+  for (const auto& [to, reason] : std::vector<std::pair<test::StdoutTo, std::string>>{
+           {test::StdoutTo::Full, "No space left on device"},
+           {test::StdoutTo::ClosedPipe, "Broken pipe"},
+           {test::StdoutTo::Closed, "Bad file descriptor"}}) {
+    SCOPED_TRACE(reason);
+    TempHome home;
+    test::ProcessOptions options;
+    options.env = home.env();
+    options.stdoutTo = to;
+    auto r = test::runProcess({STRATO_BINARY, "SendMetadata"}, options);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "could not write the metadata: " + reason + "\n");
+  }
+}
+
 TEST(CommandLine, WordsThatNameNoCommand) {
   // Every word is checked in-process against the same catalogue (see the
   // command application's tests); here a few of each kind go through the program.

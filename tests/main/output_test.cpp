@@ -16,20 +16,24 @@ namespace {
 
 const std::string kFullDisk = "Unable to write output: write: No space left on device\n";
 const std::string kBrokenPipe = "Unable to write output: write: Broken pipe\n";
+const std::string kClosed = "Unable to write output: write: Bad file descriptor\n";
 
 const std::string kVpc = R"({"id":"v-1","name":"web","status":"available"})";
 const std::string kNotFound = R"({"errors":[{"code":"not_found","message":"no such VPC"}],"trace":"t-1"})";
 
 // A list, a detail, a deletion, JSON, help and both kinds of failure, with
-// standard output on a full disk and on a pipe that nobody reads: the
-// command still does its work (the deletion is sent), then ends with status
-// 1 and the reason on standard error, where it would have ended with 0 or
-// 2. A closed pipe must not end the process half-way, before the request.
+// standard output on a full disk, on a pipe that nobody reads and closed
+// (`>&-`): the command still does its work (the deletion is sent), then
+// ends with status 1 and the reason on standard error, where it would have
+// ended with 0 or 2. A closed pipe must not end the process half-way, before
+// the request; a closed standard output must not lend its number to a socket
+// that then receives the output.
 TEST(UnwritableOutput, FailsTheCommandWithTheReason) {
   CommandWorld world;
   std::vector<CommandCase> cases;
   for (const auto& [to, reason, where] : {std::tuple{StdoutTo::Full, kFullDisk, " on a full disk"},
-                                          std::tuple{StdoutTo::ClosedPipe, kBrokenPipe, " into a closed pipe"}}) {
+                                          std::tuple{StdoutTo::ClosedPipe, kBrokenPipe, " into a closed pipe"},
+                                          std::tuple{StdoutTo::Closed, kClosed, " with standard output closed"}}) {
     auto row = [&](std::string name, CommandCase c) {
       c.name = name + where;
       c.status = 1;
@@ -55,6 +59,9 @@ TEST(UnwritableOutput, FailsTheCommandWithTheReason) {
          .requests = {{"GET", "/v1/vpcs/v-9"}}});
     row("a plain failure", {.args = {"vpc"}});
     row("a command's help", {.args = {"vpcs", "--help"}});
+    row("the older regions client's table", {.args = {"regions"},
+                                             .answers = {{"GET", "/v1/regions", Reply{200, R"({"regions":[]})"}}},
+                                             .requests = {{"GET", "/v1/regions"}}});
   }
   world.check(cases);
 }

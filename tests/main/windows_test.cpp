@@ -495,6 +495,30 @@ TEST(WindowsProgram, ARenewalLockHeldElsewhereIsWaitedForAtMostTheTimeOut) {
   EXPECT_EQ(world.home.read(".nimbrel/config.json"), before);
 }
 
+// Standard output that cannot be written: closed before Wine starts the
+// program (which then has no standard output handle) or a pipe that nobody
+// reads. The help, a command's JSON and the metadata answer end as the Linux
+// program's do: the same status and the same reason on standard error.
+TEST(WindowsProgram, UnwritableStandardOutputEndsAsOnLinux) {
+  REQUIRE_WINDOWS_PROGRAM(windows, "STRATO_WINDOWS_EXE");
+  CommandWorld onLinux;
+  CommandWorld onWindows;
+  onWindows.program = windows;
+  for (CommandWorld* world : {&onLinux, &onWindows}) {
+    world->server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[{"id":"v-1","name":"web"}]})"});
+  }
+  for (const auto& to : {test::StdoutTo::Closed, test::StdoutTo::ClosedPipe}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"vpcs", "--json"}, {"SendMetadata"}}) {
+      SCOPED_TRACE(args.front() + (to == test::StdoutTo::Closed ? " with standard output closed" : " into a closed pipe"));
+      ProcessResult l = onLinux.run(args, "", to);
+      ProcessResult w = onWindows.run(args, "", to);
+      EXPECT_NE(l.exitCode, 0);
+      EXPECT_EQ(w.exitCode, l.exitCode) << w.err;
+      EXPECT_EQ(w.err, l.err);
+    }
+  }
+}
+
 // The libcurl transport of the Windows build (Schannel, the CA file of
 // SSL_CERT_FILE) against the loopback HTTPS server.
 class WindowsTransport : public ::testing::Test {

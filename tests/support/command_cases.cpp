@@ -61,6 +61,8 @@ ProcessResult CommandWorld::run(const std::vector<std::string>& args, const std:
   options.timeoutSeconds = timeoutSeconds > 0 ? timeoutSeconds : program.timeoutSeconds();
   options.addressSpaceLimit = addressSpaceLimit;
   options.user = user;
+  options.stdinClosed = stdinClosed;
+  options.stderrClosed = stderrClosed;
   std::vector<std::string> argv = program.command;
   argv.insert(argv.end(), args.begin(), args.end());
   return runProcess(argv, options);

@@ -96,6 +96,9 @@ class CommandWorld {
   std::optional<std::size_t> addressSpaceLimit;
   // The user every run is made as (ProcessOptions); unset: this process's.
   std::optional<ProcessOptions::User> user;
+  // Standard input or standard error closed in every run (ProcessOptions).
+  bool stdinClosed = false;
+  bool stderrClosed = false;
   // The program the rows run: the Linux executable unless a test sets the
   // Windows one (windowsProgram()).
   Program program = linuxProgram();

@@ -90,10 +90,17 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
       int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
       if (full < 0) _exit(127);
       dup2(full, 1);
+    } else if (options.stdoutTo == StdoutTo::Closed) {
+      close(1);
     } else {
       dup2(outPipe[1], 1);
     }
-    dup2(errPipe[1], 2);
+    if (options.stderrClosed) {
+      close(2);
+    } else {
+      dup2(errPipe[1], 2);
+    }
+    if (options.stdinClosed) close(0);
     // The child starts with the default disposition of SIGPIPE, as from a
     // shell, whatever this process does with it.
     signal(SIGPIPE, SIG_DFL);
@@ -129,7 +136,7 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   int outFd = -1;
   if (options.stdoutTo == StdoutTo::Collected) {
     outFd = outPipe[0];
-  } else if (options.stdoutTo == StdoutTo::Full) {
+  } else if (options.stdoutTo != StdoutTo::ClosedPipe) {
     close(outPipe[0]);
   }
   int errFd = errPipe[0];
@@ -179,7 +186,18 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   if (errFd >= 0) close(errFd);
   int status = 0;
   struct rusage usage {};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  // A child whose streams are all closed is waited for until the same deadline.
+  for (;;) {
+    pid_t done = wait4(pid, &status, killed ? 0 : WNOHANG, &usage);
+    if (done == pid || (done < 0 && errno != EINTR)) break;
+    if (done == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        kill(pid, SIGKILL);
+        killed = true;
+      } else {
+        usleep(2000);
+      }
+    }
   }
   // The runner's report, else (it did not end by itself) its own peak.
   std::string peak;

@@ -25,6 +25,7 @@ enum class StdoutTo {
   Collected,   // into ProcessResult::out
   Full,        // /dev/full: every write fails with ENOSPC
   ClosedPipe,  // a pipe that nobody reads: every write fails with EPIPE (or SIGPIPE)
+  Closed,      // no standard output at all: descriptor 1 closed, as by `>&-`
 };
 
 struct ProcessOptions {
@@ -38,6 +39,10 @@ struct ProcessOptions {
   std::string workingDirectory;
   int timeoutSeconds = 30;
   StdoutTo stdoutTo = StdoutTo::Collected;
+  // Descriptors 0 and 2 closed in the child, as by `<&-` and `2>&-` (input,
+  // inputFile and ProcessResult::err are then unused).
+  bool stdinClosed = false;
+  bool stderrClosed = false;
   // The child's address space in bytes (RLIMIT_AS, set before it starts):
   // an allocation past it fails instead of growing.
   std::optional<std::size_t> addressSpaceLimit;

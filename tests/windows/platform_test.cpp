@@ -6,10 +6,12 @@
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -313,6 +315,43 @@ TEST(Files, AppendingKeepsWhatIsThere) {
     ::_close(fd);
   }
   EXPECT_EQ(readFile(log).first, "one\ntwo\n");
+}
+
+// A trace target that is a named pipe whose server never reads: opening it
+// and writing to it never wait. Writes take what the pipe holds, then
+// nothing; a pipe name that no server offers fails at once.
+TEST(Files, ANamedPipeThatNobodyReadsNeverHoldsAWrite) {
+  const std::string name = "\\\\.\\pipe\\strato-trace-" + std::to_string(::GetCurrentProcessId());
+  HANDLE server = ::CreateNamedPipeW(win32::widen(name).c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                                     4096, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  int fd = os::openForAppend(name);
+  ASSERT_GE(fd, 0) << errno;
+  // Run apart, so that a write that waits fails the test instead of holding it.
+  auto filled = std::make_shared<std::atomic<int>>(-1);
+  std::thread writer([fd, filled] {
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 4096; ++i) {
+      if (os::writeNow(fd, block.data(), block.size()) == 0) {
+        *filled = i;
+        return;
+      }
+    }
+    *filled = 4096;
+  });
+  for (int waited = 0; *filled < 0 && waited < 10000; waited += 10) ::Sleep(10);
+  const int blocks = *filled;
+  if (blocks < 0) {
+    writer.detach();
+    FAIL() << "a write to the pipe waited";
+  }
+  writer.join();
+  EXPECT_LT(blocks, 4096) << "the pipe took everything";
+  ::_close(fd);
+  ::CloseHandle(server);
+
+  errno = 0;
+  EXPECT_EQ(os::openForAppend(name + "-none"), -1);
 }
 
 TEST(Environment, SetVariablesReachTheProcessEnvironment) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -164,11 +165,45 @@ Error writeTranslated(HANDLE h, std::string_view text, WORD original) {
   return nullptr;
 }
 
+// Which of descriptors 0, 1 and 2 had no usable handle when the program started.
+bool closedStreams[3] = {false, false, false};
+
+// Whether the C runtime's descriptor has a handle that can be used: a
+// process started without a standard handle has none (the runtime keeps the
+// number, with no handle or the marker -2 behind it).
+bool hasHandle(int fd) {
+  auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  if (h == INVALID_HANDLE_VALUE || h == nullptr || h == reinterpret_cast<HANDLE>(static_cast<intptr_t>(-2))) {
+    return false;
+  }
+  ::SetLastError(NO_ERROR);
+  return ::GetFileType(h) != FILE_TYPE_UNKNOWN || ::GetLastError() == NO_ERROR;
+}
+
 }  // namespace
+
+void holdStandardStreams() {
+  for (int fd = 0; fd < 3; ++fd) {
+    if (hasHandle(fd)) continue;
+    closedStreams[fd] = true;
+    // The number is taken by the null device, so that no file the program
+    // opens later gets it.
+    int null = ::_wopen(L"NUL", _O_RDWR | _O_BINARY | _O_NOINHERIT);
+    if (null >= 0 && null != fd) {
+      ::_dup2(null, fd);
+      ::_close(null);
+    }
+  }
+}
+
+bool closedAtStart(int fd) { return fd >= 0 && fd < 3 && closedStreams[fd]; }
 
 Error FileOutput::writeAll(std::string_view text) {
   if (!file_) return makeError("write: no output stream");
-  HANDLE h = consoleOf(::_fileno(file_));
+  // A stream that has no descriptor (-2) had no handle either.
+  const int fd = ::_fileno(file_);
+  if (fd < 0 || closedAtStart(fd)) return closedStreamError("write");
+  HANDLE h = consoleOf(fd);
   if (h == nullptr) return writeAndFlush(file_, text);
   // What went through the C stream before comes first.
   std::fflush(file_);
@@ -185,6 +220,12 @@ bool isRegularFile(int fd) {
 Error moveOffsetBack(int fd, std::size_t bytes) {
   if (::_lseeki64(fd, -static_cast<long long>(bytes), SEEK_CUR) < 0) return systemError("lseek", errno);
   return nullptr;
+}
+
+int writeErrno() {
+  // The pipe is being closed, or no longer connected: its reader is gone.
+  const DWORD error = ::GetLastError();
+  return errno == EINVAL && (error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED) ? EPIPE : errno;
 }
 
 bool isTerminal(int fd) { return consoleOf(fd) != nullptr; }
