@@ -153,6 +153,15 @@ std::string escapeControls(std::string_view s, LineBreaks lineBreaks) {
   return out;
 }
 
+bool startsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (lower(s[i]) != lower(prefix[i])) return false;
+  }
+  return true;
+}
+
 std::string firstLineOf(std::string_view text) {
   const auto end = text.find_first_of("\r\n");
   if (end == std::string_view::npos) return std::string(text);

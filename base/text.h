@@ -42,6 +42,10 @@ std::size_t asciiPrefixLength(std::string_view s);
 // Whether s is well-formed UTF-8 throughout.
 bool isUTF8(std::string_view s);
 
+// Whether s begins with prefix, ASCII letters compared without regard to
+// their case.
+bool startsWithIgnoringCase(std::string_view s, std::string_view prefix);
+
 // A word from outside as a message shows it: the text as far as its first
 // line end (LF or CR), and "..." in place of the rest when there is more. A
 // word of several lines may be a key or another secret typed or pasted in

@@ -29,6 +29,7 @@ targets=(
   "token_fuzz 50000"
   "keys_fuzz 600000"
   "renewal_fuzz 80000"
+  "host_name_fuzz 1500000"
 )
 
 scripts/install-deps fuzz

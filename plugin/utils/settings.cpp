@@ -117,16 +117,7 @@ std::size_t schemePrefixLength(std::string_view value) {
   return value.substr(i).starts_with("://") ? i + 3 : 0;
 }
 
-bool isHttps(std::string_view prefix) {
-  constexpr std::string_view https = "https://";
-  if (prefix.size() != https.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = prefix[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != https[i]) return false;
-  }
-  return true;
-}
+bool isHttps(std::string_view prefix) { return prefix.size() == 8 && startsWithIgnoringCase(prefix, "https://"); }
 
 // A port as a URL gives it: ":" and a number from 1 to 65535.
 bool isPort(std::string_view text) {

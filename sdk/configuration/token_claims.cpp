@@ -1,6 +1,5 @@
 #include "sdk/configuration/token_claims.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -109,12 +108,7 @@ std::pair<TimeClaims, Error> ReadJWTTimeClaims(std::string_view token) {
 
 std::pair<TimeClaims, Error> ReadStoredTokenTimeClaims(std::string_view storedToken) {
   constexpr std::string_view kTypeWord = "bearer ";
-  if (storedToken.size() >= kTypeWord.size() &&
-      std::equal(kTypeWord.begin(), kTypeWord.end(), storedToken.begin(), [](char want, char got) {
-        return want == (got >= 'A' && got <= 'Z' ? static_cast<char>(got - 'A' + 'a') : got);
-      })) {
-    storedToken.remove_prefix(kTypeWord.size());
-  }
+  if (startsWithIgnoringCase(storedToken, kTypeWord)) storedToken.remove_prefix(kTypeWord.size());
   return ReadJWTTimeClaims(storedToken);
 }
 

@@ -52,3 +52,18 @@ TEST(EscapeControls, ShowsWhatWouldSteerATerminal) {
 
 }  // namespace
 }  // namespace strato
+
+TEST(StartsWithIgnoringCase, FoldsAsciiLettersOnly) {
+  struct Case {
+    std::string_view text, prefix;
+    bool starts;
+  } cases[] = {
+      {"BEARER eyJ", "bearer ", true},  {"Bearer eyJ", "bearer ", true}, {"bearer", "bearer ", false},
+      {"HTTPS://h", "https://", true},  {"http://h", "https://", false}, {"", "", true},
+      {"\xC3\x9C", "\xC3\xBC", false},  // only ASCII letters are folded
+      {"@x", "`x", false},              // a fold of every byte by 0x20 would take one for the other
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(strato::startsWithIgnoringCase(c.text, c.prefix), c.starts) << c.text << " / " << c.prefix;
+  }
+}

@@ -38,9 +38,12 @@ std::string nearMissLine(std::string_view content) {
 // at most.
 std::string readErrorText(const Error& err) {
   const auto* file = errorAs<FileError>(err);
-  const std::string text = errorText(err);
+  std::string text = errorText(err);
   if (file == nullptr || file->path().find_first_of("\r\n") == std::string::npos) return text;
-  return file->op() + " " + firstLineOf(file->path()) + text.substr(file->op().size() + 1 + file->path().size());
+  if (auto at = text.find(file->path()); at != std::string::npos) {
+    text.replace(at, file->path().size(), firstLineOf(file->path()));
+  }
+  return text;
 }
 
 // The content argument of key-create: the key itself, or "@" and a file
