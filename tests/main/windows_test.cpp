@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -336,11 +335,10 @@ TEST(WindowsProgram, ARenewalStoresNothingOverALoginChangedMeanwhile) {
       return R"({"IAMEndpoint":")" + identity + R"(","IAMToken":")" + token + R"(","IAMRefreshToken":")" + refresh +
              R"(","Account":{"GUID":")" + account + R"(","Name":")" + account + R"("}})";
     };
+    world.home.write(".nimbrel/config.json", hostFile("Bearer " + expired, "refresh-1", "acme"));
     const std::string during = hostFile(c.token, c.refresh, c.account);
     std::thread repair;
-    std::atomic<bool> answered{false};
     world.server.on("POST", "/identity/token", [&](const test::ReceivedRequest&) {
-      answered = true;
       if (c.halfWrittenFirst) {
         world.home.write(".nimbrel/config.json", during.substr(0, during.size() / 2));
         repair = std::thread([&] {
@@ -353,16 +351,8 @@ TEST(WindowsProgram, ARenewalStoresNothingOverALoginChangedMeanwhile) {
       return Reply{200, R"({"access_token":")" + renewed + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
     });
     world.server.on("GET", "/v1/vpcs", Reply{200, R"({"vpcs":[]})"});
-    // The renewal's connection under Wine now and then fails before it
-    // reaches the server, and then the case was not tried: once more.
-    ProcessResult r;
-    for (int attempt = 0; attempt < 2 && !answered; ++attempt) {
-      world.server.clearRequests();
-      world.home.write(".nimbrel/config.json", hostFile("Bearer " + expired, "refresh-1", "acme"));
-      r = world.run({"vpcs"});
-    }
+    ProcessResult r = world.run({"vpcs"});
     if (repair.joinable()) repair.join();
-    EXPECT_TRUE(answered) << r.err;
     EXPECT_EQ(r.exitCode, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
     std::vector<test::ReceivedRequest> calls;

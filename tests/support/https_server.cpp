@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
@@ -62,6 +63,25 @@ bool isAddress(const std::string& host) {
   return inet_pton(AF_INET, host.c_str(), &a4) == 1 || inet_pton(AF_INET6, host.c_str(), &a6) == 1;
 }
 
+// Whether both halves of the certificate's ECDSA signature, r and s, take
+// the key's full 32 bytes. Wine's certificate chain check joins the two at
+// their own lengths rather than at the key's, so a signature with a shorter
+// half (about one in 128) is refused there as not valid, and the Windows
+// rows, run under Wine, would fail now and then for no fault of the program.
+bool fullLengthSignature(const X509* cert) {
+  const ASN1_BIT_STRING* signature = nullptr;
+  X509_get0_signature(&signature, nullptr, cert);
+  const unsigned char* der = signature->data;
+  ECDSA_SIG* ecdsa = d2i_ECDSA_SIG(nullptr, &der, signature->length);
+  check(ecdsa != nullptr, "reading the signature");
+  const BIGNUM* r = nullptr;
+  const BIGNUM* s = nullptr;
+  ECDSA_SIG_get0(ecdsa, &r, &s);
+  const bool full = BN_num_bytes(r) == 32 && BN_num_bytes(s) == 32;
+  ECDSA_SIG_free(ecdsa);
+  return full;
+}
+
 // A certificate for key, signed by issuerKey (itself when issuer is null).
 CertPtr makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey,
                  const std::vector<std::string>& hosts) {
@@ -98,7 +118,9 @@ CertPtr makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP
     if (!san.empty()) addExtension(cert.get(), signer, NID_subject_alt_name, san);
   }
   addExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
-  check(X509_sign(cert.get(), issuerKey != nullptr ? issuerKey : key, EVP_sha256()) > 0, "signing");
+  do {
+    check(X509_sign(cert.get(), issuerKey != nullptr ? issuerKey : key, EVP_sha256()) > 0, "signing");
+  } while (!fullLengthSignature(cert.get()));
   return cert;
 }
 
