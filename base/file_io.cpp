@@ -178,6 +178,13 @@ Error notRegularFileError(const std::string& op, const std::string& path) {
 }
 
 std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, const LockWait& wait, mode_t mode) {
+  auto [at, err] = openEntry(path);
+  if (err) return {nullptr, err};
+  return lockFile(at, wait, mode);
+}
+
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const FileAt& at, const LockWait& wait, mode_t mode) {
+  const std::string& path = at.path;
   LockWaiter waiter(wait);
   auto timedOut = [&] {
     return std::pair<std::unique_ptr<FileLock>, Error>{
@@ -189,7 +196,7 @@ std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, co
     if (!waiter.goOn()) return timedOut();
   }
   file_io::LockHandle opened;
-  if (Error err = file_io::openLockFile(path, mode, opened)) return {nullptr, err};
+  if (Error err = file_io::openLockFile(at, mode, opened)) return {nullptr, err};
   auto& held = heldLocks();
   for (auto& h : held) {
     if (h.lock.device == opened.device && h.lock.file == opened.file) {
@@ -213,6 +220,20 @@ std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, co
   }
   held.push_back(HeldLock{opened, 1});
   return {std::make_unique<HeldFileLock>(std::move(guard), opened), nullptr};
+}
+
+namespace {
+constexpr int kReplacedCode = ESTALE;
+}  // namespace
+
+Error file_io::fileReplacedError(const std::string& path) {
+  return makeErrorOf<FileError>("save", path, kReplacedCode,
+                                "the file changed after it was read; nothing was saved to it");
+}
+
+bool isFileReplaced(const Error& err) {
+  const auto* fe = errorAs<FileError>(err);
+  return fe != nullptr && fe->op() == "save" && fe->code() == kReplacedCode;
 }
 
 bool isLockTimeout(const Error& err) {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,53 @@ std::string parentDirectory(const std::string& path);
 // Reads a whole file.
 std::pair<std::string, Error> readFile(const std::string& path);
 
+namespace file_io {
+struct DirectoryHandle;  // the system's open directory (base/posix, base/win32)
+}  // namespace file_io
+
+// A name in a directory held open. What is read, checked and saved through
+// it reaches the directory that was opened, whatever the paths that led
+// there name meanwhile: another user who can rename entries on the way
+// (swap a directory for a link to another) cannot make a save land where
+// the read did not look. On Windows, which the program does not run with
+// more rights than a home's owner, the directory is held by its path.
+struct FileAt {
+  std::string path;  // as it is named in messages: the path that was given
+  std::string name;  // the entry in the directory
+  std::shared_ptr<const file_io::DirectoryHandle> directory;
+  // When the links from path lead nowhere (a link to a missing file, a loop
+  // of links): the errno that a read gives, as opening the path would.
+  int unresolved = 0;
+};
+
+// Opens the directory of path (links on the way to it followed) and names
+// the entry there, a link or not. A directory that cannot be opened gives
+// "open <path>: <reason>".
+std::pair<FileAt, Error> openEntry(const std::string& path);
+
+// Another entry of the directory that at holds.
+FileAt entryBeside(const FileAt& at, const std::string& name, const std::string& path);
+
+// Follows at while its entry is a symbolic link: each link is read once and
+// the directory of its target opened in turn, at most 40 times. A user's
+// own link (config.json in a dotfiles directory) thus leads to the file it
+// names; a link that leads nowhere gives an entry with `unresolved` set.
+std::pair<FileAt, Error> followLinks(FileAt at);
+
+// openEntry, then followLinks.
+std::pair<FileAt, Error> resolveFile(const std::string& path);
+
+// Which file a read found, with its owner, group and mode (Windows has none
+// of them: all zero there).
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  std::uint32_t owner = 0;
+  std::uint32_t group = 0;
+  std::uint32_t mode = 0;  // the permission bits
+  bool operator==(const FileIdentity&) const = default;
+};
+
 // A read of a file that must be a regular file of a bounded size.
 struct RegularFileRead {
   enum class Problem { None, CannotRead, NotRegular, TooLarge };
@@ -58,12 +106,18 @@ struct RegularFileRead {
   // file or directory", "open <path>: not a regular file", "read <path>:
   // file too large").
   Error error;
+  // With None: the file that was read.
+  FileIdentity identity;
 };
 
 // Reads path when it is a regular file of at most maxBytes; a directory, a
 // pipe or a device is refused at once, without blocking on it, and so is a
 // file that grows past maxBytes while being read.
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes);
+
+// readRegularFile through a directory held open; the entry itself is not
+// followed when it has become a link since it was resolved.
+RegularFileRead readRegularFileAt(const FileAt& at, std::size_t maxBytes);
 
 // Reads path as readRegularFile does, and also when it is a pipe: a FIFO,
 // or a pipe this process holds, named by /dev/stdin or /dev/fd/N (as a
@@ -102,8 +156,9 @@ bool pathExists(const std::string& path);
 // one, never a part: the bytes go to a temporary file in the same directory,
 // which is flushed to disk and then renamed over the target. A new file gets
 // the given mode; an existing file keeps its own, and its owner and group
-// (see above). A symbolic link is written through to the
-// file it names. With replaceExisting false, a path that already exists is
+// (see above). A symbolic link is written through to the file it names: the
+// path is resolved once (resolveFile), and the owner and mode are taken from
+// the very file that the rename replaces (writeFileAt). With replaceExisting false, a path that already exists is
 // left untouched and the result is an "open" FileError with EEXIST. The
 // temporary file (".<name>.tmp-XXXXXX", locked while the save runs) never
 // outlives the call; those that killed saves of the same file left behind
@@ -111,6 +166,22 @@ bool pathExists(const std::string& path);
 // the save is refused (EISDIR, notRegularFileError).
 Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                           bool replaceExisting = true);
+
+// The save of a file read through at, written as writeFileAtomically writes
+// (temporary file, flushed, renamed), entirely through at's directory
+// handle. With replacing, the file that a read gave: it is replaced only
+// while at's entry still names it, and the new file takes its owner, group
+// and mode; when the entry names another file by then, or none, nothing is
+// saved and the error is one that isFileReplaced tells ("save <path>: the
+// file changed after it was read; nothing was saved to it"). Without, the
+// entry must be free: a new file is made with mode and the directory's
+// owner, and a taken name is an "open" FileError with EEXIST. written, when
+// given, is set to the file saved.
+Error writeFileAt(const FileAt& at, std::string_view bytes, mode_t mode, const FileIdentity* replacing,
+                  FileIdentity* written = nullptr);
+
+// Whether err is writeFileAt's refusal to replace another file than the one read.
+bool isFileReplaced(const Error& err);
 
 // An exclusive advisory lock on a lock file, held until the object goes away
 // (and never longer than the process: the system drops it with the process,
@@ -140,6 +211,10 @@ struct LockWait {
 // directory, pipe or device at the path is refused at once.
 std::pair<std::unique_ptr<FileLock>, Error> lockFile(const std::string& path, const LockWait& wait,
                                                      mode_t mode = 0600);
+// lockFile on an entry of a directory held open. The entry is never followed
+// as a link: a link there is refused, so that the lock opens no file that
+// another user chose.
+std::pair<std::unique_ptr<FileLock>, Error> lockFile(const FileAt& at, const LockWait& wait, mode_t mode = 0600);
 
 // Whether err is lockFile's giving up after the whole wait.
 bool isLockTimeout(const Error& err);

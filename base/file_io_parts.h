@@ -30,6 +30,9 @@ bool isTemporaryName(std::string_view name, std::string_view prefix);
 RegularFileRead readRefused(const std::string& path, RegularFileRead::Problem problem);
 RegularFileRead readFailed(const std::string& path, const std::string& op, int code);
 
+// writeFileAt's refusal to replace a file other than the one read.
+Error fileReplacedError(const std::string& path);
+
 // readFileOrPipe's giving up on a pipe after limit; `anything` tells
 // whether something was written to it.
 Error pipeTimeoutError(const std::string& path, std::chrono::milliseconds limit, bool anything);
@@ -51,7 +54,7 @@ struct LockHandle {
 };
 // Opens the lock file, creating it with mode when missing; refuses anything
 // that is not a regular file.
-Error openLockFile(const std::string& path, mode_t mode, LockHandle& out);
+Error openLockFile(const FileAt& at, mode_t mode, LockHandle& out);
 // Takes the exclusive lock on an open lock file when no one else holds it,
 // without waiting: taken tells whether it did.
 Error tryLockHandle(const std::string& path, const LockHandle& lock, bool& taken);

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -14,7 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "base/file_io_parts.h"
@@ -54,21 +53,37 @@ struct Descriptor {
   }
 };
 
-// A directory that entries are made in, held open, so that what is made
-// there gets the owner of the directory it really lands in, whatever its
-// path names meanwhile.
-struct OpenDirectory {
+}  // namespace
+
+// A directory held open (O_PATH: no right to list it is asked for), so that
+// what is read, made or replaced there lands in the directory that was
+// opened, with its owner, whatever its path names meanwhile.
+struct file_io::DirectoryHandle {
   Descriptor handle;
   struct stat st {};
 };
 
-// Opens the directory at path (O_PATH: no right to list it is asked for).
-// Gives 0 or the errno.
-int openDirectory(const std::string& path, OpenDirectory& out) {
-  out.handle.fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+namespace {
+
+using OpenDirectory = file_io::DirectoryHandle;
+
+// Opens the directory at path, relative to the directory at (AT_FDCWD: the
+// working directory). Gives 0 or the errno.
+int openDirectoryAt(int at, const std::string& path, OpenDirectory& out) {
+  out.handle.fd = ::openat(at, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (out.handle.fd < 0) return errno;
   if (::fstat(out.handle.fd, &out.st) != 0) return errno;
   return 0;
+}
+
+int openDirectory(const std::string& path, OpenDirectory& out) { return openDirectoryAt(AT_FDCWD, path, out); }
+
+int directoryOf(const FileAt& at) { return at.directory->handle.fd; }
+
+FileIdentity identityOf(const struct stat& st) {
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::uint32_t>(st.st_uid), static_cast<std::uint32_t>(st.st_gid),
+                      static_cast<std::uint32_t>(st.st_mode & 07777)};
 }
 
 // Gives what this process just made (fd: the new directory, file or
@@ -79,17 +94,21 @@ int openDirectory(const std::string& path, OpenDirectory& out) {
 // file away; when root cannot, the failure is given back, since what it made
 // would lock the owner out. Any other user keeps what it made as its own,
 // with the group when it belongs to that group.
-Error giveOwner(int fd, const struct stat& like, const std::string& path) {
+Error giveOwner(int fd, uid_t owner, gid_t group, const std::string& path) {
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_uid == like.st_uid && st.st_gid == like.st_gid) return nullptr;
-  if (::fchownat(fd, "", like.st_uid, like.st_gid, AT_EMPTY_PATH) == 0) return nullptr;
+  if (::fstat(fd, &st) == 0 && st.st_uid == owner && st.st_gid == group) return nullptr;
+  if (::fchownat(fd, "", owner, group, AT_EMPTY_PATH) == 0) return nullptr;
   const int code = errno;
   if (::geteuid() == 0) return fileError("chown", path, code);
-  if (st.st_gid != like.st_gid) {
-    int ignored = ::fchownat(fd, "", static_cast<uid_t>(-1), like.st_gid, AT_EMPTY_PATH);
+  if (st.st_gid != group) {
+    int ignored = ::fchownat(fd, "", static_cast<uid_t>(-1), group, AT_EMPTY_PATH);
     (void)ignored;
   }
   return nullptr;
+}
+
+Error giveOwner(int fd, const struct stat& like, const std::string& path) {
+  return giveOwner(fd, like.st_uid, like.st_gid, path);
 }
 
 // Creates name in the open directory dir, where it must not exist yet,
@@ -172,39 +191,40 @@ int createLockedTemporary(int dir, const std::string& prefix, int& fd, std::stri
 }
 
 // Removes the temporary files that earlier saves of the same file left
-// behind when they were killed: those that no live save holds locked. They
-// may hold whole tokens, so they must not stay. Best effort.
-void removeAbandonedTemporaries(const std::string& dir, const std::string& prefix) {
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return;
+// behind in dir when they were killed: those that no live save holds
+// locked. They may hold whole tokens, so they must not stay. Best effort.
+void removeAbandonedTemporaries(int dir, const std::string& prefix) {
+  const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* d = ::fdopendir(listing);
+  if (d == nullptr) {
+    ::close(listing);
+    return;
+  }
   std::vector<std::string> abandoned;
   while (const dirent* entry = ::readdir(d)) {
     if (isTemporaryName(entry->d_name, prefix)) abandoned.emplace_back(entry->d_name);
   }
   ::closedir(d);
   for (const auto& name : abandoned) {
-    const std::string path = dir + "/" + name;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
+    Descriptor fd(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd < 0) continue;
     struct stat opened {};
     struct stat named {};
     // Locked: a save in progress. Otherwise removed, if the name still
     // names the file that was locked (a save that just renamed it away has
     // given the name up).
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
-      ::unlink(path.c_str());
+    if (::flock(fd.fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino) {
+      ::unlinkat(dir, name.c_str(), 0);
     }
-    ::close(fd);
   }
 }
 
-void syncDirectory(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);  // best effort: the rename is already visible
-    ::close(fd);
-  }
+void syncDirectory(int dir) {
+  Descriptor fd(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.fd >= 0) ::fsync(fd.fd);  // best effort: the rename is already visible
 }
 
 }  // namespace
@@ -254,6 +274,7 @@ RegularFileRead readOpenedFile(const std::string& path, int fd, const struct sta
     // A file that grew while being read.
     if (out.bytes.size() > maxBytes) return file_io::readRefused(path, Problem::TooLarge);
   }
+  out.identity = identityOf(st);
   return out;
 }
 
@@ -326,6 +347,17 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
   return readOpenedFile(path, fd, st, maxBytes);
 }
 
+RegularFileRead readRegularFileAt(const FileAt& at, std::size_t maxBytes) {
+  if (at.unresolved != 0) return file_io::readFailed(at.path, "open", at.unresolved);
+  int fd = ::openat(directoryOf(at), at.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return file_io::readFailed(at.path, "open", errno);
+  Descriptor closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return file_io::readFailed(at.path, "stat", errno);
+  if (!S_ISREG(st.st_mode)) return file_io::readRefused(at.path, RegularFileRead::Problem::NotRegular);
+  return readOpenedFile(at.path, fd, st, maxBytes);
+}
+
 RegularFileRead readFileOrPipe(const std::string& path, std::size_t maxBytes, std::chrono::milliseconds pipeWait) {
   int fd = openForRead(path);
   if (fd < 0) return file_io::readFailed(path, "open", errno);
@@ -359,85 +391,160 @@ bool pathExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, bool replaceExisting) {
-  std::string target = path;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      target = resolved;
-      ::free(resolved);
+std::pair<FileAt, Error> openEntry(const std::string& path) {
+  auto dir = std::make_shared<OpenDirectory>();
+  if (int code = openDirectory(parentDirectory(path), *dir); code != 0) return {FileAt{}, fileError("open", path, code)};
+  return {FileAt{path, baseName(path), std::move(dir)}, nullptr};
+}
+
+FileAt entryBeside(const FileAt& at, const std::string& name, const std::string& path) {
+  return FileAt{path, name, at.directory};
+}
+
+namespace {
+
+// The target of the link name in dir, read once.
+int readLinkAt(int dir, const std::string& name, std::string& target) {
+  for (std::size_t size = 256; size <= 65536; size *= 4) {
+    target.resize(size);
+    const ssize_t n = ::readlinkat(dir, name.c_str(), target.data(), size);
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) < size) {
+      target.resize(static_cast<std::size_t>(n));
+      return 0;
     }
   }
-  std::optional<struct stat> existing;
-  if (::stat(target.c_str(), &st) == 0) {
-    if (!replaceExisting) return fileError("open", path, EEXIST);
-    if (S_ISDIR(st.st_mode)) return fileError("open", path, EISDIR);
-    // The rename would put a file in the place of a pipe or a device.
-    if (!S_ISREG(st.st_mode)) return notRegularFileError("open", path);
-    mode = st.st_mode & 07777;
-    existing = st;
-  }
+  return ENAMETOOLONG;
+}
 
-  const std::string dir = parentDirectory(target);
-  const std::string prefix = tempPrefix(target);
-  const std::string name = baseName(target);
-  OpenDirectory parent;
-  if (int code = openDirectory(dir, parent); code != 0) return fileError("open", path, code);
+}  // namespace
+
+std::pair<FileAt, Error> followLinks(FileAt at) {
+  FileAt current = at;
+  // As many links as the system follows in one path.
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::fstatat(directoryOf(current), current.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (hop == 0) return {std::move(current), nullptr};  // missing or out of reach: the read tells
+      at.unresolved = errno;  // the link leads nowhere
+      return {std::move(at), nullptr};
+    }
+    if (!S_ISLNK(st.st_mode)) return {std::move(current), nullptr};
+    std::string target;
+    if (int code = readLinkAt(directoryOf(current), current.name, target); code != 0) {
+      if (code == EINVAL) continue;  // no longer a link: looked at again
+      at.unresolved = code;
+      return {std::move(at), nullptr};
+    }
+    const auto slash = target.rfind('/');
+    const std::string dirPart = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const std::string_view last = slash == std::string::npos ? std::string_view(target)
+                                                             : std::string_view(target).substr(slash + 1);
+    // A target that ends in "/" names its directory.
+    std::string name(last.empty() ? std::string_view(".") : last);
+    auto dir = std::make_shared<OpenDirectory>();
+    if (int code = openDirectoryAt(directoryOf(current), dirPart, *dir); code != 0) {
+      at.unresolved = code;
+      return {std::move(at), nullptr};
+    }
+    current = FileAt{at.path, std::move(name), std::move(dir)};
+  }
+  at.unresolved = ELOOP;
+  return {std::move(at), nullptr};
+}
+
+std::pair<FileAt, Error> resolveFile(const std::string& path) {
+  auto [at, err] = openEntry(path);
+  if (err) return {std::move(at), err};
+  return followLinks(std::move(at));
+}
+
+Error writeFileAt(const FileAt& at, std::string_view bytes, mode_t mode, const FileIdentity* replacing,
+                  FileIdentity* written) {
+  const std::string& path = at.path;
+  if (at.unresolved != 0) return fileError("open", path, at.unresolved);
+  const int dir = directoryOf(at);
+  const std::string prefix = tempPrefix(at.name);
   removeAbandonedTemporaries(dir, prefix);
 
   int fd = -1;
   std::string tempName;
-  if (int code = createLockedTemporary(parent.handle.fd, prefix, fd, tempName); code != 0) {
-    return fileError("open", path, code);
-  }
+  if (int code = createLockedTemporary(dir, prefix, fd, tempName); code != 0) return fileError("open", path, code);
 
   // The lock on the temporary file is held until the rename is done, so that
   // a concurrent save never takes it for an abandoned one.
   auto unlinkTemporary = [&] {
-    ::unlinkat(parent.handle.fd, tempName.c_str(), 0);
+    ::unlinkat(dir, tempName.c_str(), 0);
     ::close(fd);
   };
-  auto fail = [&](const char* op, int code) {
-    unlinkTemporary();
-    return fileError(op, path, code);
-  };
-  // The file that takes the old one's place keeps its owner and group; a new
-  // one gets those of its directory. Then the mode.
-  if (Error err = giveOwner(fd, existing ? *existing : parent.st, path)) {
+  auto fail = [&](Error err) {
     unlinkTemporary();
     return err;
+  };
+  // The file that takes the old one's place keeps its owner, group and
+  // mode; a new one gets the owner and group of its directory.
+  Error owned = replacing != nullptr ? giveOwner(fd, replacing->owner, replacing->group, path)
+                                     : giveOwner(fd, at.directory->st, path);
+  if (owned) return fail(owned);
+  if (::fchmod(fd, replacing != nullptr ? static_cast<mode_t>(replacing->mode) : mode) != 0) {
+    return fail(fileError("chmod", path, errno));
   }
-  if (::fchmod(fd, mode) != 0) return fail("chmod", errno);
-  if (!writeAll(fd, bytes)) return fail("write", errno);
-  if (::fsync(fd) != 0) return fail("sync", errno);
+  if (!writeAll(fd, bytes)) return fail(fileError("write", path, errno));
+  if (::fsync(fd) != 0) return fail(fileError("sync", path, errno));
+  struct stat saved {};
+  if (::fstat(fd, &saved) != 0) return fail(fileError("stat", path, errno));
 
-  if (replaceExisting) {
-    if (::renameat(parent.handle.fd, tempName.c_str(), parent.handle.fd, name.c_str()) != 0) {
-      return fail("rename", errno);
+  if (replacing != nullptr) {
+    // Only the file that was read: not one put in its place since (another
+    // process's save, another user's rename), nor a link.
+    struct stat now {};
+    if (::fstatat(dir, at.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(now.st_mode) ||
+        static_cast<std::uint64_t>(now.st_dev) != replacing->device ||
+        static_cast<std::uint64_t>(now.st_ino) != replacing->file) {
+      return fail(file_io::fileReplacedError(path));
     }
-  } else if (int code = renameNoReplace(parent.handle.fd, tempName.c_str(), name.c_str()); code != 0) {
-    return fail("open", code);
+    if (::renameat(dir, tempName.c_str(), dir, at.name.c_str()) != 0) return fail(fileError("rename", path, errno));
+  } else if (int code = renameNoReplace(dir, tempName.c_str(), at.name.c_str()); code != 0) {
+    return fail(fileError("open", path, code));
   }
   // The data reached the disk at fsync; closing only drops the lock.
   ::close(fd);
   syncDirectory(dir);
+  if (written != nullptr) *written = identityOf(saved);
   return nullptr;
 }
 
-Error file_io::openLockFile(const std::string& path, mode_t mode, LockHandle& out) {
-  const std::string dirPath = parentDirectory(path);
-  const std::string name = baseName(path);
-  OpenDirectory dir;
-  if (int code = openDirectory(dirPath, dir); code != 0) return fileError("open", path, code);
-  // Not blocking on a pipe before it is known to be a file.
-  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, bool replaceExisting) {
+  auto [at, err] = resolveFile(path);
+  if (err) return err;
+  if (at.unresolved != 0) return fileError("open", path, at.unresolved);
+  // What the entry names now, looked at through the handle the save goes
+  // through: the file that is replaced, whose owner and mode are kept.
+  struct stat st {};
+  if (::fstatat(directoryOf(at), at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) return fileError("open", path, errno);
+    return writeFileAt(at, bytes, mode, nullptr);
+  }
+  if (!replaceExisting) return fileError("open", path, EEXIST);
+  if (S_ISDIR(st.st_mode)) return fileError("open", path, EISDIR);
+  // The rename would put a file in the place of a pipe or a device.
+  if (!S_ISREG(st.st_mode)) return notRegularFileError("open", path);
+  const FileIdentity existing = identityOf(st);
+  return writeFileAt(at, bytes, mode, &existing);
+}
+
+Error file_io::openLockFile(const FileAt& at, mode_t mode, LockHandle& out) {
+  const std::string& path = at.path;
+  // Not blocking on a pipe before it is known to be a file; never a file
+  // that a link there names.
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
   // Made here, with the directory's owner, or opened as it is.
   Error failure;
-  Descriptor fd(createOwned(dir, name, flags, mode, path, failure));
+  Descriptor fd(createOwned(*at.directory, at.name, flags, mode, path, failure));
   if (fd.fd < 0) {
     const auto* fe = errorAs<FileError>(failure);
     if (fe == nullptr || fe->op() != "open" || fe->code() != EEXIST) return failure;
-    fd.fd = ::openat(dir.handle.fd, name.c_str(), flags);
+    fd.fd = ::openat(directoryOf(at), at.name.c_str(), flags);
     if (fd.fd < 0) return fileError("open", path, errno);
   }
   struct stat st {};

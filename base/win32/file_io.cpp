@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -236,7 +237,36 @@ Error writeFileAtomically(const std::string& path, std::string_view bytes, mode_
   return nullptr;
 }
 
-Error file_io::openLockFile(const std::string& path, mode_t, LockHandle& out) {
+// Windows keeps its saves by path (base/file_io.h): the handle is the
+// directory's path.
+struct file_io::DirectoryHandle {
+  std::string path;
+};
+
+std::pair<FileAt, Error> openEntry(const std::string& path) {
+  return {FileAt{path, baseName(path), std::make_shared<file_io::DirectoryHandle>(parentDirectory(path))}, nullptr};
+}
+
+FileAt entryBeside(const FileAt& at, const std::string& name, const std::string& path) {
+  return FileAt{path, name, at.directory};
+}
+
+std::pair<FileAt, Error> followLinks(FileAt at) { return {std::move(at), nullptr}; }
+
+std::pair<FileAt, Error> resolveFile(const std::string& path) { return openEntry(path); }
+
+RegularFileRead readRegularFileAt(const FileAt& at, std::size_t maxBytes) {
+  return readRegularFile(at.path, maxBytes);
+}
+
+Error writeFileAt(const FileAt& at, std::string_view bytes, mode_t mode, const FileIdentity* replacing,
+                  FileIdentity* written) {
+  if (written != nullptr) *written = FileIdentity{};
+  return writeFileAtomically(at.path, bytes, mode, replacing != nullptr);
+}
+
+Error file_io::openLockFile(const FileAt& at, mode_t, LockHandle& out) {
+  const std::string& path = at.path;
   if (isDirectory(attributesOf(path))) return fileError("open", path, EISDIR);
   HANDLE opened = ::CreateFileW(win32::widen(path).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,

@@ -112,7 +112,7 @@ std::shared_ptr<cfConfig> createCFConfigFromPersistor(std::unique_ptr<Persistor>
 cfConfig::cfConfig(std::unique_ptr<Persistor> persistor, ErrorHandler onError)
     : RecordStore(std::move(persistor), std::move(onError)) {}
 
-void cfConfig::saveRecord(CFConfigData& d) {
+const DataInterface& cfConfig::recordToSave(CFConfigData& d) {
   d.ConfigVersion = kCFConfigVersion;
   auto [bytes, err] = d.Marshal();
   json::Value written = json::Value::object();
@@ -121,8 +121,10 @@ void cfConfig::saveRecord(CFConfigData& d) {
     if (!parseErr && !normalizeKeyMap(doc)) written = std::move(doc);
   }
   d.raw.map = std::move(written);
-  persistOrReport(d);
+  return d;
 }
+
+void cfConfig::saveRecord(CFConfigData& d) { persistOrReport(recordToSave(d)); }
 
 void cfConfig::write(const std::function<void(CFConfigData&)>& change) {
   modify([&](CFConfigData& d) {
@@ -132,20 +134,19 @@ void cfConfig::write(const std::function<void(CFConfigData&)>& change) {
 }
 
 void cfConfig::writeTokens(std::initializer_list<TokenChange> changes) {
-  modify([&](CFConfigData& d) { storeTokens(d, changes); });
+  modify([&](CFConfigData& d) { persistOrReport(tokensToSave(d, changes)); });
 }
 
-void cfConfig::storeTokens(CFConfigData& d, std::initializer_list<TokenChange> changes) {
+const DataInterface& cfConfig::tokensToSave(CFConfigData& d, std::initializer_list<TokenChange> changes) {
   for (const auto& c : changes) d.*c.field = c.token;
   if (d.raw.map.members().empty()) {
     // Nothing was read from the file (it was just created, or its layout
     // was unknown): a key map of the token alone would lose the rest of
     // the record, so the whole record is saved.
-    saveRecord(d);
-    return;
+    return recordToSave(d);
   }
   for (const auto& c : changes) d.raw.map.set(c.key, json::Value::string(c.token));
-  persistOrReport(d.raw);
+  return d.raw;
 }
 
 std::string cfConfig::APIEndpoint() const {
@@ -248,11 +249,15 @@ Error cfConfig::SetUAATokens(const std::string& fromToken, const std::string& fr
                              const std::string& token, const std::string& refreshToken) {
   return modify([&](CFConfigData& d) -> Error {
     // The file may have changed while the token service answered.
-    if (Error err = reload(d)) return err;
-    if (d.AccessToken != fromToken || d.RefreshToken != fromRefreshToken) return makeErrorOf<LoginChangedError>();
-    storeTokens(d, {{"AccessToken", token, &CFConfigData::AccessToken},
-                    {"RefreshToken", refreshToken, &CFConfigData::RefreshToken}});
-    return nullptr;
+    bool changed = false;
+    Error err = decideOnFile(d, [&](CFConfigData& now) -> const DataInterface* {
+      changed = now.AccessToken != fromToken || now.RefreshToken != fromRefreshToken;
+      if (changed) return nullptr;
+      return &tokensToSave(now, {{"AccessToken", token, &CFConfigData::AccessToken},
+                                 {"RefreshToken", refreshToken, &CFConfigData::RefreshToken}});
+    });
+    if (err) return err;
+    return changed ? makeErrorOf<LoginChangedError>() : nullptr;
   });
 }
 std::string cfConfig::UAAEndpoint() const {

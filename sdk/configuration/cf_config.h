@@ -218,8 +218,11 @@ class cfConfig : public CFConfig, private RecordStore<CFConfigData> {
     std::string CFConfigData::*field;
   };
   void writeTokens(std::initializer_list<TokenChange> changes);
-  // The token save itself, inside modify.
-  void storeTokens(CFConfigData& d, std::initializer_list<TokenChange> changes);
+  // Inside modify: the changes made, and what a token save writes (the key
+  // map, or the whole record when nothing was read).
+  const DataInterface& tokensToSave(CFConfigData& d, std::initializer_list<TokenChange> changes);
+  // Inside modify: the record made ready for a full save, and that save.
+  const DataInterface& recordToSave(CFConfigData& d);
   void saveRecord(CFConfigData& d);
 };
 

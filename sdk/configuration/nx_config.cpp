@@ -316,16 +316,23 @@ std::pair<std::string, Error> nxConfig::RenewIAMTokens(const TokenRenewal& renew
   const auto& renewed = renewal.first;
   return modify([&](NXConfigData& d) -> std::pair<std::string, Error> {
     // The file may have changed while the identity service answered.
-    if (Error err = reload(d)) return {std::string(), err};
-    const StoredLogin now = loginOf(d);
-    if (!now.sameTokens(start.now)) return changedLogin(start.shown, now);
-    d.IAMToken = renewed.token;
-    d.raw.map.set(kTokenKey, json::Value::string(renewed.token));
-    d.IAMRefreshToken = renewed.refreshToken;
-    d.raw.map.set(kRefreshTokenKey, json::Value::string(renewed.refreshToken));
-    // One save, so the file never holds the new access token beside the old
-    // refresh token.
-    persistOrReport(d.raw);
+    std::optional<std::pair<std::string, Error>> changed;
+    Error err = decideOnFile(d, [&](NXConfigData& now) -> const DataInterface* {
+      if (const StoredLogin login = loginOf(now); !login.sameTokens(start.now)) {
+        changed = changedLogin(start.shown, login);
+        return nullptr;
+      }
+      changed.reset();
+      now.IAMToken = renewed.token;
+      now.raw.map.set(kTokenKey, json::Value::string(renewed.token));
+      now.IAMRefreshToken = renewed.refreshToken;
+      now.raw.map.set(kRefreshTokenKey, json::Value::string(renewed.refreshToken));
+      // One save, so the file never holds the new access token beside the
+      // old refresh token.
+      return &now.raw;
+    });
+    if (err) return {std::string(), err};
+    if (changed) return *changed;
     return {renewed.token, nullptr};
   });
 }

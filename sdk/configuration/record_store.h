@@ -115,6 +115,27 @@ class RecordStore {
     }
   }
 
+  // Inside modify: a change decided on the file as it is now. The file is
+  // read again (reload), then decide(record) changes the record and gives
+  // what to save (the record or its key map), or nullptr to save nothing.
+  // The save replaces only the file just read: when another took its place
+  // meanwhile (a save by the host, which takes no lock), that one is read
+  // and decided on in turn, for up to kRereadFor. Gives the reload's
+  // failure; a failed save goes to the error handler.
+  template <class F>
+  Error decideOnFile(Record& record, F decide) {
+    const auto giveUp = std::chrono::steady_clock::now() + kRereadFor;
+    for (;;) {
+      if (Error err = reload(record)) return err;
+      const DataInterface* what = decide(record);
+      if (what == nullptr) return nullptr;
+      Error err = persist(*what);
+      if (isFileReplaced(err) && std::chrono::steady_clock::now() < giveUp) continue;
+      if (err && onError_) onError_(err);
+      return nullptr;
+    }
+  }
+
   static constexpr std::chrono::milliseconds kRereadFor{1000};
   static constexpr std::chrono::milliseconds kRereadEvery{25};
 

@@ -191,6 +191,113 @@ TEST(WriteFileAtomicallyTest, ReplacingKeepsTheOwnerAndGroup) {
   EXPECT_EQ(dir.read("config.json"), "new");
 }
 
+// A save through a file that was read replaces that file only: while the
+// entry still names it, keeping its owner and mode; when another file, a
+// link or nothing stands there by then, nothing is written and no temporary
+// file stays.
+TEST(FileAtTest, ASaveReplacesOnlyTheFileThatWasRead) {
+  struct Case {
+    std::string name;
+    std::function<void(test::TempDir&)> meanwhile;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [](test::TempDir&) {}, true},
+      {"rewritten in place", [](test::TempDir& d) { d.write("config.json", "rewritten", 0640); }, true},
+      {"another file renamed over it",
+       [](test::TempDir& d) {
+         d.write("other", "another's", 0600);
+         ASSERT_EQ(::rename(d.file("other").c_str(), d.file("config.json").c_str()), 0);
+       },
+       false},
+      {"a link put in its place",
+       [](test::TempDir& d) {
+         d.write("elsewhere", "another's", 0600);
+         ASSERT_EQ(::unlink(d.file("config.json").c_str()), 0);
+         ASSERT_EQ(::symlink("elsewhere", d.file("config.json").c_str()), 0);
+       },
+       false},
+      {"removed", [](test::TempDir& d) { ASSERT_EQ(::unlink(d.file("config.json").c_str()), 0); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    dir.write("config.json", "first", 0640);
+    auto [at, err] = resolveFile(dir.file("config.json"));
+    ASSERT_EQ(err, nullptr);
+    RegularFileRead read = readRegularFileAt(at, 1024);
+    ASSERT_EQ(read.problem, RegularFileRead::Problem::None);
+    EXPECT_EQ(read.bytes, "first");
+    c.meanwhile(dir);
+    const std::vector<std::string> before = entries(dir.path());
+    FileIdentity written;
+    Error saved = writeFileAt(at, "saved", 0600, &read.identity, &written);
+    if (c.saved) {
+      EXPECT_EQ(saved, nullptr) << errorText(saved);
+      EXPECT_EQ(dir.read("config.json"), "saved");
+      EXPECT_EQ(dir.mode("config.json"), 0640);
+      struct stat st {};
+      ASSERT_EQ(::stat(dir.file("config.json").c_str(), &st), 0);
+      EXPECT_EQ(written.file, static_cast<std::uint64_t>(st.st_ino));
+    } else {
+      EXPECT_TRUE(isFileReplaced(saved)) << errorText(saved);
+    }
+    std::vector<std::string> after = entries(dir.path());
+    std::vector<std::string> expected = before;
+    std::sort(after.begin(), after.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(after, expected) << "no temporary file stays, nothing is made";
+    if (!c.saved && dir.exists("elsewhere")) {
+      EXPECT_EQ(dir.read("elsewhere"), "another's");
+    }
+  }
+}
+
+// A path resolved once keeps leading to the directory it found, whatever
+// the link on its way names later; the file's own link (a dotfiles link) is
+// followed, relative or absolute, through several links.
+TEST(FileAtTest, AResolvedPathHoldsItsDirectory) {
+  test::TempDir dir;
+  dir.write("a/config.json", "in a");
+  dir.write("b/config.json", "in b");
+  ASSERT_EQ(::symlink("a", dir.file("x").c_str()), 0);
+  ASSERT_EQ(::symlink("x/config.json", dir.file("step").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("step").c_str(), dir.file("config.json").c_str()), 0);
+  auto [at, err] = resolveFile(dir.file("config.json"));
+  ASSERT_EQ(err, nullptr);
+  EXPECT_EQ(at.name, "config.json");
+  EXPECT_EQ(at.path, dir.file("config.json"));
+  ASSERT_EQ(::unlink(dir.file("x").c_str()), 0);
+  ASSERT_EQ(::symlink("b", dir.file("x").c_str()), 0);
+  RegularFileRead read = readRegularFileAt(at, 1024);
+  EXPECT_EQ(read.bytes, "in a");
+  ASSERT_EQ(writeFileAt(at, "saved", 0600, &read.identity), nullptr);
+  EXPECT_EQ(dir.read("a/config.json"), "saved");
+  EXPECT_EQ(dir.read("b/config.json"), "in b");
+  EXPECT_EQ(readRegularFileAt(resolveFile(dir.file("config.json")).first, 1024).bytes, "in b");
+}
+
+// Links that lead nowhere read as opening the path would: no such file, or
+// too many links; a save refuses them the same way and leaves them.
+TEST(FileAtTest, LinksThatLeadNowhereAreRefusedAsTheSystemWould) {
+  test::TempDir dir;
+  ASSERT_EQ(::symlink("missing/config.json", dir.file("dangling").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-b", dir.file("loop-a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-a", dir.file("loop-b").c_str()), 0);
+  for (const auto& [name, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"dangling", "no such file or directory"}, {"loop-a", "too many levels of symbolic links"}}) {
+    SCOPED_TRACE(name);
+    auto [at, err] = resolveFile(dir.file(name));
+    ASSERT_EQ(err, nullptr);
+    EXPECT_EQ(errorText(readRegularFileAt(at, 1024).error), "open " + dir.file(name) + ": " + reason);
+    EXPECT_EQ(errorText(writeFileAtomically(dir.file(name), "x")), "open " + dir.file(name) + ": " + reason);
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file(name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+  }
+  EXPECT_FALSE(dir.exists("missing"));
+}
+
 TEST(FileIOTest, ReadAndMakeDirectories) {
   test::TempDir dir;
   auto [missing, err] = readFile(dir.file("none"));
@@ -386,6 +493,21 @@ TEST(FileLockTest, ALockFileLeftByAKilledProcessBlocksNobody) {
   EXPECT_TRUE(otherProcessCanLock(path));
   auto [lock, err] = lockFile(path, kWait);
   EXPECT_EQ(err, nullptr);
+}
+
+// A link at the lock file's name is never followed: the file it names is
+// not opened, let alone locked.
+TEST(FileLockTest, ALinkAtTheLockFileIsRefused) {
+  test::TempDir dir;
+  dir.write("target", "kept", 0600);
+  ASSERT_EQ(::symlink(dir.file("target").c_str(), dir.file("config.json.lock").c_str()), 0);
+  EXPECT_EQ(errorText(lockFile(dir.file("config.json.lock"), kWait).second),
+            "open " + dir.file("config.json.lock") + ": too many levels of symbolic links");
+  int fd = ::open(dir.file("target").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "not locked";
+  ::close(fd);
+  EXPECT_EQ(dir.read("target"), "kept");
 }
 
 TEST(FileLockTest, APipeOrADirectoryIsRefusedAtOnce) {

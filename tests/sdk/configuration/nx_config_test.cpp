@@ -386,5 +386,81 @@ TEST(HostConfigTest, ConcurrentReadersAndAWriter) {
   EXPECT_EQ(doc->find("Locale")->text(), "l" + std::to_string(kWrites));
 }
 
+// Another process saves the host file (a new file renamed over it) just as
+// a renewal saves. The renewal replaces only the file it read and checked:
+// it reads the new one and decides again. The same login is renewed over
+// it, with what the other process changed; another login, or none, is left
+// as it was written.
+TEST(HostConfigTest, ARenewalSavesOverTheFileItCheckedAndNoOther) {
+  // Before the first save reaches the file, the host's save replaces it.
+  class HostSavesFirst : public Persistor {
+   public:
+    HostSavesFirst(const test::TempDir& dir, std::string hostWrites)
+        : dir_(dir), disk_(dir.file("config.json")), hostWrites_(std::move(hostWrites)) {}
+    bool Exists() const override { return disk_.Exists(); }
+    Error Load(DataInterface& d) override { return disk_.Load(d); }
+    Error Save(const DataInterface& d) override {
+      if (saves_++ == 0) {
+        dir_.write("host.tmp", hostWrites_);
+        if (::rename(dir_.file("host.tmp").c_str(), dir_.file("config.json").c_str()) != 0) ADD_FAILURE();
+      }
+      return disk_.Save(d);
+    }
+    std::pair<std::unique_ptr<FileLock>, Error> Lock(const LockWait& wait) override { return disk_.Lock(wait); }
+    int saves_ = 0;
+
+   private:
+    const test::TempDir& dir_;
+    DiskPersistor disk_;
+    std::string hostWrites_;
+  };
+  const std::string expired = "Bearer " + makeToken(R"({"email":"ann@example.com","exp":1})");
+  auto hostFile = [&](const std::string& token, const std::string& refresh, const std::string& locale) {
+    return json::write(json::Value::object({{"IAMToken", json::Value::string(token)},
+                                            {"IAMRefreshToken", json::Value::string(refresh)},
+                                            {"Locale", json::Value::string(locale)}}),
+                       "  ");
+  };
+  struct Case {
+    std::string name;
+    std::string hostWrites;
+    bool changed;  // a LoginChangedError, the host's file kept
+  };
+  const std::vector<Case> cases = {
+      {"the same login, another locale", hostFile(expired, "r1", "l1"), false},
+      {"logged out", hostFile("", "", "l1"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    dir.write("config.json", hostFile(expired, "r1", "l0"));
+    auto persistor = std::make_unique<HostSavesFirst>(dir, c.hostWrites);
+    auto* saves = &persistor->saves_;
+    std::vector<std::string> errors;
+    nxConfig store(std::move(persistor), [&](const Error& err) { errors.push_back(errorText(err)); });
+    auto [token, err] = store.RenewIAMTokens(
+        [](const std::string& refresh) {
+          EXPECT_EQ(refresh, "r1");
+          return std::pair<RenewedTokens, Error>{RenewedTokens{"Bearer new", "r2"}, nullptr};
+        },
+        LockWait{std::chrono::seconds(1)});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    if (c.changed) {
+      EXPECT_NE(errorAs<LoginChangedError>(err), nullptr) << errorText(err);
+      EXPECT_EQ(dir.read("config.json"), c.hostWrites);
+      EXPECT_EQ(*saves, 1);
+      continue;
+    }
+    EXPECT_EQ(err, nullptr) << errorText(err);
+    EXPECT_EQ(token, "Bearer new");
+    auto file = json::parse(dir.read("config.json"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("IAMToken")->text(), "Bearer new");
+    EXPECT_EQ(file->find("IAMRefreshToken")->text(), "r2");
+    EXPECT_EQ(file->find("Locale")->text(), "l1") << "what the host saved is kept";
+    EXPECT_EQ(*saves, 2);
+  }
+}
+
 }  // namespace
 }  // namespace strato::sdk::configuration

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 
 #include "base/file_io.h"
@@ -83,6 +85,65 @@ TEST(DiskPersistorTest, SaveRewritesWholeAndMakesNoDirectory) {
   ASSERT_NE(err, nullptr);
   EXPECT_TRUE(isNotExist(err)) << err->message();
   EXPECT_FALSE(home.exists("removed"));
+}
+
+// A save replaces the file the last load read, and no other: one that
+// another process put in its place meanwhile is kept, and the save says so.
+// Once that one is loaded, it is the one saved over.
+TEST(DiskPersistorTest, ASaveReplacesOnlyTheFileTheLoadRead) {
+  test::TempDir home;
+  home.write("config.json", "ok first", 0640);
+  DiskPersistor p(home.file("config.json"));
+  TextRecord r;
+  ASSERT_EQ(p.Load(r), nullptr);
+  home.write("other", "ok another's", 0600);
+  ASSERT_EQ(::rename(home.file("other").c_str(), home.file("config.json").c_str()), 0);
+  r.text = "ok mine";
+  Error err = p.Save(r);
+  EXPECT_TRUE(isFileReplaced(err)) << errorText(err);
+  EXPECT_EQ(errorText(err),
+            "save " + home.file("config.json") + ": the file changed after it was read; nothing was saved to it");
+  EXPECT_EQ(home.read("config.json"), "ok another's");
+
+  ASSERT_EQ(p.Load(r), nullptr);
+  r.text = "ok mine";
+  ASSERT_EQ(p.Save(r), nullptr);
+  ASSERT_EQ(p.Save(r), nullptr) << "a save replaces its own file";
+  EXPECT_EQ(home.read("config.json"), "ok mine");
+  EXPECT_EQ(home.mode("config.json"), 0600) << "the mode of the file it replaced";
+}
+
+// While the lock is held, the file's path is resolved once: loads and saves
+// go to the file found then, however the links on its way are changed
+// meanwhile. Without the lock, each load resolves it anew.
+TEST(DiskPersistorTest, UnderTheLockThePathIsResolvedOnce) {
+  test::TempDir home;
+  home.write("a/config.json", "ok in a");
+  home.write("b/config.json", "ok in b");
+  ASSERT_EQ(::symlink("a", home.file("x").c_str()), 0);
+  ASSERT_EQ(::symlink("x/config.json", home.file("config.json").c_str()), 0);
+  DiskPersistor p(home.file("config.json"));
+  auto repoint = [&](const char* to) {
+    ASSERT_EQ(::symlink(to, home.file("x.new").c_str()), 0);
+    ASSERT_EQ(::rename(home.file("x.new").c_str(), home.file("x").c_str()), 0);
+  };
+  TextRecord r;
+  {
+    auto [lock, err] = p.Lock(LockWait{std::chrono::seconds(1)});
+    ASSERT_EQ(err, nullptr) << errorText(err);
+    repoint("b");
+    ASSERT_EQ(p.Load(r), nullptr);
+    EXPECT_EQ(r.text, "ok in a");
+    r.text = "ok saved";
+    ASSERT_EQ(p.Save(r), nullptr);
+    EXPECT_EQ(home.read("a/config.json"), "ok saved");
+    EXPECT_EQ(home.read("b/config.json"), "ok in b");
+  }
+  ASSERT_EQ(p.Load(r), nullptr);
+  EXPECT_EQ(r.text, "ok in b");
+  struct stat st {};
+  ASSERT_EQ(::lstat(home.file("config.json").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST(DiskPersistorTest, MarshalFailureWritesNothing) {
