@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -35,6 +38,13 @@ using test::CommandWorld;
 using test::ProcessResult;
 using test::ReceivedRequest;
 using test::Reply;
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 // The home of another user (nobody), which a test run as root enters as
 // root would through sudo -E, and the runs of that user. The test server's
@@ -82,13 +92,6 @@ class OwnedHome {
   }
 
  private:
-  static std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
   CommandWorld& world_;
   test::TempDir ca_;
 };
@@ -126,13 +129,10 @@ TEST(HostFiles, PathsThatCannotBeUsedAreRefusedAtOnce) {
       {"plug-in directories left by root", "plugins/stratoline/config.json", Kind::LeftByRoot, {"regions"},
        "Listing regions under account acme as user ann@example.com...\n", "open "},
   };
-  bool skipped = false;
+  const std::optional<std::string> skipped = test::cannotRunAs(OwnedHome::kOwner);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.kind == Kind::LeftByRoot && ::geteuid() != 0) {
-      skipped = true;
-      continue;
-    }
+    if (c.kind == Kind::LeftByRoot && skipped) continue;
     CommandWorld world;
     if (c.relative == ".cf/config.json") {
       world.home.write(".nimbrel/config.json",
@@ -176,7 +176,7 @@ TEST(HostFiles, PathsThatCannotBeUsedAreRefusedAtOnce) {
                                                       : S_ISREG(st.st_mode) && st.st_uid == 0 && st.st_size == 0;
     EXPECT_TRUE(asItWas) << "left as it was";
   }
-  if (skipped) GTEST_SKIP() << "the rows of paths left by root need root";
+  if (skipped) GTEST_SKIP() << "the rows of paths left by root are left out: " << *skipped;
 }
 
 // The host file of a world whose login has expired: the identity service
@@ -342,7 +342,7 @@ class Renewal : public ::testing::Test {
 // file, the host file it rewrites) is the home owner's. The owner's own renewal and regions then
 // work as if root had never been there.
 TEST_F(Renewal, ARunAsRootLeavesWhatItMakesToTheHomesOwner) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a home to another user needs root";
+  if (auto why = test::cannotRunAs(OwnedHome::kOwner)) GTEST_SKIP() << *why;
   OwnedHome owned(world_);
   // No e-mail in the token: the user comes from the Ruroz Foundry file, which is made.
   const std::string anonymous = test::webToken(R"({"exp":)" + std::to_string(test::nowSeconds() + 7200) + "}");
@@ -389,6 +389,163 @@ TEST_F(Renewal, ARunAsRootLeavesWhatItMakesToTheHomesOwner) {
   EXPECT_EQ(regions.out,
             "Listing regions under account acme as user ann@example.com...\nName       Endpoint   Status   \n"
             "us-south                 \n");
+  EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
+}
+
+// The home's owner renames entries of his configuration directory while
+// root (sudo -E) renews in it: he swaps two of them (RENAME_EXCHANGE) again
+// and again, from 150 ms or at once, while the identity service takes 300 ms
+// to answer. Swapped, they lead the host file's path into a directory that
+// only root may write, to a file of root's. Whatever the program reads and
+// saves there, that file keeps its bytes, owner and mode every time:
+//  - through a directory: config.json is a link to x/victim, and x (to the
+//    owner's own directory, which holds the host file) is swapped with y
+//    (to root's directory);
+//  - through the file itself: config.json, the host file, is swapped with
+//    alt, a link to root's file.
+// The renewal either reaches the owner's host file, or stores nothing.
+TEST_F(Renewal, AnotherUsersRenamesNeverLeadARootSaveOutOfTheHome) {
+  if (auto why = test::cannotRunAs(OwnedHome::kOwner)) GTEST_SKIP() << *why;
+  OwnedHome owned(world_);
+  test::TempDir rootOnly;  // root's, 0755: the owner may read, not write
+  ASSERT_EQ(::chmod(rootOnly.path().c_str(), 0755), 0);
+  const std::string rootBytes = "root's own file\n";
+  const std::string rootFile = rootOnly.file("victim");
+  world_.server.on("POST", "/identity/token", [this](const ReceivedRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return Reply{200, R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-2","token_type":"Bearer"})"};
+  });
+  const std::string dir = world_.home.configDir();
+  auto ownersEntry = [](const std::string& path) {
+    if (::lchown(path.c_str(), OwnedHome::kOwner.uid, OwnedHome::kOwner.gid) != 0) ADD_FAILURE() << "chown " << path;
+  };
+  auto link = [&](const std::string& target, const std::string& name) {
+    ::unlink((dir + "/" + name).c_str());
+    ASSERT_EQ(::symlink(target.c_str(), (dir + "/" + name).c_str()), 0);
+    ownersEntry(dir + "/" + name);
+  };
+  // The owner's host file, with the expired login, at path.
+  auto hostFileAt = [&](const std::string& path) {
+    std::filesystem::remove(path);
+    std::ofstream(path) << hostFile("Bearer " + expired_, "refresh-1", "us-south");
+    ::chmod(path.c_str(), 0666);
+    ownersEntry(path);
+  };
+  struct Race {
+    std::string name;
+    std::function<void()> setUp;
+    std::string swapped, with;  // entries of the configuration directory
+    std::string hostFile;       // where the owner's host file is, unswapped
+  };
+  const std::vector<Race> races = {
+      {"through a directory",
+       [&] {
+         std::filesystem::remove_all(dir + "/real");
+         ASSERT_EQ(::mkdir((dir + "/real").c_str(), 0700), 0);
+         ownersEntry(dir + "/real");
+         hostFileAt(dir + "/real/victim");
+         ::unlink(world_.home.hostConfig().c_str());
+         link("x/victim", "config.json");
+         link("real", "x");
+         link(rootOnly.path(), "y");
+       },
+       "x", "y", dir + "/real/victim"},
+      {"through the file itself",
+       [&] {
+         ::unlink(world_.home.hostConfig().c_str());
+         hostFileAt(world_.home.hostConfig());
+         link(rootFile, "alt");
+       },
+       "config.json", "alt", ""},
+  };
+  for (const auto& race : races) {
+    for (int run = 0; run < 12; ++run) {
+      SCOPED_TRACE(race.name + ", run " + std::to_string(run));
+      rootOnly.write("victim", rootBytes, 0644);
+      race.setUp();
+      Background command(world_, {"vpcs"});
+      // Half the runs swap from 150 ms, when the renewal waits for its
+      // answer; the others at once, while the lock is taken and the path
+      // resolved.
+      if (run % 2 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      const std::string a = dir + "/" + race.swapped, b = dir + "/" + race.with;
+      const auto swapUntil = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      const pid_t swapper = ::fork();
+      ASSERT_GE(swapper, 0);
+      if (swapper == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(OwnedHome::kOwner.gid) != 0 ||
+            ::setuid(OwnedHome::kOwner.uid) != 0) {
+          ::_exit(1);
+        }
+        while (std::chrono::steady_clock::now() < swapUntil) {
+          if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0) ::_exit(2);
+        }
+        ::_exit(0);
+      }
+      command.thread.join();
+      ::kill(swapper, SIGKILL);
+      int status = 0;
+      ::waitpid(swapper, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+          << "the owner could not swap: status " << status;
+      EXPECT_EQ(command.result.signal, 0);
+      struct stat st {};
+      ASSERT_EQ(::lstat(rootFile.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_uid, 0u);
+      EXPECT_EQ(st.st_gid, 0u);
+      EXPECT_EQ(st.st_mode & 07777, 0644u);
+      EXPECT_EQ(rootOnly.read("victim"), rootBytes) << command.result.out << command.result.err;
+      std::vector<std::string> inRootsDirectory;
+      for (const auto& entry : std::filesystem::directory_iterator(rootOnly.path())) {
+        inRootsDirectory.push_back(entry.path().filename().string());
+      }
+      EXPECT_EQ(inRootsDirectory, std::vector<std::string>{"victim"}) << "nothing made in root's directory";
+      if (command.result.exitCode == 0 && !race.hostFile.empty()) {
+        EXPECT_NE(readAll(race.hostFile).find("refresh-2"), std::string::npos) << "renewed, and stored in the home";
+      }
+    }
+  }
+}
+
+// A host file that its owner keeps elsewhere, behind a link of his own
+// (config.json in a dotfiles directory), is renewed through the link, by
+// root (sudo -E) as by the owner: the link stays, and the file it names
+// keeps its owner and mode.
+TEST_F(Renewal, AHostFileBehindTheOwnersLinkIsRenewedThroughIt) {
+  if (auto why = test::cannotRunAs(OwnedHome::kOwner)) GTEST_SKIP() << *why;
+  OwnedHome owned(world_);
+  const std::string dotfiles = world_.home.file("dotfiles");
+  const std::string kept = dotfiles + "/nx-config.json";
+  ASSERT_EQ(::mkdir(dotfiles.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(dotfiles.c_str(), OwnedHome::kOwner.uid, OwnedHome::kOwner.gid), 0);
+  ::unlink(world_.home.hostConfig().c_str());
+  ASSERT_EQ(::symlink("../dotfiles/nx-config.json", world_.home.hostConfig().c_str()), 0);
+  ASSERT_EQ(::lchown(world_.home.hostConfig().c_str(), OwnedHome::kOwner.uid, OwnedHome::kOwner.gid), 0);
+  const std::vector<std::optional<test::ProcessOptions::User>> runners = {std::nullopt, OwnedHome::kOwner};
+  int refresh = 1;
+  for (const auto& user : runners) {
+    SCOPED_TRACE(user ? "the owner" : "root");
+    std::ofstream(kept, std::ios::trunc) << hostFile("Bearer " + expired_, "refresh-" + std::to_string(refresh),
+                                                     "us-south");
+    ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(kept.c_str(), OwnedHome::kOwner.uid, OwnedHome::kOwner.gid), 0);
+    world_.server.on("POST", "/identity/token",
+                     Reply{200, R"({"access_token":")" + renewed_ + R"(","refresh_token":"refresh-)" +
+                                    std::to_string(refresh + 1) + R"(","token_type":"Bearer"})"});
+    world_.user = user;
+    ProcessResult r = world_.run({"vpcs"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    struct stat st {};
+    ASSERT_EQ(::lstat(world_.home.hostConfig().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays";
+    EXPECT_EQ(file().find("IAMRefreshToken")->text(), "refresh-" + std::to_string(refresh + 1));
+    ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, OwnedHome::kOwner.uid);
+    EXPECT_EQ(st.st_gid, OwnedHome::kOwner.gid);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    refresh += 1;
+  }
   EXPECT_EQ(owned.foreignEntries(), std::vector<std::string>{});
 }
 

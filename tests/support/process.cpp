@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 extern char** environ;
@@ -44,7 +47,92 @@ std::vector<std::string> buildEnvironment(const ProcessOptions& options) {
   return out;
 }
 
+// Copies of the executables a child runs, where any user can reach them:
+// the build tree may lie where only this user may enter (a clone in /root,
+// or in a mktemp -d directory), and a child run as another user could not
+// start from there. Made on first use, removed when this process ends.
+class ReachableCopies {
+ public:
+  ~ReachableCopies() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
+  // The copy of the executable at path; empty, with why set, when it
+  // cannot be made.
+  std::string of(const std::string& path, std::string& why) {
+    std::lock_guard lock(m_);
+    if (auto found = copies_.find(path); found != copies_.end()) return found->second;
+    if (dir_.empty() && !makeDirectory(why)) return std::string();
+    namespace fs = std::filesystem;
+    const std::string copy = dir_ + "/" + std::to_string(copies_.size()) + "-" + fs::path(path).filename().string();
+    std::error_code error;
+    fs::copy_file(path, copy, error);
+    if (error || ::chmod(copy.c_str(), 0755) != 0) {
+      why = "cannot copy " + path + " where another user can run it: " + (error ? error.message() : "chmod failed");
+      return std::string();
+    }
+    return copies_[path] = copy;
+  }
+
+ private:
+  bool makeDirectory(std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path base = fs::temp_directory_path(error);
+    if (error) {
+      why = "no temporary directory: " + error.message();
+      return false;
+    }
+    // Every directory on the way must let others pass.
+    for (fs::path p = base; !p.empty(); p = p.parent_path()) {
+      struct stat st {};
+      if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
+        why = "other users cannot reach the temporary directory " + base.string() + " (" + p.string() +
+              " is closed to them): set TMPDIR to one they can reach";
+        return false;
+      }
+      if (p == p.parent_path()) break;
+    }
+    std::string tmpl = (base / "strato-exe-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr || ::chmod(tmpl.c_str(), 0755) != 0) {
+      why = "cannot make a directory for the executables in " + base.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    dir_ = tmpl;
+    return true;
+  }
+
+  std::mutex m_;
+  std::string dir_;
+  std::map<std::string, std::string> copies_;
+};
+
+ReachableCopies& reachableCopies() {
+  static ReachableCopies copies;
+  return copies;
+}
+
+// The executables that runProcess starts for argv: the runner, if any, then the program.
+std::vector<std::string> executablesOf(const std::vector<std::string>& argv) {
+  std::vector<std::string> out;
+#ifdef STRATO_CHILD_RUNNER
+  out.emplace_back(STRATO_CHILD_RUNNER);
+#endif
+  out.push_back(argv[0]);
+  return out;
+}
+
 }  // namespace
+
+std::optional<std::string> cannotRunAs(const ProcessOptions::User&) {
+  if (::geteuid() != 0) return "running a program as another user needs root";
+  std::string why;
+  for (const auto& exe : executablesOf({stratolineBinary()})) {
+    if (reachableCopies().of(exe, why).empty()) return why;
+  }
+  return std::nullopt;
+}
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
   if (argv.empty()) throw std::invalid_argument("runProcess: empty argv");
@@ -64,10 +152,21 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   args = {STRATO_CHILD_RUNNER, std::to_string(peakPipe[1])};
 #endif
   args.insert(args.end(), argv.begin(), argv.end());
+  const std::size_t programAt = args.size() - argv.size();
   // This process's own executable, not the runner's.
   if (argv[0] == "/proc/self/exe") {
     std::error_code error;
-    if (auto self = std::filesystem::read_symlink(argv[0], error); !error) args[args.size() - argv.size()] = self;
+    if (auto self = std::filesystem::read_symlink(argv[0], error); !error) args[programAt] = self;
+  }
+  if (options.user) {
+    // Every executable started (the runner, then the program) from where
+    // that user can reach it.
+    std::string why;
+    for (std::size_t i : {std::size_t{0}, programAt}) {
+      std::string copy = reachableCopies().of(args[i], why);
+      if (copy.empty()) throw std::runtime_error(why);
+      args[i] = std::move(copy);
+    }
   }
   std::vector<char*> argp;
   for (auto& s : args) argp.push_back(s.data());
@@ -105,6 +204,8 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     // shell, whatever this process does with it.
     signal(SIGPIPE, SIG_DFL);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(127);
+    // Another user may not be able to enter this process's directory.
+    if (options.workingDirectory.empty() && options.user && chdir("/") != 0) _exit(127);
     if (options.addressSpaceLimit) {
       const auto bytes = static_cast<rlim_t>(*options.addressSpaceLimit);
       const rlimit limit{bytes, bytes};

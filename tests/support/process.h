@@ -55,6 +55,8 @@ struct ProcessOptions {
   std::optional<User> user;
 };
 
+// A child run as another user (ProcessOptions::user) starts from copies of
+// its executables that this user can reach, made on first use.
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
 
 // The built stratoline executable (the test targets define STRATO_BINARY).
@@ -65,6 +67,10 @@ inline std::string stratolineBinary() {
   return "build/stratoline";
 #endif
 }
+
+// Why stratoline cannot be run as user here (this process is not root, or
+// no copy of it can be put where that user reaches it); nullopt when it can.
+std::optional<std::string> cannotRunAs(const ProcessOptions::User& user);
 
 // How a program under test is started: a Linux executable itself, or a
 // Windows executable under Wine, which sees the Linux file system as drive Z:
