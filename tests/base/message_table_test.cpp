@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "base/json.h"
+#include "tests/support/source_files.h"
 
 namespace strato::test {
 std::span<const MessageTable> messageTableFixtures();
@@ -20,10 +19,7 @@ namespace strato {
 namespace {
 
 std::map<std::string, std::string> readAtRunTime(const std::string& name) {
-  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/base/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  auto doc = json::parse(s.str());
+  auto doc = json::parse(test::sourceFile("tests/base/" + name));
   EXPECT_TRUE(doc && doc->isArray()) << name;
   std::map<std::string, std::string> entries;
   if (!doc) return entries;

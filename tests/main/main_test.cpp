@@ -2,10 +2,8 @@
 // with a temporary home holding the host's configuration.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/support/process.h"
+#include "tests/support/source_files.h"
 #include "tests/support/temp_home.h"
 
 namespace strato {
@@ -13,13 +11,6 @@ namespace {
 
 using test::ProcessResult;
 using test::TempHome;
-
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/main/golden/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 ProcessResult run(const TempHome& home, std::vector<std::string> args,
                   std::map<std::string, std::optional<std::string>> extraEnv = {}) {
@@ -35,7 +26,7 @@ TEST(Metadata, AnswerIsTheGoldenDocumentAndCreatesTheHostFile) {
   auto r = run(home, {"SendMetadata"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, golden("metadata.json"));
+  test::expectSourceFile(test::kMetadataGolden, r.out, test::kGolden);
   EXPECT_TRUE(home.exists(".vorezizedeva/config.json") || home.exists(".nimbrel/config.json"));
   // Spot checks against the catalogue rules.
   EXPECT_TRUE(r.out.starts_with(R"({"Name":"stratoline","Version":{"Major":0,"Minor":1,"Build":1},)"
@@ -58,7 +49,7 @@ TEST(Metadata, AnswerIsTheGoldenDocumentAndCreatesTheHostFile) {
 }
 
 TEST(Metadata, BrokenOrForeignHostFilesDoNotStopIt) {
-  const std::string expected = golden("metadata.json");
+  const std::string expected = test::sourceFile(test::kMetadataGolden);
   for (std::string content : {"{not json", "", R"({"Locale":"fr_FR"})", R"({"Locale":"nl_NL"})", "[]"}) {
     TempHome home;
     home.write(".vorezizedeva/config.json", content);
@@ -108,7 +99,8 @@ TEST(CommandLine, VersionHelpAndUsage) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "nimbrel vorta version 0.1.1\n");
 
-  const std::string appHelp = golden("help.txt");
+  test::expectSourceFile(test::kHelpGolden, run(home, {}).out, test::kGolden);
+  const std::string appHelp = test::sourceFile(test::kHelpGolden);
   for (auto args : std::vector<std::vector<std::string>>{{}, {"--help"}, {"help"}}) {
     r = run(home, args);
     EXPECT_EQ(r.exitCode, 0);

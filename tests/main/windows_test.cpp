@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "base/json.h"
@@ -18,6 +16,7 @@
 #include "tests/support/key_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/silent_listener.h"
+#include "tests/support/source_files.h"
 #include "tests/support/temp_home.h"
 
 namespace strato {
@@ -36,13 +35,6 @@ using test::TempHome;
   auto var##Found = test::windowsProgram(variable);                             \
   if (!var##Found) GTEST_SKIP() << variable " is not set: no Windows program"; \
   const Program& var = *var##Found
-
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/main/golden/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 ProcessResult run(const Program& program, const TempHome& home, const std::vector<std::string>& args,
                   std::map<std::string, std::optional<std::string>> extraEnv = {}) {
@@ -78,7 +70,7 @@ TEST(WindowsProgram, MetadataAnswerIsByteIdentical) {
   ProcessResult r = run(windows, home, {"SendMetadata"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, golden("metadata.json"));
+  EXPECT_EQ(r.out, test::sourceFile(test::kMetadataGolden));
   EXPECT_TRUE(home.exists(".nimbrel/config.json")) << "the host file is made in the home of VOREZIZEDEVA_HOME";
   expectSameAnswer(windows, {"SendMetadata"});
 }
@@ -120,7 +112,7 @@ TEST(WindowsProgram, HomeVariablesWithUtf8Names) {
   for (const auto& c : cases) {
     ProcessResult r = run(windows, dir, {"SendMetadata"}, c.env);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, golden("metadata.json"));
+    EXPECT_EQ(r.out, test::sourceFile(test::kMetadataGolden));
     EXPECT_TRUE(dir.exists(c.configFile)) << c.configFile;
   }
 }

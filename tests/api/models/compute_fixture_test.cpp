@@ -3,21 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "api/models/get_instances_okbody.h"
+#include "tests/support/source_files.h"
 
 namespace strato::api::models {
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/api/models/data/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string fixture(const std::string& name) { return test::sourceFile("tests/api/models/data/" + name); }
 
 TEST(InstanceListFixture, ReadsAndWritesBackByteForByte) {
   const std::string text = fixture("instances_list.json");

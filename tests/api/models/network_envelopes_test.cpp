@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "api/models/network_list_envelopes.h"
 #include "api/models/plain_list_envelopes.h"
 #include "base/json.h"
+#include "tests/support/source_files.h"
 
 namespace strato::api::models {
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/tests/api/models/data/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string fixture(const std::string& name) { return test::sourceFile("tests/api/models/data/" + name); }
 
 struct EnvelopeCase {
   const char* name;

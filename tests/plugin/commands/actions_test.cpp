@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -10,6 +11,18 @@
 
 namespace strato::plugin::commands {
 namespace {
+
+// The commands of the action table's rows that no catalogue entry declares,
+// registered or not: the command line never reaches them.
+std::vector<std::string_view> undeclaredRows() {
+  std::set<std::string_view> declared;
+  for (const auto* c : metadata::allDeclaredCommands()) declared.insert(c->name);
+  std::vector<std::string_view> rows;
+  for (const auto& row : actionTable()) {
+    if (!declared.count(row.command)) rows.push_back(row.command);
+  }
+  return rows;
+}
 
 TEST(ActionTable, OneRowPerCatalogueEntryAndTheAddressPrefixCommands) {
   auto rows = actionTable();
@@ -20,15 +33,11 @@ TEST(ActionTable, OneRowPerCatalogueEntryAndTheAddressPrefixCommands) {
     EXPECT_TRUE(names.insert(r.command).second) << r.command;
     ++perFamily[r.family];
   }
-  std::set<std::string_view> declared;
   for (const auto* c : metadata::allDeclaredCommands()) {
-    declared.insert(c->name);
     EXPECT_TRUE(names.count(c->name)) << "no action row for " << c->name;
   }
-  std::vector<std::string_view> extra;
-  for (auto n : names) {
-    if (!declared.count(n)) extra.push_back(n);
-  }
+  auto extra = undeclaredRows();
+  std::sort(extra.begin(), extra.end());
   EXPECT_EQ(extra, (std::vector<std::string_view>{"vpc-address-prefix", "vpc-address-prefix-create",
                                                   "vpc-address-prefix-delete", "vpc-address-prefix-update",
                                                   "vpc-address-prefixes"}));
@@ -81,9 +90,7 @@ TEST(CommandApplication, NamesOutsideTheRegisteredCatalogueAreNoCommands) {
     if (g.registered) continue;
     for (const auto& c : g.commands) words.emplace_back(c.name);
   }
-  for (const auto& row : actionTable()) {
-    if (row.command.starts_with("vpc-address-prefix")) words.emplace_back(row.command);
-  }
+  for (auto row : undeclaredRows()) words.emplace_back(row);
   EXPECT_EQ(words.size(), 3u + 85u + 40u + 5u);
   for (const auto& w : words) {
     output->clear();

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "plugin/i18n/i18n.h"
 #include "plugin/i18n/messages.h"
 #include "tests/plugin/metadata/declared_commands.h"
+#include "tests/support/source_files.h"
 
 namespace strato::plugin::metadata {
 namespace {
@@ -137,20 +135,17 @@ std::vector<std::string> catalogueMessageIds() {
 
 // The message catalogue holds exactly the texts the code can ask for: the
 // catalogue's descriptions and option help texts and the named message ids.
-// Run with STRATO_UPDATE_CATALOGUE=1 to rewrite the stored files after adding ids.
+// scripts/sync-messages rewrites the stored files from them (through
+// STRATO_UPDATE_CATALOGUE=1), then builds again and runs this test.
 TEST(MessageCatalogue, HoldsEveryIdTheCodeUses) {
-  std::string expected = i18n::catalogueJson(catalogueMessageIds());
-  const char* update = std::getenv("STRATO_UPDATE_CATALOGUE");
+  static constexpr test::StoredOutput kCatalogue{"STRATO_UPDATE_CATALOGUE", "run scripts/sync-messages"};
+  const std::string expected = i18n::catalogueJson(catalogueMessageIds());
+  bool updated = false;
   for (auto locale : i18n::kSupportedLocales) {
-    std::string path = std::string(STRATO_SOURCE_DIR) + "/plugin/resources/" + std::string(locale) + ".all.json";
-    if (update && std::string(update) == "1") {
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << expected;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), expected) << path << " is out of date: rerun with STRATO_UPDATE_CATALOGUE=1";
+    updated |= test::expectSourceFile("plugin/resources/" + std::string(locale) + ".all.json", expected, kCatalogue);
   }
+  // What the build embedded is the files before they were written.
+  if (updated) return;
   // And what is compiled in is what the files say.
   i18n::Catalogue catalogue;
   ASSERT_FALSE(i18n::loadFromAsset("en_US", catalogue));
@@ -169,13 +164,6 @@ TEST(MessageCatalogue, HoldsEveryIdTheCodeUses) {
 namespace strato::plugin::metadata {
 namespace {
 
-std::string readSource(const std::string& relative) {
-  std::ifstream in(std::string(STRATO_SOURCE_DIR) + "/" + relative, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(HostRecords, ConversionOfTheCatalogue) {
   auto commands = GetPluginCommands();
   ASSERT_EQ(commands.size(), 87u);
@@ -192,7 +180,7 @@ TEST(HostRecords, ConversionOfTheCatalogue) {
   auto m = pluginMetadata();
   m.SDKVersion = {0, 2, 0};
   const std::string encoded = sdk::plugin::MarshalMetadata(m);
-  EXPECT_EQ(encoded, readSource("tests/main/golden/metadata.json"));
+  EXPECT_EQ(encoded, test::sourceFile(test::kMetadataGolden));
   EXPECT_EQ(m.SDKVersion, kAnswerSDKVersion);
   EXPECT_EQ(declaredAnswer(), encoded);
 }
