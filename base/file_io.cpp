@@ -223,7 +223,7 @@ std::pair<std::unique_ptr<FileLock>, Error> lockFile(const FileAt& at, const Loc
 }
 
 namespace {
-constexpr int kReplacedCode = ESTALE;
+constexpr int kReplacedCode = ECANCELED;
 }  // namespace
 
 Error file_io::fileReplacedError(const std::string& path) {
