@@ -55,9 +55,14 @@ TEST(ApiHost, AHostThatWouldChangeTheRequestIsRefused) {
       {"http://" + host, "http://" + host, "a scheme other than https://"},
       {"FTP://u:PWSECRET@" + host + "/api/", "FTP://u:***@" + host + "/api/", "a scheme other than https://"},
       {"https://https://" + host, "https://https://" + host, "a second scheme"},
-      // A host name in another script: its ASCII form is named.
+      // A host name in another script: its ASCII form is named, when IDNA
+      // gives one.
       {"bücher.example:" + port, "bücher.example:" + port, "characters outside ASCII in its host name",
        "use its ASCII form xn--bcher-kva.example"},
+      {"İstanbul.tr:" + port, "İstanbul.tr:" + port, "characters outside ASCII in its host name",
+       "use its ASCII form xn--istanbul-o0e.tr"},
+      {"xn--ü.example:" + port, "xn--ü.example:" + port, "characters outside ASCII in its host name",
+       "give the host name in its ASCII (xn--) form"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
