@@ -17,27 +17,9 @@
 
 using strato::fuzz::expect;
 using strato::plugin::utils::asciiHostName;
+using strato::plugin::utils::isAsciiHostName;
 
 namespace {
-
-bool isHostCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
-
-// Labels of host characters, 1 to 63 each, joined by dots, at most 253 in
-// all and perhaps a final dot.
-bool isAsciiHostName(std::string_view name) {
-  if (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
-  if (name.empty() || name.size() > 253) return false;
-  std::size_t label = 0;
-  for (char c : name) {
-    if (c == '.') {
-      if (label == 0) return false;
-      label = 0;
-      continue;
-    }
-    if (!isHostCharacter(c) || ++label > 63) return false;
-  }
-  return label > 0;
-}
 
 bool isUtf8(std::string_view text) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());

@@ -14,8 +14,8 @@ constexpr std::size_t kMaxName = 253;
 
 bool isHostCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
 
-// Labels of host characters, 1 to 63 each, joined by dots, at most 253 in
-// all and perhaps a final dot.
+}  // namespace
+
 bool isAsciiHostName(std::string_view name) {
   if (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
   if (name.empty() || name.size() > kMaxName) return false;
@@ -30,8 +30,6 @@ bool isAsciiHostName(std::string_view name) {
   }
   return label > 0;
 }
-
-}  // namespace
 
 std::optional<std::string> asciiHostName(std::string_view host) {
   const Idn2Api& idn2 = idn2Api();

@@ -9,11 +9,14 @@
 
 namespace strato::plugin::utils {
 
+// Whether a name is a host name of ASCII: lower-case letters, digits and
+// "-" in labels of 1 to 63 characters joined by dots, at most 253 in all,
+// perhaps with a final dot.
+bool isAsciiHostName(std::string_view name);
+
 // The ASCII form of a UTF-8 host name ("Bücher.example" gives
 // "xn--bcher-kva.example"); nullopt when IDNA refuses the name, when libidn2
-// cannot be loaded, or when what IDNA gives is not a host name of ASCII
-// letters, digits and "-" in labels of 1 to 63 characters, at most 253 in
-// all (a final dot aside).
+// cannot be loaded, or when what IDNA gives is not a host name of ASCII.
 std::optional<std::string> asciiHostName(std::string_view host);
 
 }  // namespace strato::plugin::utils

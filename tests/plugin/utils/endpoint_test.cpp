@@ -79,6 +79,21 @@ TEST(AsciiHostName, IsTheFormIdnaGivesWhenItIsAHostName) {
   EXPECT_EQ(asciiHostName(""), std::nullopt);
 }
 
+// The names a form may be: what IDNA gives passes only as such a name.
+TEST(AsciiHostName, AnAsciiHostNameIsLowerCaseLettersDigitsAndHyphensInLabelsThatFit) {
+  const std::string label63(63, 'a');
+  const std::string name253 = label63 + "." + label63 + "." + label63 + "." + std::string(61, 'b');
+  for (const std::string& name : {std::string("a"), std::string("xn--bcher-kva.example"), std::string("a-1.b."),
+                                  label63 + ".example", name253, name253 + "."}) {
+    EXPECT_TRUE(isAsciiHostName(name)) << name;
+  }
+  for (const std::string& name : {std::string(""), std::string("."), std::string("a..b"), std::string(".a"),
+                                  std::string("a.."), std::string("A.example"), std::string("a_b.example"),
+                                  std::string("a b"), label63 + "a.example", name253 + "b"}) {
+    EXPECT_FALSE(isAsciiHostName(name)) << name;
+  }
+}
+
 // The table's answers, checked against the idn2 command itself.
 TEST(AsciiHostName, TheTableHoldsTheAnswersOfTheIdn2Command) {
   const std::string idn2 = "/usr/bin/idn2";
