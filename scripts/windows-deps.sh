@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries of the Windows program for MinGW-w64 from Debian's
 # source packages, with Debian's patches, at the versions installed for the
-# Linux build: libcurl (Schannel, HTTP only), RE2, utf8proc and GoogleTest.
+# Linux build: libcurl (Schannel, HTTP only), RE2, utf8proc, libidn2 and
+# GoogleTest.
 # zlib comes from libz-mingw-w64-dev; nlohmann-json is header-only and used
 # from the Debian headers.
 #
@@ -127,6 +128,23 @@ build_utf8proc() {
   sed -i 's/^Cflags:\(.*\)$/Cflags:\1 -DUTF8PROC_STATIC/' "$prefix/lib/pkgconfig/libutf8proc.pc"
 }
 
+# libidn2 with the subset of libunistring its source carries (there is no
+# libunistring for Windows here), static; only the library is built (gnulib,
+# that subset, then lib/), not its program, tests or documentation.
+build_libidn2() {
+  local src="$1" build="$deps/build/libidn2" dir
+  rm -rf "$build"
+  mkdir -p "$build"
+  (cd "$build" &&
+     "$src/configure" --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
+       AR=x86_64-w64-mingw32-gcc-ar-posix RANLIB=x86_64-w64-mingw32-gcc-ranlib-posix \
+       --prefix="$prefix" --enable-static --disable-shared --disable-doc --disable-nls \
+       --disable-valgrind-tests --without-libiconv-prefix --without-libunistring-prefix &&
+     for dir in gl unistring lib; do make -C "$dir" -j "$jobs"; done &&
+     make -C lib install && make install-pkgconfigDATA) >"$deps/build/libidn2.log" 2>&1
+  rm -f "$prefix/lib/libidn2.la"
+}
+
 build_googletest() {
   cmake_build googletest "$1" -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
 }
@@ -140,4 +158,5 @@ cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 library curl libcurl4-openssl-dev
 library re2 libre2-dev
 library utf8proc libutf8proc-dev
+library libidn2 libidn2-dev
 library googletest libgtest-dev

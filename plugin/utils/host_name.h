@@ -1,7 +1,7 @@
 #pragma once
-// The ASCII form of a host name written in other scripts: each label that
-// holds characters outside ASCII becomes "xn--" followed by its Punycode
-// (RFC 3492), the form that the name service and certificates know.
+// The ASCII form of a host name written in other scripts, as IDNA 2008 gives
+// it (UTS #46 processing, non-transitional, by libidn2): the name libcurl
+// looks up for it, and the one the name service and certificates know.
 
 #include <optional>
 #include <string>
@@ -9,17 +9,14 @@
 
 namespace strato::plugin::utils {
 
-// The Punycode of one label: its ASCII characters as they are, then "-" when
-// there were any, then the others encoded. Time grows with the square of the
-// label's length: callers pass a label of a host name (at most 63 characters
-// fit one).
-std::string punycode(std::u32string_view label);
+// Whether a name is a host name of ASCII: lower-case letters, digits and
+// "-" in labels of 1 to 63 characters joined by dots, at most 253 in all,
+// perhaps with a final dot.
+bool isAsciiHostName(std::string_view name);
 
 // The ASCII form of a UTF-8 host name ("Bücher.example" gives
-// "xn--bcher-kva.example"), its letters taken in lower case and in their
-// composed compatibility form; nullopt when it has none: a label holds
-// something other than letters, marks, digits and "-", or is empty, or comes
-// out longer than 63 characters, or the whole longer than 253.
+// "xn--bcher-kva.example"); nullopt when IDNA refuses the name, when libidn2
+// cannot be loaded, or when what IDNA gives is not a host name of ASCII.
 std::optional<std::string> asciiHostName(std::string_view host);
 
 }  // namespace strato::plugin::utils

@@ -176,7 +176,14 @@ TEST(WindowsProgram, TableCommandsAnswerLikeTheLinuxProgram) {
        R"("http://api.example.test" holds a scheme other than https://)",
        "",
        {{"SX_URL", "http://api.example.test"}}},
+      // The ASCII form of a host name outside ASCII, named only when IDNA
+      // gives one (libidn2 on both).
       {{"vpcs"}, {}, "use its ASCII form xn--bcher-kva.example", "", {{"SX_URL", "bücher.example:443"}}},
+      {{"vpcs"}, {}, "use its ASCII form xn--istanbul-o0e.tr", "", {{"SX_URL", "İstanbul.tr"}}},
+      {{"vpcs"}, {}, "use its ASCII form xn--fa-hia.de", "", {{"SX_URL", "ＦＡß.de"}}},
+      {{"regions"}, {}, "use its ASCII form ab.example", "", {{"SX_URL", "a\u034Fb.example"}}},
+      {{"vpcs"}, {}, "give the host name in its ASCII (xn--) form", "", {{"SX_URL", "\u0661\u0662\u0663.example"}}},
+      {{"vpcs"}, {}, "give the host name in its ASCII (xn--) form", "", {{"SX_URL", "-ü.example"}}},
       {{"vpcs"},
        {},
        "'http://ann:***@127.0.0.1:99999'",

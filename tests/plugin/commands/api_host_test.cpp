@@ -14,12 +14,14 @@
 
 #include "tests/support/command_cases.h"
 #include "tests/support/command_text.h"
+#include "tests/support/temp_home.h"
 
 namespace strato::test {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using test::TempDir;
 
 std::string refusedHost(const std::string& shown, const std::string& what,
                         const std::string& advice = "give a host name, with a port if it needs one") {
@@ -55,9 +57,14 @@ TEST(ApiHost, AHostThatWouldChangeTheRequestIsRefused) {
       {"http://" + host, "http://" + host, "a scheme other than https://"},
       {"FTP://u:PWSECRET@" + host + "/api/", "FTP://u:***@" + host + "/api/", "a scheme other than https://"},
       {"https://https://" + host, "https://https://" + host, "a second scheme"},
-      // A host name in another script: its ASCII form is named.
+      // A host name in another script: its ASCII form is named, when IDNA
+      // gives one.
       {"bücher.example:" + port, "bücher.example:" + port, "characters outside ASCII in its host name",
        "use its ASCII form xn--bcher-kva.example"},
+      {"İstanbul.tr:" + port, "İstanbul.tr:" + port, "characters outside ASCII in its host name",
+       "use its ASCII form xn--istanbul-o0e.tr"},
+      {"xn--ü.example:" + port, "xn--ü.example:" + port, "characters outside ASCII in its host name",
+       "give the host name in its ASCII (xn--) form"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -70,6 +77,33 @@ TEST(ApiHost, AHostThatWouldChangeTheRequestIsRefused) {
     }
   }
   EXPECT_TRUE(world.server.requests().empty());
+}
+
+// libidn2, which gives the ASCII form, is loaded only by a refusal that
+// names one (the dynamic loader reports each library it opens); one that
+// cannot be loaded leaves the refusal without a form.
+TEST(ApiHost, LibIdn2IsLoadedOnlyForTheAsciiForm) {
+  CommandWorld world;
+  world.env["LD_DEBUG"] = "libs";
+  world.env["SX_URL"] = "http://api.example.test";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"SendMetadata"}, {"vpcs"}}) {
+    ProcessResult r = world.run(args);
+    EXPECT_THAT(r.err, HasSubstr("libc.so")) << args[0];
+    EXPECT_THAT(r.err, Not(HasSubstr("libidn2"))) << args[0];
+  }
+  world.env["SX_URL"] = "bücher.example";
+  ProcessResult named = world.run({"vpcs"});
+  EXPECT_THAT(named.out, HasSubstr("use its ASCII form xn--bcher-kva.example"));
+  EXPECT_THAT(named.err, HasSubstr("libidn2.so.0"));
+
+  TempDir dir;
+  dir.write("libidn2.so.0", "not a shared object");
+  world.env.erase("LD_DEBUG");
+  world.env["LD_LIBRARY_PATH"] = dir.path();
+  ProcessResult r = world.run({"vpcs"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, refusedHost("bücher.example", "characters outside ASCII in its host name",
+                               "give the host name in its ASCII (xn--) form"));
 }
 
 // An https:// prefix (in any letter case) and a final "/" of the host or of

@@ -2,6 +2,7 @@
 // https:// prefix, a path prefix) and the refusals, and the ASCII form of a
 // host name in other scripts that a refusal names.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -9,54 +10,103 @@
 
 #include "plugin/utils/host_name.h"
 #include "plugin/utils/settings.h"
+#include "tests/support/process.h"
 
 namespace strato::plugin::utils {
 namespace {
 
-// The sample strings of RFC 3492, section 7.1, and labels of known names.
-TEST(Punycode, EncodesTheSamplesOfItsDefinition) {
-  struct Case {
-    std::u32string label;
-    std::string encoded;
-  };
-  const std::vector<Case> cases = {
-      {U"\u0644\u064A\u0647\u0645\u0627\u0628\u062A\u0643\u0644\u0645\u0648\u0634\u0639\u0631\u0628\u064A\u061F",
-       "egbpdaj6bu4bxfgehfvwxn"},
-      {U"\u4ED6\u4EEC\u4E3A\u4EC0\u4E48\u4E0D\u8BF4\u4E2D\u6587", "ihqwcrb4cv8a8dqg056pqjye"},
-      {U"3\u5E74B\u7D44\u91D1\u516B\u5148\u751F", "3B-ww4c5e180e575a65lsy2b"},
-      {U"\u5B89\u5BA4\u5948\u7F8E\u6075-with-SUPER-MONKEYS", "-with-SUPER-MONKEYS-pc58ag80a8qai00g7n9n"},
-      {U"\u305D\u306E\u30B9\u30D4\u30FC\u30C9\u3067", "d9juau41awczczp"},
-      {U"-> $1.00 <-", "-> $1.00 <--"},
-      {U"b\u00FCcher", "bcher-kva"},
-      {U"\U0001F600", "e28h"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(punycode(c.label), c.encoded) << c.encoded;
+// Host names outside ASCII with the answers of the idn2 command (libidn2's
+// own program; its default processing, UTS #46 non-transitional, is what the
+// ASCII form follows): the form it gives, or nullopt when it refuses the
+// name. `named` is false where what it gives is no host name of ASCII
+// letters, digits and "-": then no form is named either.
+struct Idn2Case {
+  std::string host;
+  std::optional<std::string> idn2;
+  bool named = true;
+};
+
+const std::vector<Idn2Case>& idn2Cases() {
+  static const std::vector<Idn2Case> cases = [] {
+    const std::string b63(63, 'b');
+    const std::string threeLabels = b63 + "." + b63 + "." + b63 + ".";
+    return std::vector<Idn2Case>{
+        {"bücher.example", "xn--bcher-kva.example"},
+        {"bücher.example.", "xn--bcher-kva.example."},
+        {"例え.テスト", "xn--r8jz45g.xn--zckzah"},
+        {"xn--bcher-kva.ü", "xn--bcher-kva.xn--tda"},
+        // Capitals, a decomposed accent, and compatibility characters
+        // (full-width letters and full stop, a ligature, a Roman numeral).
+        {"BÜCHER.Example", "xn--bcher-kva.example"},
+        {"ΣΟΦΟΣ.gr", "xn--0xaakcn.gr"},
+        {"İstanbul.tr", "xn--istanbul-o0e.tr"},
+        {"bu\u0308cher.example", "xn--bcher-kva.example"},
+        {"\uFF42\u00FC\uFF43\uFF48\uFF45\uFF52\u3002example", "xn--bcher-kva.example"},
+        {"\uFB01x.example", "fix.example"},
+        {"\u216B.example", "xii.example"},
+        // Non-transitional: the sharp s stays; an invisible character is dropped.
+        {"faß.de", "xn--fa-hia.de"},
+        {"a\u034Fb.example", "ab.example"},
+        // A name as long as a name gets.
+        {threeLabels + "ü" + std::string(53, 'c'), threeLabels + "xn--" + std::string(53, 'c') + "-lqf"},
+        // Refused by IDNA.
+        {"-ü.example", std::nullopt},
+        {"ü.-a.example", std::nullopt},
+        {"\u0661\u0662\u0663.example", std::nullopt},
+        {"\u0308x.example", std::nullopt},
+        {"xn--ü.example", std::nullopt},
+        {"a\u200D.example", std::nullopt},
+        {"☃.example", std::nullopt},
+        {"ü!.example", std::nullopt},
+        {"ü" + std::string(56, 'a') + ".example", std::nullopt},
+        {threeLabels + "ü" + std::string(54, 'c'), std::nullopt},
+        {"\xFF\xFE.example", std::nullopt},
+        // Given by IDNA, but no host name.
+        {"bücher_x.example", "xn--bcher_x-n2a.example", false},
+        {"ü..example", "xn--tda..example", false},
+        {"ü.ex ample", "xn--tda.ex ample", false},
+    };
+  }();
+  return cases;
 }
 
-TEST(AsciiHostName, EachLabelOutsideAsciiBecomesItsPunycode) {
-  struct Case {
-    std::string host;
-    std::optional<std::string> ascii;
-  };
-  const std::string longLabel(60, 'a');
-  const std::vector<Case> cases = {
-      {"bücher.example", "xn--bcher-kva.example"},
-      // Letter case, a decomposed accent, full-width letters and an
-      // ideographic full stop read as the name a browser would look up.
-      {"BÜCHER.Example", "xn--bcher-kva.example"},
-      {"bu\u0308cher.example", "xn--bcher-kva.example"},
-      {"\uFF42\u00FC\uFF43\uFF48\uFF45\uFF52\u3002example", "xn--bcher-kva.example"},
-      {"例え.テスト", "xn--r8jz45g.xn--zckzah"},
-      {"faß.de", "xn--fa-hia.de"},
-      {"bücher.example.", "xn--bcher-kva.example."},
-      // No form that a name service takes.
-      {"☃.example", std::nullopt},
-      {"bücher..example", std::nullopt},
-      {"bücher_x.example", std::nullopt},
-      {"ü" + longLabel + ".example", std::nullopt},
-      {std::string(200, 'a') + ".bücher." + std::string(60, 'b'), std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(asciiHostName(c.host), c.ascii) << c.host;
+TEST(AsciiHostName, IsTheFormIdnaGivesWhenItIsAHostName) {
+  for (const auto& c : idn2Cases()) {
+    EXPECT_EQ(asciiHostName(c.host), c.named ? c.idn2 : std::nullopt) << c.host;
+  }
+  // The library reads up to a NUL; what follows one is not ignored.
+  EXPECT_EQ(asciiHostName(std::string("bücher.example") + '\0' + ".evil"), std::nullopt);
+  EXPECT_EQ(asciiHostName(""), std::nullopt);
+}
+
+// The names a form may be: what IDNA gives passes only as such a name.
+TEST(AsciiHostName, AnAsciiHostNameIsLowerCaseLettersDigitsAndHyphensInLabelsThatFit) {
+  const std::string label63(63, 'a');
+  const std::string name253 = label63 + "." + label63 + "." + label63 + "." + std::string(61, 'b');
+  for (const std::string& name : {std::string("a"), std::string("xn--bcher-kva.example"), std::string("a-1.b."),
+                                  label63 + ".example", name253, name253 + "."}) {
+    EXPECT_TRUE(isAsciiHostName(name)) << name;
+  }
+  for (const std::string& name : {std::string(""), std::string("."), std::string("a..b"), std::string(".a"),
+                                  std::string("a.."), std::string("A.example"), std::string("a_b.example"),
+                                  std::string("a b"), label63 + "a.example", name253 + "b"}) {
+    EXPECT_FALSE(isAsciiHostName(name)) << name;
+  }
+}
+
+// The table's answers, checked against the idn2 command itself.
+TEST(AsciiHostName, TheTableHoldsTheAnswersOfTheIdn2Command) {
+  const std::string idn2 = "/usr/bin/idn2";
+  if (::access(idn2.c_str(), X_OK) != 0) GTEST_SKIP() << idn2 << " is not installed (package idn2)";
+  for (const auto& c : idn2Cases()) {
+    test::ProcessOptions options;
+    options.env["LC_ALL"] = "C.UTF-8";
+    // "--": a name may begin with "-".
+    test::ProcessResult r = test::runProcess({idn2, "--", c.host}, options);
+    std::optional<std::string> answer;
+    if (r.exitCode == 0 && r.out.ends_with('\n')) answer = r.out.substr(0, r.out.size() - 1);
+    EXPECT_EQ(answer, c.idn2) << c.host << ": " << r.err;
+  }
 }
 
 std::string refusal(const std::string& shown, const std::string& what,
@@ -118,8 +168,12 @@ TEST(UsableEndpoint, RefusesWhatNoRequestCanGoTo) {
       {"https://ann:PWSECRET@Bücher.example/api/",
        refusal("https://ann:***@Bücher.example/api/", "characters outside ASCII in its host name",
                "use its ASCII form xn--bcher-kva.example")},
+      {"İstanbul.tr:443", refusal("İstanbul.tr:443", "characters outside ASCII in its host name",
+                                  "use its ASCII form xn--istanbul-o0e.tr")},
       {"☃.example", refusal("☃.example", "characters outside ASCII in its host name",
                             "give the host name in its ASCII (xn--) form")},
+      {"https://-ü.example/api", refusal("https://-ü.example/api", "characters outside ASCII in its host name",
+                                         "give the host name in its ASCII (xn--) form")},
       // What would change the request is named first, whatever else the value holds.
       {"http://" + host + "#f", refusal("http://" + host + "#f", "a fragment")},
       {"bücher.example?q", refusal("bücher.example?q", "a query")},
