@@ -94,7 +94,6 @@ struct FileIdentity {
   std::uint32_t owner = 0;
   std::uint32_t group = 0;
   std::uint32_t mode = 0;  // the permission bits
-  bool operator==(const FileIdentity&) const = default;
 };
 
 // A read of a file that must be a regular file of a bounded size.
@@ -158,8 +157,9 @@ bool pathExists(const std::string& path);
 // the given mode; an existing file keeps its own, and its owner and group
 // (see above). A symbolic link is written through to the file it names: the
 // path is resolved once (resolveFile), and the owner and mode are taken from
-// the very file that the rename replaces (writeFileAt). With replaceExisting false, a path that already exists is
-// left untouched and the result is an "open" FileError with EEXIST. The
+// the very file that the rename replaces (writeFileAt). With replaceExisting
+// false, a path that already exists is left untouched and the result is an
+// "open" FileError with EEXIST. The
 // temporary file (".<name>.tmp-XXXXXX", locked while the save runs) never
 // outlives the call; those that killed saves of the same file left behind
 // are removed. A directory, pipe or device at the path is never replaced:
